@@ -1,0 +1,39 @@
+// The app's own files. A save is complete or absent, and no frame waits for the disk.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Until it is set, the data folder is a new, empty one that goes with the Runtime, so no test touches a player's data.
+void SetDataFolder(const std::filesystem::path& folder);
+const std::filesystem::path& DataFolder();
+// For what the app can do without, such as downloads. It lies inside the data folder.
+std::filesystem::path CacheFolder();
+
+// Both see the saves and removals that are still on their way to the disk.
+std::optional<std::string> LoadFile(const std::filesystem::path& path);
+bool FileExists(const std::filesystem::path& path);
+
+// Runs on the main thread, in a later frame or in FlushFiles.
+using SaveCallback = std::function<void(bool saved)>;
+
+// Replaces the file on the worker thread, making its folders; only the user can read it. A failure is logged as an
+// error and leaves the old file. Saves that wait for one file are merged, and all hear how the last one went.
+void SaveFile(const std::filesystem::path& path, std::string bytes, SaveCallback done = {});
+void RemoveFile(const std::filesystem::path& path);
+
+// Waits for the worker and reports its results. The engine calls it at pause and quit.
+void FlushFiles();
+// Once a frame: reports the saves that have finished.
+void UpdateFiles();
+
+enum class SaveStep { Create, Write, Sync, Rename };
+
+// For tests: every save that starts from now on fails at this step, or none does.
+void FailSavesAt(std::optional<SaveStep> step);
+
+}  // namespace engine
