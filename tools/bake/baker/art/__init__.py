@@ -1,0 +1,1 @@
+"""Reading, drawing and packing the sprites of SVG sheets."""
