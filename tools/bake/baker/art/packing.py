@@ -1,42 +1,48 @@
-"""Packs rectangles onto square pages, tallest first, each as near the top as the skyline lets it."""
+"""Packs rectangles onto pages by the maximal-rectangles method: the tallest first, each as near the top as it fits."""
 
 import math
 from collections.abc import Hashable
 
 SLACK = 1.15  # how much more area than its rectangles a page is expected to need
 
+Edges = tuple[int, int, int, int]  # left, top, right, bottom
 
-class Skyline:
+
+def contains(outer: Edges, inner: Edges) -> bool:
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
+
+
+class Page:
     def __init__(self, width: int, height: int):
-        self._width = width
-        self._height = height
-        self._steps = [(0, 0)]  # (x, y): from this x to the next step, everything below y is free
+        self._free: list[Edges] = [(0, 0, width, height)]  # each as large as it can be, so they overlap
 
     def insert(self, width: int, height: int) -> tuple[int, int] | None:
-        spots = [
-            (max(y for x, y in self._steps[index:] if x < left + width), left)
-            for index, (left, _) in enumerate(self._steps)
-            if left + width <= self._width
-        ]
-        top, left = min(spots)
-        if top + height > self._height:
+        spots = [(y0, x0) for x0, y0, x1, y1 in self._free if x1 - x0 >= width and y1 - y0 >= height]
+        if not spots:
             return None
-        right = left + width
-        level_at_right = next(y for x, y in reversed(self._steps) if x <= right)
-        self._steps = [
-            *(step for step in self._steps if step[0] < left),
-            (left, top + height),
-            (right, level_at_right),
-            *(step for step in self._steps if step[0] > right),
-        ]
+        top, left = min(spots)
+        self._take(left, top, left + width, top + height)
         return left, top
+
+    def _take(self, left: int, top: int, right: int, bottom: int) -> None:
+        untouched, pieces = [], set()
+        for x0, y0, x1, y1 in self._free:
+            if x0 >= right or x1 <= left or y0 >= bottom or y1 <= top:
+                untouched.append((x0, y0, x1, y1))
+            else:
+                around = [(x0, y0, left, y1), (right, y0, x1, y1), (x0, y0, x1, top), (x0, bottom, x1, y1)]
+                pieces.update(piece for piece in around if piece[0] < piece[2] and piece[1] < piece[3])
+        everything = [*untouched, *pieces]
+        self._free = untouched + [
+            piece for piece in pieces if not any(other is not piece and contains(other, piece) for other in everything)
+        ]
 
 
 def pack(sizes: dict[Hashable, tuple[int, int]], page_size: int) -> dict[Hashable, tuple[int, int, int]]:
     """The page, x and y of each rectangle, none of which may be larger than a page. A small set is packed narrower."""
     side = math.ceil(math.sqrt(SLACK * sum(width * height for width, height in sizes.values())))
     page_width = min(page_size, max([side, *(width for width, _ in sizes.values())]))
-    pages: list[Skyline] = []
+    pages: list[Page] = []
     places = {}
     for key, size in sorted(sizes.items(), key=lambda item: item[1][::-1], reverse=True):
         for index, page in enumerate(pages):
@@ -44,6 +50,6 @@ def pack(sizes: dict[Hashable, tuple[int, int]], page_size: int) -> dict[Hashabl
                 places[key] = (index, *spot)
                 break
         else:
-            pages.append(Skyline(page_width, page_size))
+            pages.append(Page(page_width, page_size))
             places[key] = (len(pages) - 1, *pages[-1].insert(*size))
     return places

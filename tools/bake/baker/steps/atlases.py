@@ -12,7 +12,7 @@ from baker.job import Job, Output
 from baker.sources import repository_path
 
 PAGE_SIZE = 2048  # pixels
-PADDING = 2  # pixels on each side of a sprite, filled by stretching its edge
+PADDING = 4  # pixels on each side of a sprite, filled by stretching its edge: enough for three mipmaps
 
 
 def bake(job: Job) -> list[Output]:
