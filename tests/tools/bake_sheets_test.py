@@ -1,0 +1,112 @@
+"""From an SVG to sprites, and from its layout to a rig."""
+
+import random
+
+from bake_project import BakeTest, asset, svg
+
+RED, GREEN, BLUE = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255)
+
+CART = svg(
+    """
+    <style data-variant="pirate">.paint { fill: #00f }</style>
+    <defs><linearGradient id="tyre"><stop stop-color="#0f0"/></linearGradient></defs>
+    <g id="Cart" transform="translate(-500 100)" fill="#f00">
+      <g id="Body" data-pivot="0 0" data-outline="true">
+        <path class="paint" d="M0 0h200v-50h-100v-50h-100z"/>
+        <g transform="translate(50 0) scale(2)">
+          <g id="Wheel" data-density="2"><circle r="10" fill="url(#tyre)"/></g>
+        </g>
+        <g id="Seat" transform="rotate(90 0 -100) translate(0 -150)"/>
+      </g>
+      <g id="Flag" display="none"><rect width="8" height="8"/></g>
+    </g>"""
+)
+KIT = "local kit = import 'lib/kit.libsonnet', art = kit.sheet(import 'cart.sheet');"
+
+
+class SheetsTest(BakeTest):
+    def test_a_drawing_is_cut_into_parts_that_know_their_places(self):
+        self.write({"a/cart.svg": CART, "a/layout.jsonnet": asset("import 'a/cart.sheet'")})
+        self.bake()
+        parts = self.json("a/layout")["value"]["parts"]
+        self.assertEqual(
+            {id: (part["parent"], part["place"], part["position"], part["sprite"]) for id, part in parts.items()},
+            {
+                "Cart": (None, [-5, -1], [-5, -1], None),
+                "Body": ("Cart", [-5, -1], [0, 0], "a/cart#Body"),
+                "Wheel": ("Body", [-4.5, -1], [0.5, 0], "a/cart#Wheel"),
+                "Seat": ("Body", [-4.5, 0], [0.5, 1], None),
+                "Flag": ("Cart", [-4.96, -1.04], [0.04, -0.04], "a/cart#Flag"),
+            },
+        )
+        self.assertEqual(parts["Body"]["bounds"], [-0.01, -0.01, 2.02, 1.02])
+        self.assertEqual(parts["Body"]["outline"], [[0, 1], [0, 0], [2, 0], [2, 0.5], [1, 0.5], [1, 1]])
+
+        body, picture = self.sprite("a/cart#Body")
+        self.assertEqual((picture.size, body["pivot"]), ((202, 102), [1, 1]))
+        self.assertEqual(picture.getpixel((51, 95)), RED, "the wheel is cut out, and the fill is inherited")
+        self.assertEqual(picture.getpixel((150, 20))[3], 0)
+        wheel, picture = self.sprite("a/cart#Wheel")
+        self.assertEqual((picture.size, wheel["pivot"], wheel["pixelsPerUnit"]), ((82, 82), [41, 41], 200))
+        self.assertEqual(picture.getpixel((41, 41)), GREEN)
+
+        self.assertEqual(self.sprite("a/cart.pirate#Body")[1].getpixel((51, 95)), BLUE)
+        self.assertEqual(self.sprite("a/cart.pirate#Wheel")[0], wheel, "equal pictures share a place")
+
+    def test_edges_have_no_fringe_and_nothing_is_cut_off(self):
+        drawing = """
+          <filter id="soft" x="-2" y="-2" width="5" height="5"><feGaussianBlur stdDeviation="6"/></filter>
+          <g id="glow"><circle r="10" fill="#fff" filter="url(#soft)"/></g>
+          <g id="ball" opacity=".5"><circle cx="-3000" r="20" fill="#f00" stroke="#f00" stroke-width="20"/></g>
+          <g id="tile" data-box="0 0 16 8" data-border="1 2 3 4"><circle r="99" fill="#0f0"/></g>
+          <g id="road" data-box="0 0 16 8" data-texture="repeat"><circle r="99" fill="#0f0"/></g>"""
+        self.write({"a/art.svg": svg(drawing)})
+        self.bake()
+        ball = self.sprite("a/art#ball", margin=2)[1]
+        self.assertEqual(ball.getchannel("A").getbbox(), (3, 3, 63, 63))
+        self.assertEqual({pixel[:3] for pixel in ball.getdata()}, {RED[:3]}, "clear pixels are coloured too")
+        self.assertGreater(self.sprite("a/art#glow")[1].width, 40)
+        tile, picture = self.sprite("a/art#tile", margin=2)
+        self.assertEqual((tile["rect"][2:], tile["border"], set(picture.getdata())), ([16, 8], [1, 2, 3, 4], {GREEN}))
+        road = self.sprite("a/art#road")[0]
+        self.assertEqual((road["rect"], road["repeat"]), ([0, 0, 16, 8], True))
+        self.assertNotEqual(road["texture"], tile["texture"])
+
+    def test_the_sheets_of_a_folder_share_pages_without_overlapping(self):
+        generator = random.Random(1)
+        sizes = [(generator.randint(20, 700), generator.randint(20, 700)) for _ in range(40)] + [(3000, 20)]
+        for index, (width, height) in enumerate(sizes):
+            shape = f'<rect width="{width}" height="{height}" fill="rgb({index},0,0)"/>'
+            self.write({f"a/{index}.svg": svg(f'<g id="box" data-box="0 0 {width} {height}">{shape}</g>')})
+        self.bake()
+        textures = set()
+        for index, (width, height) in enumerate(sizes):
+            sprite, picture = self.sprite(f"a/{index}#box")
+            self.assertEqual(picture.getcolors(), [(width * height, (index, 0, 0, 255))])
+            textures.add(sprite["texture"])
+        self.assertEqual(textures, {"a/atlas.0", "a/atlas.1", "a/40.box.texture"})
+
+    def test_a_rig_follows_the_sheet_and_takes_overrides(self):
+        overrides = """{
+          Body: { order: 5, tag: 'Car', components: [null, [kit.component('Paint')]], children: [kit.object('Hero')] },
+          Wheel: { renderer: { flipX: true } },
+          Seat: { omit: true },
+        }"""
+        self.write({"a/cart.svg": CART, "a/car.jsonnet": f"{KIT} kit.template(art.rig('Cart', {overrides}, order=2))"})
+        self.bake()
+        root = self.json("a/car")["root"]
+        body, flag = root["children"]
+        wheel, hero = body["children"]
+        self.assertEqual((root["position"], root["components"]), ([0, 0], []))
+        self.assertEqual(
+            ([part["type"] for part in body["components"]], body["tag"]), (["SpriteRenderer", "Paint"], "Car")
+        )
+        self.assertEqual((wheel["position"], hero["name"]), ([0.5, 0], "Hero"))
+        self.assertEqual(
+            wheel["components"],
+            [{"type": "SpriteRenderer", "sprite": "a/cart#Wheel", "sortingOrder": 5, "flipX": True}],
+        )
+        self.assertEqual((flag["active"], flag["components"][0]["sortingOrder"]), (False, 2))
+
+        self.write({"a/car.jsonnet": f"{KIT} kit.template(art.rig('Body', {{ Flag: {{}} }}))"})
+        self.assertIn("a/cart#Flag is not inside #Body", self.bake_errors())
