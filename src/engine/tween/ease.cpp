@@ -1,13 +1,9 @@
 #include "engine/tween/ease.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "engine/core/math.h"
 
 namespace engine {
 namespace {
-
-constexpr float pi = std::numbers::pi_v<float>;
 
 // Ease lists each family as In, Out, InOut, in this order.
 enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce, Flash };
@@ -25,14 +21,14 @@ float Ringing(float t, EaseShape shape) {
   const float amplitude = std::max(shape.amplitude, 1.f);
   const float period = shape.period > 0 ? shape.period : 0.3f;
   const float phase = std::asin(1 / amplitude);
-  return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * pi / period - phase);
+  return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * kPi / period - phase);
 }
 
 float EaseIn(Family family, float t, EaseShape shape) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * pi / 2);
+    case Family::Sine: return 1 - std::cos(t * kPi / 2);
     case Family::Quad:
     case Family::Flash: return t * t;
     case Family::Cubic: return t * t * t;
