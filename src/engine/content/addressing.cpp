@@ -1,0 +1,161 @@
+#include "engine/content/addressing.h"
+
+#include "engine/content/document.h"
+#include "engine/core/clock.h"
+#include "engine/core/service.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// A load takes the same number of frames on every machine, so that a run can be repeated.
+constexpr int kLoadFrames = 2;
+
+struct Load {
+  std::shared_ptr<Operation::State> state;
+  std::int64_t dueFrame = 0;
+  std::function<bool()> step;  // true when there is no more to do; empty after that
+};
+
+struct Loads {
+  std::vector<Load> waiting;
+  std::vector<std::shared_ptr<Operation::State>> startingScenes;
+};
+
+void Enqueue(std::shared_ptr<Operation::State> state, std::function<bool()> step) {
+  Service<Loads>().waiting.push_back({std::move(state), FrameCount() + kLoadFrames, std::move(step)});
+}
+
+// An operation whose result is `work(state)`.
+template <class T, class Work>
+Pending<T> Begin(Work work) {
+  const auto state = std::make_shared<typename Pending<T>::State>();
+  Enqueue(state, [state = state.get(), work] {
+    state->result = work(*state);
+    state->Succeed();
+    return true;
+  });
+  return Pending<T>(state);
+}
+
+void HoldUntilReleased(Operation::State& state, std::vector<Asset<Template>> templates) {
+  state.onRelease = [held = std::move(templates)] {};
+}
+
+}  // namespace
+
+Ref<Object> LoadTemplate(std::string_view address) {
+  try {
+    return RequireTemplate(address)->Root();
+  } catch (const ContentError& error) {
+    detail::LogLoadFailure(error);
+    return {};
+  }
+}
+
+Pending<Ref<Object>> LoadTemplateAsync(std::string address) {
+  return Begin<Ref<Object>>([address](Operation::State& state) -> Ref<Object> {
+    const Asset<Template> loaded = RequireTemplate(address);
+    HoldUntilReleased(state, {loaded});
+    return loaded->Root();
+  });
+}
+
+Pending<std::vector<Ref<Object>>> LoadTemplatesAsync(std::string label) {
+  return Begin<std::vector<Ref<Object>>>([label](Operation::State& state) {
+    std::vector<Asset<Template>> templates;
+    std::vector<Ref<Object>> roots;
+    for (const ContentEntry* entry : Service<ContentStore>().WithLabel(label)) {
+      if (entry->kind == "template")
+        roots.emplace_back(templates.emplace_back(RequireTemplate(entry->address))->Root());
+    }
+    if (roots.empty()) throw ContentError("no template has the label \"" + label + "\"");
+    HoldUntilReleased(state, std::move(templates));
+    return roots;
+  });
+}
+
+Pending<Ref<Object>> InstantiateAsync(std::string address, Placement placement) {
+  return Begin<Ref<Object>>([address, placement](Operation::State& state) {
+    if (placement.parent.Id().IsSet() && !placement.parent) throw ContentError("the parent of " + address + " is gone");
+    const Ref<Object> copy = Instantiate(RequireTemplate(address)->Root(), placement);
+    state.onRelease = [copy] { Destroy(copy); };
+    return copy;
+  });
+}
+
+void SceneLoad::AllowActivation() const {
+  if (_state) static_cast<State&>(*_state).mayActivate = true;
+}
+
+SceneLoad LoadScene(std::string address, SceneOptions options) {
+  const auto state = std::make_shared<SceneLoad::State>();
+  state->mayActivate = options.activate;
+  Enqueue(state, [weak = std::weak_ptr(state), address, options] {
+    const auto load = weak.lock();
+    if (!load->result) {
+      load->result = ReadScene(address);
+      load->progress = SceneLoad::kHeldProgress;
+      load->onRelease = [scene = load->result] { UnloadScene(scene); };
+    }
+    if (!load->mayActivate) return false;
+
+    World& world = Service<World>();
+    if (options.mode == SceneMode::Single) world.UnloadAllButKept();
+    world.RunScene(*load->result);
+    Service<Loads>().startingScenes.push_back(load);
+    return true;
+  });
+  return SceneLoad(state);
+}
+
+Operation UnloadScene(Ref<Scene> scene) {
+  return Begin<bool>([scene](Operation::State&) { return UnloadSceneNow(scene), true; });
+}
+
+void UnloadSceneNow(Ref<Scene> scene) {
+  if (scene) Service<World>().Unload(std::array{scene.Get()});
+}
+
+std::string SceneAtBuildIndex(int index) {
+  for (const auto& [address, entry] : Service<ContentStore>().Entries()) {
+    if (index >= 0 && entry.buildIndex == index) return address;
+  }
+  return "";
+}
+
+int BuildIndexOf(std::string_view address) {
+  const ContentEntry* entry = Service<ContentStore>().Find(address);
+  return entry ? entry->buildIndex : -1;
+}
+
+std::vector<Ref<Object>> CheckDocument(std::string_view address) {
+  const ContentEntry* entry = Service<ContentStore>().Find(address);
+  if (entry && entry->kind == "template") return {RequireTemplate(address)->Root()};
+  if (entry && entry->kind == "asset") return RequireAsset<Resource>(address), std::vector<Ref<Object>>();
+
+  Scene& scene = ReadScene(address);
+  Destroy(scene);
+  return {scene.Roots().begin(), scene.Roots().end()};
+}
+
+void AdvanceLoads() {
+  std::vector<Load>& waiting = Service<Loads>().waiting;
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    if (waiting[i].dueFrame > FrameCount()) continue;
+    const Load load = waiting[i];  // the step may begin other loads
+    try {
+      if (!load.state->released && !load.step()) continue;
+    } catch (const std::exception& error) {
+      load.state->Fail(error.what());
+    }
+    waiting[i].step = {};
+  }
+  std::erase_if(waiting, [](const Load& load) { return !load.step; });
+}
+
+void FinishSceneLoads() {
+  for (const auto& state : std::exchange(Service<Loads>().startingScenes, {})) state->Succeed();
+}
+
+}  // namespace engine

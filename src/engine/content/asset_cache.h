@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "engine/content/asset.h"
+
+namespace engine {
+
+// The loaded resources by address. For the engine only: reach it as Service<AssetCache>().
+class AssetCache {
+ public:
+  Asset<Resource> Load(std::string_view address, detail::ResourceLoader load);
+
+  void RequestRelease() { _releaseRequested = true; }
+  // At the frame's end, when the destroyed objects have let go of what they held.
+  void ReleaseIfRequested();
+
+ private:
+  std::map<std::string, Asset<Resource>, std::less<>> _loaded;  // empty while it is being loaded
+  bool _releaseRequested = false;
+};
+
+}  // namespace engine

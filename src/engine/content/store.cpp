@@ -1,0 +1,126 @@
+#include "engine/content/store.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <physfs.h>
+
+#include "engine/content/codecs.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+
+namespace engine {
+namespace {
+
+template <class V>
+V MemberOr(const Reader& table, std::string_view key, V fallback = {}) {
+  const std::optional<Reader> member = table.Find(key);
+  return member ? ReadValue<V>(*member) : fallback;
+}
+
+// Pack names and files become parts of paths in the cache.
+const std::string& BareName(const std::string& name, const Reader& where) {
+  if (name.empty() || name.starts_with('.') || name.find_first_of("/\\") != std::string::npos) {
+    where.Fail(fmt::format("\"{}\" is not a plain file name", name));
+  }
+  return name;
+}
+
+PackInfo ReadPack(const std::string& name, const Reader& pack) {
+  return {.name = BareName(name, pack),
+          .file = BareName(pack.Member("file").Text(), pack),
+          .size = pack.Member("size").Integer(),
+          .sha256 = pack.Member("sha256").Text(),
+          .labels = MemberOr<std::vector<std::string>>(pack, "labels"),
+          .shipped = MemberOr(pack, "shipped", true)};
+}
+
+ContentEntry ReadEntry(const std::string& address, const Reader& entry) {
+  return {.address = address,
+          .pack = entry.Member("pack").Text(),
+          .path = entry.Member("path").Text(),
+          .kind = entry.Member("kind").Text(),
+          .source = MemberOr(entry, "source", address),
+          .labels = MemberOr<std::vector<std::string>>(entry, "labels"),
+          .buildIndex = MemberOr(entry, "buildIndex", -1)};
+}
+
+}  // namespace
+
+ContentStore::ContentStore() { PHYSFS_init(nullptr); }
+
+ContentStore::~ContentStore() { PHYSFS_deinit(); }
+
+void ContentStore::Open(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "catalogue.json";
+  try {
+    std::ostringstream text;
+    if (!(text << std::ifstream(file).rdbuf())) throw ContentError("cannot be read");
+    const RawValue catalogue = RawValue::Parse(text.str());
+    const Reader root = catalogue.Read();
+    root.Member("packs").ForEachMember([&](auto& name, auto& pack) { _packs[name] = ReadPack(name, pack); });
+    root.Member("entries").ForEachMember([&](auto& at, auto& entry) { _entries[at] = ReadEntry(at, entry); });
+  } catch (const ContentError& error) {
+    throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
+  }
+  for (const auto& [name, pack] : _packs) {
+    if (pack.shipped) Mount(pack, folder / pack.file);
+  }
+}
+
+const ContentEntry* ContentStore::Find(std::string_view address) const {
+  const auto found = _entries.find(address);
+  return found == _entries.end() ? nullptr : &found->second;
+}
+
+const ContentEntry& ContentStore::Require(std::string_view address, std::string_view kind) const {
+  const ContentEntry* entry = Find(address);
+  if (!entry) throw ContentError(fmt::format("there is no {} at \"{}\"", kind, address));
+  if (entry->kind != kind) throw ContentError(fmt::format("\"{}\" is a {}, not a {}", address, entry->kind, kind));
+  return *entry;
+}
+
+std::vector<const ContentEntry*> ContentStore::WithLabel(std::string_view label) const {
+  std::vector<const ContentEntry*> found;
+  for (const auto& [address, entry] : _entries) {
+    if (std::ranges::find(entry.labels, label) != entry.labels.end()) found.push_back(&entry);
+  }
+  return found;
+}
+
+std::string ContentStore::Read(const ContentEntry& entry) const {
+  if (!IsMounted(entry.pack)) throw ContentError(fmt::format("the pack \"{}\" is not on the device", entry.pack));
+  const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
+      PHYSFS_openRead((entry.pack + "/" + entry.path).c_str()), &PHYSFS_close);
+
+  constexpr PHYSFS_sint64 kLargestEntry = 256 << 20;  // a damaged pack may claim any size
+  const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
+  std::string bytes(size >= 0 && size <= kLargestEntry ? size : 0, '\0');
+  if (!file || PHYSFS_readBytes(file.get(), bytes.data(), bytes.size()) != size) {
+    throw ContentError(fmt::format("cannot read \"{}\" from the pack \"{}\"", entry.address, entry.pack));
+  }
+  return bytes;
+}
+
+bool ContentStore::Mount(const PackInfo& pack, const std::filesystem::path& file) {
+  Unmount(pack);
+  if (!PHYSFS_mount(file.c_str(), pack.name.c_str(), 1)) {
+    LogError("Cannot open the pack {}: {}", file.string(), PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    return false;
+  }
+  _mounted[pack.name] = file;
+  return true;
+}
+
+void ContentStore::Unmount(const PackInfo& pack) {
+  if (const auto mounted = _mounted.extract(pack.name)) PHYSFS_unmount(mounted.mapped().c_str());
+}
+
+std::string ReadContent(std::string_view address, std::string_view kind) {
+  const ContentStore& store = Service<ContentStore>();
+  return store.Read(store.Require(address, kind));
+}
+
+bool HasContent(std::string_view address) { return Service<ContentStore>().Find(address) != nullptr; }
+
+}  // namespace engine

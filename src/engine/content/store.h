@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PackInfo {
+  std::string name;
+  std::string file;  // a bare file name
+  std::int64_t size = 0;
+  std::string sha256;
+  std::vector<std::string> labels;
+  bool shipped = true;  // it lies beside the catalogue
+};
+
+struct ContentEntry {
+  std::string address;
+  std::string pack;
+  std::string path;  // inside the pack
+  std::string kind;
+  std::string source;  // the file it was baked from, for error messages
+  std::vector<std::string> labels;
+  int buildIndex = -1;
+};
+
+// The catalogue of everything that was baked, and the packs that are on the device. Reach it as
+// Service<ContentStore>(). An address is only ever looked up in the catalogue, so none can name a file outside a pack.
+class ContentStore {
+ public:
+  ContentStore();
+  ~ContentStore();
+
+  // Reads the folder's catalogue and mounts the packs that ship with it. Throws ContentError if there is no usable
+  // catalogue; a damaged pack is logged and left out.
+  void Open(const std::filesystem::path& folder);
+
+  const std::map<std::string, PackInfo, std::less<>>& Packs() const { return _packs; }
+  const std::map<std::string, ContentEntry, std::less<>>& Entries() const { return _entries; }
+  const ContentEntry* Find(std::string_view address) const;
+  const ContentEntry& Require(std::string_view address, std::string_view kind) const;  // throws ContentError
+  std::vector<const ContentEntry*> WithLabel(std::string_view label) const;            // by address
+
+  // The entry's bytes. Throws ContentError, also when its pack is not on the device.
+  std::string Read(const ContentEntry& entry) const;
+
+  bool Mount(const PackInfo& pack, const std::filesystem::path& file);
+  void Unmount(const PackInfo& pack);
+  bool IsMounted(std::string_view pack) const { return _mounted.contains(pack); }
+
+ private:
+  std::map<std::string, PackInfo, std::less<>> _packs;
+  std::map<std::string, ContentEntry, std::less<>> _entries;
+  std::map<std::string, std::string, std::less<>> _mounted;  // the file of each mounted pack
+};
+
+// The bytes at an address of that kind ("texture", "sound", "text"...). Throws ContentError.
+std::string ReadContent(std::string_view address, std::string_view kind);
+bool HasContent(std::string_view address);
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/core/random.h"
+
+namespace engine {
+
+Random& Random::Shared() {
+  static Random shared(0);
+  return shared;
+}
+
+// SplitMix64.
+std::uint64_t Random::Next() {
+  std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
+  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+  return bits ^ (bits >> 31);
+}
+
+float Random::Value() { return static_cast<float>(Next() >> 40) / float{(1 << 24) - 1}; }
+
+float Random::Range(float low, float high) { return Lerp(low, high, Value()); }
+
+int Random::Range(int low, int high) {
+  if (high <= low) return low;
+  const auto count = static_cast<std::uint64_t>(std::int64_t{high} - low);
+  return static_cast<int>(low + static_cast<std::int64_t>(Next() % count));
+}
+
+Vec2 Random::InsideUnitCircle() {
+  const float radius = std::sqrt(Value());
+  return Direction(Range(0.f, 360.f)) * radius;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// A small generator that gives the same numbers on every platform.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : _state(seed) {}
+
+  // The run's own generator. Effects that the game never reads back should draw from a fork of their own.
+  static Random& Shared();
+  Random Fork() { return Random(Next()); }
+
+  std::uint64_t Next();
+  float Value();                       // 0 to 1, both included
+  float Range(float low, float high);  // both included
+  int Range(int low, int high);        // `high` excluded; an empty range gives `low`
+  Vec2 InsideUnitCircle();
+
+  template <class List>
+  void Shuffle(List& list) {
+    for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+  }
+
+ private:
+  std::uint64_t _state;
+};
+
+inline float RandomValue() { return Random::Shared().Value(); }
+inline float RandomRange(float low, float high) { return Random::Shared().Range(low, high); }
+inline int RandomRange(int low, int high) { return Random::Shared().Range(low, high); }
+
+template <class List>
+int RandomIndex(const List& list) {
+  return RandomRange(0, static_cast<int>(std::size(list)));
+}
+
+// A copy of a random element, or an empty value when there is none.
+template <class List>
+typename List::value_type RandomItem(const List& list) {
+  return std::empty(list) ? typename List::value_type{} : list[RandomIndex(list)];
+}
+
+}  // namespace engine

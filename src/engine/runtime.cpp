@@ -1,0 +1,116 @@
+#include "engine/runtime.h"
+
+#include "engine/content/addressing.h"
+#include "engine/content/asset_cache.h"
+#include "engine/content/store.h"
+#include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
+#include "engine/core/service.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constinit bool quitRequested = false;
+
+void AdvanceClock() {
+  ++theClock.frame;
+  theClock.deltaTime = kFrameSeconds * theClock.timeScale;
+  theClock.time += theClock.deltaTime;
+  theClock.realTime += kFrameSeconds;
+  theClock.physicsDebt += theClock.deltaTime;
+}
+
+void RunPhysics(World& world, Scheduler& scheduler) {
+  while (theClock.physicsDebt >= kPhysicsStepSeconds) {
+    theClock.physicsDebt -= kPhysicsStepSeconds;
+    theClock.inPhysicsStep = true;
+    world.RunPhysicsSteps();
+    scheduler.ResumeAfterPhysicsStep();
+    theClock.inPhysicsStep = false;
+  }
+}
+
+void FreeWhatEnded() {
+  Service<Scheduler>().Sweep();
+  Service<World>().FreeDestroyed();
+  Service<AssetCache>().ReleaseIfRequested();
+}
+
+template <class... Params, class... Args>
+void SendToEveryObject(void (Component::*notification)(Params...), Args... args) {
+  std::vector<Ref<Object>> objects;
+  AnyObject(Search::Active, [&](Object& each) { return objects.emplace_back(each), false; });
+  for (const Ref<Object>& object : objects) {
+    if (object) object->Send(notification, args...);
+  }
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+  theClock = {.simulatedStart = options.simulatedStart};
+  Random::Shared() = Random(options.seed);
+  quitRequested = false;
+
+  ScopeExit undo(detail::ReleaseServices);
+  Service<World>();  // first, so that it is there for every other service's end
+  if (!options.contentFolder.empty()) Service<ContentStore>().Open(options.contentFolder);
+  undo.Cancel();
+}
+
+Runtime::~Runtime() {
+  Service<World>().DestroyEverything();
+  ReleaseUnusedAssets();
+  FreeWhatEnded();
+  detail::ReleaseServices();
+}
+
+void Runtime::RunFrame(const std::function<void()>& draw) {
+  World& world = Service<World>();
+  Scheduler& scheduler = Service<Scheduler>();
+  AdvanceClock();
+
+  // Input and pointer events.
+
+  // Loads and start steps.
+  AdvanceLoads();
+  world.RunPendingStarts();
+  FinishSceneLoads();
+  DeliverCompletions();
+
+  // Physics.
+  RunPhysics(world, scheduler);
+
+  // Frame steps.
+  world.RunFrameSteps();
+
+  // Routines, delayed calls and tweens.
+  scheduler.ResumeInFrame();
+  scheduler.MakeDueCalls();
+
+  // Animation.
+
+  // Late steps.
+  world.RunLateSteps();
+
+  // Constraints, the camera rig and particles.
+
+  // Layout, sound and the picture.
+  if (draw) draw();
+
+  scheduler.ResumeAtEndOfFrame();
+  world.DestroyDoomed();
+  FreeWhatEnded();
+}
+
+void NotifyPause(bool paused) { SendToEveryObject(&Component::OnAppPause, paused); }
+
+void NotifyQuit() { SendToEveryObject(&Component::OnAppQuit); }
+
+void RequestQuit() { quitRequested = true; }
+
+bool IsQuitRequested() { return quitRequested; }
+
+}  // namespace engine

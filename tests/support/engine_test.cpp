@@ -1,0 +1,50 @@
+#include "tests/support/engine_test.h"
+
+#include "engine/content/addressing.h"
+#include "engine/content/document.h"
+
+namespace {
+
+constexpr auto kCalendarStart = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
+
+std::filesystem::path BakedContent() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+int FramesIn(float seconds) { return engine::RoundToInt(seconds / engine::kFrameSeconds); }
+
+}  // namespace
+
+EngineTest::EngineTest()
+    : _hook([this](engine::LogLevel level, std::string_view message) {
+        if (level >= engine::LogLevel::Error) _errors.emplace_back(message);
+      }) {
+  engine::SetScreenSize(1280, 720);
+  _runtime.emplace(engine::RuntimeOptions{.contentFolder = BakedContent(), .simulatedStart = kCalendarStart});
+}
+
+EngineTest::~EngineTest() {
+  _runtime.reset();
+  EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) _runtime->RunFrame();
+}
+
+void EngineTest::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = FramesIn(seconds); left > 0 && !condition(); --left) RunFrames();
+  return condition();
+}
+
+engine::Object& EngineTest::Build(std::string_view json) {
+  return engine::BuildObject(engine::RawValue::Parse(json).Read());
+}
+
+engine::Ref<engine::Scene> EngineTest::Load(std::string address) {
+  const engine::SceneLoad load = engine::LoadScene(std::move(address));
+  EXPECT_TRUE(RunUntil([&] { return load.IsDone(); }) && load.Succeeded()) << load.Error();
+  return load.Result();
+}
