@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
+#include "engine/render/camera/follow_rig.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -96,8 +98,10 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   world.RunLateSteps();
 
   // Constraints, the camera rig and particles.
+  UpdateFollowRigs();
 
   // Layout, sound and the picture.
+  UpdateVisibility();
   if (draw) draw();
 
   scheduler.ResumeAtEndOfFrame();

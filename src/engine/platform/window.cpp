@@ -1,0 +1,73 @@
+#include "engine/platform/window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+Window* current = nullptr;
+
+void RequestContextFormat() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // everything is sorted and drawn back to front
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) : _offscreen(settings.offscreen) {
+  if (current) throw std::runtime_error("A window is already open");
+  if (_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("No display: {}", SDL_GetError()));
+
+  RequestContextFormat();
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error(fmt::format("No OpenGL ES 3 window: {}", reason));
+  }
+  if (!_offscreen) {
+    SDL_SetWindowMinimumSize(_window, 320, 180);
+    SDL_GL_SetSwapInterval(1);
+  }
+  current = this;
+}
+
+Window::~Window() {
+  current = nullptr;
+  Close();
+}
+
+Window* Window::Current() { return current; }
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return size;
+}
+
+float Window::PixelDensity() const {
+  int width = 0;
+  SDL_GetWindowSize(_window, &width, nullptr);
+  return width > 0 ? static_cast<float>(PixelSize().x) / static_cast<float>(width) : 1.0f;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::Close() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture;
+
+// A vertex as the graphics card takes it: in world space, its colour premultiplied.
+struct DrawVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color32 color;
+};
+
+// Each level of mask is one channel of a screen-sized texture.
+inline constexpr int kMaskLevels = 4;
+
+enum class MaskUse : uint8_t { Unused, Inside, Outside };
+
+// What two runs of triangles must have in common to be one draw call.
+struct DrawState {
+  const Texture* texture = nullptr;
+  const Texture* screenTexture = nullptr;  // what a rippling material shows, in screen space
+  float ripple = 0;                        // how far it is displaced, in screen heights
+  bool mirrored = false;                   // and whether it is upside down
+  PixelRect clip;
+  std::array<MaskUse, kMaskLevels> masks{};
+  int paintsMask = -1;  // the level that is drawn into, or -1 for the picture
+
+  bool operator==(const DrawState&) const = default;
+};
+
+struct Batch {
+  DrawState state;
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  bool clearsMask = false;  // the first of a mask's batches
+
+  // Found while batching, so that the device can choose the cheapest way to draw.
+  bool solidColors = true;  // every vertex is opaque
+  bool minified = false;    // somewhere the texture is drawn so small that it needs its mipmaps
+  bool wrapsV = false;      // otherwise a strip's bottom edge must not bleed into its top
+};
+
+// One camera's picture, ready for the device.
+struct DrawList {
+  Mat4 worldToClip{1};
+  PixelRect area;
+  float seconds = 0;  // game time, for ripples
+  std::vector<DrawVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/drawing.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/screen.h"
+#include "engine/core/service.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/scene_painting.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kNoCamera{0.227f, 0.18f, 0.361f};  // the palette's darkest
+
+// Opens GL when the first picture is asked for.
+class Studio {
+ public:
+  bool Draws() const { return _allowed || Window::Current(); }
+  void Allow() { _allowed = true; }
+
+  gl::Device& Device() {
+    if (!_device) {
+      if (!Window::Current()) _window.emplace(WindowSettings{.width = 16, .height = 16, .offscreen = true});
+      _device.emplace();
+    }
+    return *_device;
+  }
+
+  const Texture& OffscreenTarget() {
+    if (!_target || _target->Size() != ScreenSize()) _target.emplace(ScreenWidth(), ScreenHeight());
+    return *_target;
+  }
+
+  void DrawCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
+    Painter painter(_list, camera.ViewOf(size));
+    PaintWorld(painter, camera.cullingMask);
+    Submit(target, clear);
+  }
+
+  DrawStats DrawScreen(const Texture* target) {
+    _stats = {};
+    Device().Textures().FreeUnused();
+    std::vector<Camera*> cameras = Camera::All();
+    for (const Camera* camera : cameras) {
+      if (const Texture* own = camera->targetTexture.Get()) DrawCamera(*camera, own, own->Size(), camera->background);
+    }
+    std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
+
+    // The last camera that clears hides all before it.
+    size_t first = cameras.size();
+    while (first > 0 && cameras[--first]->clear != ClearMode::Background) {
+    }
+    std::optional<Color> clear = kNoCamera;
+    for (const Camera* camera : std::span(cameras).subspan(first)) {
+      if (camera->clear == ClearMode::Background) clear = camera->background.WithAlpha(1);
+      DrawCamera(*camera, target, ScreenSize(), std::exchange(clear, std::nullopt));
+    }
+
+    constexpr float kAnyDepth = 1e6f;
+    Painter painter(_list, {glm::ortho(0.f, ScreenSize().x, 0.f, ScreenSize().y, -kAnyDepth, kAnyDepth), ScreenSize()});
+    PaintOverlays(painter);
+    Submit(target, clear);
+    return _stats;
+  }
+
+ private:
+  void Submit(const Texture* target, std::optional<Color> clear) {
+    _stats.drawCalls += Device().Draw(_list, target, clear);
+    _stats.triangles += static_cast<int>(_list.indices.size() / 3);
+  }
+
+  bool _allowed = false;
+  std::optional<Window> _window;
+  std::optional<gl::Device> _device;
+  std::optional<Texture> _target;
+  DrawList _list;
+  DrawStats _stats;
+};
+
+}  // namespace
+
+DrawStats DrawFrame() {
+  Studio& studio = Service<Studio>();
+  if (Window::Current() && !Window::Current()->IsOffscreen()) return studio.DrawScreen(nullptr);
+  const DrawStats stats = studio.DrawScreen(&studio.OffscreenTarget());
+  studio.Device().Finish();
+  return stats;
+}
+
+Image CaptureScreen() {
+  Studio& studio = Service<Studio>();
+  const Texture target(ScreenWidth(), ScreenHeight());
+  studio.DrawScreen(&target);
+  return studio.Device().ReadBack(target);
+}
+
+Image CaptureCamera(const Camera& camera, int width, int height) {
+  Studio& studio = Service<Studio>();
+  const Texture target(width, height);
+  if (!studio.Draws()) return {target.Width(), target.Height(), ToColor32(camera.background)};
+  studio.DrawCamera(camera, &target, target.Size(), camera.background);
+  return studio.Device().ReadBack(target);
+}
+
+void AllowOffscreenDrawing() { Service<Studio>().Allow(); }
+
+}  // namespace engine

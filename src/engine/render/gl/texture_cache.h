@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+// A texture's copy on the graphics card.
+struct ResidentTexture {
+  GLuint id = 0;           // 0 once the context is gone
+  GLuint framebuffer = 0;  // made when it is first drawn into
+  bool opaque = false;
+  bool hasMipmaps = false;
+};
+
+// Uploads textures when they are first drawn or have changed, and frees the copies of those that are gone.
+class TextureCache final {
+ public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+
+  // Binds it, up to date, to the active texture unit.
+  ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false);
+  GLuint FramebufferOf(const Texture& texture);
+  void FreeUnused();
+
+ private:
+  void Allocate(const Texture& texture);
+
+  std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,231 @@
+#include "engine/render/painter.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+// Plain filtering looks at every texel until there are two to a pixel.
+constexpr float kMostTexelsPerPixel = 1.85f;
+constexpr float kMostTiles = 512;  // along one axis
+
+// A stretch of one axis of a fitted sprite, and the texture coordinates that it shows.
+struct Piece {
+  float from, to, uvFrom, uvTo;
+};
+
+std::vector<Piece> CutAxis(int axis, const Sprite& sprite, const Rect& area, SpriteFit fit, float unitsPerPixel) {
+  const float pixels = sprite.PixelSize()[axis];
+  const float head = sprite.Border()[axis], tail = sprite.Border()[axis + 2];
+  const float uvPerPixel = sprite.Uv().Size()[axis] / pixels;
+  const float uvStart = sprite.Uv().min[axis] + head * uvPerPixel, uvEnd = sprite.Uv().max[axis] - tail * uvPerPixel;
+
+  // Borders that do not fit shrink together.
+  const float borderScale = head + tail > 0 ? std::min(unitsPerPixel, area.Size()[axis] / (head + tail)) : 0;
+  const float start = area.min[axis] + head * borderScale, end = area.max[axis] - tail * borderScale;
+  const float tile = (pixels - head - tail) * unitsPerPixel;
+  const float tiles = fit == SpriteFit::Tiled && tile > 0 ? (end - start) / tile : 1;
+
+  std::vector<Piece> pieces;
+  if (head > 0) pieces.push_back({area.min[axis], start, sprite.Uv().min[axis], uvStart});
+  if (sprite.GetTexture().Repeats() && head + tail == 0) {
+    pieces.push_back({start, end, 0, tiles});
+  } else {
+    for (int i = 0; static_cast<float>(i) < std::min(tiles, kMostTiles); ++i) {
+      const float from = static_cast<float>(i), to = std::min(from + 1, tiles);
+      pieces.push_back(
+          {Lerp(start, end, from / tiles), Lerp(start, end, to / tiles), uvStart, Lerp(uvStart, uvEnd, to - from)});
+    }
+  }
+  if (tail > 0) pieces.push_back({end, area.max[axis], uvEnd, sprite.Uv().max[axis]});
+  return pieces;
+}
+
+void AddQuad(std::vector<Vertex>& vertices, const Piece& x, const Piece& y) {
+  vertices.insert(vertices.end(), {{{x.from, y.from, 0}, {x.uvFrom, y.uvFrom}},
+                                   {{x.to, y.from, 0}, {x.uvTo, y.uvFrom}},
+                                   {{x.to, y.to, 0}, {x.uvTo, y.uvTo}},
+                                   {{x.from, y.to, 0}, {x.uvFrom, y.uvTo}}});
+}
+
+}  // namespace
+
+float View::PixelSpan(Vec3 point) const {
+  const Vec3 clipYPerUnit(worldToClip[0].y, worldToClip[1].y, worldToClip[2].y);
+  return 2 * std::abs((worldToClip * Vec4(point, 1)).w) / (Length(clipYPerUnit) * pixelSize.y);
+}
+
+bool View::Sees(const Rect& area, float z) const {
+  const Vec4 center = worldToClip * Vec4(area.Center(), z, 1);
+  const Vec4 reach = (glm::abs(worldToClip[0]) * area.Width() + glm::abs(worldToClip[1]) * area.Height()) / 2.f;
+  const Vec3 nearest = glm::abs(Vec3(center)) - Vec3(reach);
+  return glm::all(glm::lessThanEqual(nearest, Vec3(center.w + reach.w)));
+}
+
+Painter::Painter(DrawList& list, const View& view) : _list(list), _view(view) {
+  list.worldToClip = view.worldToClip;
+  list.area = {0, 0, static_cast<int>(view.pixelSize.x), static_cast<int>(view.pixelSize.y)};
+  list.seconds = Time();
+  list.vertices.clear();
+  list.indices.clear();
+  list.batches.clear();
+  _clips.push_back(list.area);
+}
+
+float Painter::PixelSpan(Vec3 point) const {
+  const float scale = std::max(Length(Vec3(_transform[0])), Length(Vec3(_transform[1])));
+  return scale > 0 ? _view.PixelSpan(_transform * Vec4(point, 1)) / scale : 0;
+}
+
+void Painter::Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  const auto base = static_cast<uint32_t>(_list.vertices.size());
+  Batch* batch = Append(paint, vertices);
+  if (!batch) return;
+  for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) continue;
+    const uint32_t a = base + indices[i], b = base + indices[i + 1], c = base + indices[i + 2];
+    _list.indices.insert(_list.indices.end(), {a, b, c});
+    batch->indexCount += 3;
+    NoteMinification(*batch, a, b, c);
+  }
+}
+
+void Painter::Quads(const Paint& paint, std::span<const Vertex> vertices) {
+  const auto base = static_cast<uint32_t>(_list.vertices.size());
+  Batch* batch = Append(paint, vertices);
+  if (!batch) return;
+  for (uint32_t i = base; i + 4 <= _list.vertices.size(); i += 4) {
+    _list.indices.insert(_list.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    batch->indexCount += 6;
+    NoteMinification(*batch, i, i + 1, i + 2);
+  }
+}
+
+void Painter::Rectangle(const Paint& paint, const Rect& area, const Rect& uv) {
+  const int bands = paint.material ? paint.material->Bands() : 1;
+  _scratch.clear();
+  for (int band = 0; band < bands; ++band) {
+    const float from = static_cast<float>(band) / static_cast<float>(bands);
+    const float to = static_cast<float>(band + 1) / static_cast<float>(bands);
+    AddQuad(_scratch, {area.min.x, area.max.x, uv.min.x, uv.max.x},
+            {Lerp(area.min.y, area.max.y, from), Lerp(area.min.y, area.max.y, to), Lerp(uv.min.y, uv.max.y, from),
+             Lerp(uv.min.y, uv.max.y, to)});
+  }
+  Quads(paint, _scratch);
+}
+
+void Painter::Picture(Paint paint, const Sprite& sprite, const Rect& area, SpriteFit fit, float unitsPerPixel) {
+  paint.texture = &sprite.GetTexture();
+  if (fit == SpriteFit::Simple) return Rectangle(paint, area, sprite.Uv());
+  if (!(area.Width() > 0 && area.Height() > 0)) return;
+
+  const std::vector<Piece> columns = CutAxis(0, sprite, area, fit, unitsPerPixel);
+  _scratch.clear();
+  for (const Piece& row : CutAxis(1, sprite, area, fit, unitsPerPixel)) {
+    for (const Piece& column : columns) AddQuad(_scratch, column, row);
+  }
+  Quads(paint, _scratch);
+}
+
+void Painter::PushClip(const Rect& area) {
+  const Mat4 toClip = _view.worldToClip * _transform;
+  Vec2 low = _view.pixelSize, high(0);
+  for (Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    const Vec4 clip = toClip * Vec4(corner, 0, 1);
+    const Vec2 pixel = (glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f) + 1.f) / 2.f * _view.pixelSize;
+    if (!IsFinite(pixel)) continue;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  const glm::ivec2 from = glm::round(low), size = glm::ivec2(glm::round(high)) - from;
+  _clips.push_back(Intersection(_clips.back(), {from.x, from.y, size.x, size.y}));
+}
+
+void Painter::PopClip() {
+  if (_clips.size() > 1) _clips.pop_back();
+}
+
+void Painter::BeginMask() {
+  _paintingMask = true;
+  if (_maskDepth >= kMaskLevels) return;
+  _list.batches.push_back({.state = {.clip = _clips.back(), .paintsMask = _maskDepth},
+                           .firstIndex = static_cast<uint32_t>(_list.indices.size()),
+                           .clearsMask = true});
+}
+
+void Painter::EndMask(MaskSide visibleSide) {
+  _paintingMask = false;
+  if (_maskDepth < kMaskLevels)
+    _masks[_maskDepth] = visibleSide == MaskSide::Inside ? MaskUse::Inside : MaskUse::Outside;
+  ++_maskDepth;
+}
+
+void Painter::PopMask() {
+  if (_maskDepth > 0 && --_maskDepth < kMaskLevels) _masks[_maskDepth] = MaskUse::Unused;
+}
+
+Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
+  if (vertices.empty() || !(paint.tint.a > 0) || _clips.back().IsEmpty()) return nullptr;
+  if (_paintingMask && _maskDepth >= kMaskLevels) return nullptr;
+
+  const Material* material = paint.material;
+  DrawState state{.texture = paint.texture, .clip = _clips.back()};
+  if (_paintingMask) {
+    state.paintsMask = _maskDepth;
+  } else {
+    state.masks = _masks;
+  }
+  if (material && !material->Apply(state)) return nullptr;
+  Batch& batch = BatchFor(state);
+
+  float bottom = 0, top = 0;
+  if (material && material->IsGradient()) {
+    const auto [lowest, highest] = std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.y; });
+    bottom = lowest.position.y;
+    top = highest.position.y;
+  }
+  const bool additive = !_paintingMask && (paint.additive || (material && material->shading == Shading::Additive));
+  const bool tinted = material || paint.tint != Color::White();
+  const bool repeats = state.texture && state.texture->Repeats();
+
+  for (const Vertex& vertex : vertices) {
+    Color32 color = vertex.color;
+    Vec2 uv = vertex.uv;
+    if (tinted) {
+      Color tint = paint.tint;
+      if (material) {
+        tint = tint * material->ColorAt(InverseLerp(bottom, top, vertex.position.y));
+        uv = uv * material->textureScale + material->textureOffset;
+      }
+      color = ToColor32(ToColor(color) * tint);
+    }
+    if (color.a < 255) color = Premultiplied(color);
+    if (additive) color.a = 0;  // with premultiplied blending, light that hides nothing
+    batch.solidColors &= color.a == 255;
+    batch.wrapsV |= repeats && std::abs(uv.y - 0.5f) > 0.501f;
+    _list.vertices.push_back({_transform * Vec4(vertex.position, 1), uv, color});
+  }
+  return &batch;
+}
+
+Batch& Painter::BatchFor(const DrawState& state) {
+  if (_list.batches.empty() || _list.batches.back().state != state) {
+    _list.batches.push_back({.state = state, .firstIndex = static_cast<uint32_t>(_list.indices.size())});
+  }
+  return _list.batches.back();
+}
+
+void Painter::NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const {
+  if (batch.minified || !batch.state.texture) return;
+  const DrawVertex& corner = _list.vertices[b];
+  const float span = _view.PixelSpan(corner.position);
+  for (uint32_t other : {a, c}) {
+    const float texels = Length((_list.vertices[other].uv - corner.uv) * batch.state.texture->Size());
+    const float pixels = Distance(_list.vertices[other].position, corner.position) / span;
+    batch.minified |= texels > kMostTexelsPerPixel * pixels;
+  }
+}
+
+}  // namespace engine

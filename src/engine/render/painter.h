@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Material;
+class Sprite;
+
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+struct Vertex {
+  Vec3 position{0};
+  Vec2 uv{0};                         // (0, 0) is the texture's bottom left
+  Color32 color{255, 255, 255, 255};  // straight alpha
+};
+
+// What triangles are filled with: texture * material * tint * each vertex's colour. A gradient material runs from the
+// lowest to the highest of the vertices that are painted in one call.
+struct Paint {
+  const Texture* texture = nullptr;    // none: the material's own texture, or else plain colour
+  const Material* material = nullptr;  // none: ordinary blending
+  Color tint;
+  bool additive = false;  // adds light, whatever the material says; shares a batch with ordinary blending
+};
+
+// How the picture being painted sees the world. For the overlay, a unit is a pixel from the screen's bottom left.
+struct View {
+  Mat4 worldToClip{1};
+  Vec2 pixelSize{1, 1};
+
+  // The world length that one pixel covers at a point.
+  float PixelSpan(Vec3 point) const;
+  bool Sees(const Rect& area, float z) const;
+};
+
+// How a sprite covers a rectangle that is not its own size.
+enum class SpriteFit {
+  Simple,  // stretches
+  Sliced,  // keeps its borders and stretches what lies between them
+  Tiled,   // keeps its borders and repeats what lies between them
+};
+
+enum class MaskSide { Inside, Outside };
+
+// The one batcher. Renderers hand it triangles, back to front; runs that share a texture become one draw call.
+// It only fills a list in memory, so it needs no GL.
+class Painter final {
+ public:
+  Painter(DrawList& list, const View& view);  // empties the list
+
+  const View& CurrentView() const { return _view; }
+
+  // Positions are multiplied by this. Each renderer starts with none, that is, in world space.
+  void SetTransform(const Mat4& localToWorld) { _transform = localToWorld; }
+  void ResetTransform() { _transform = Mat4(1); }
+  // The length, before the transform, that one pixel covers at a point.
+  float PixelSpan(Vec3 point) const;
+
+  void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  // Four vertices to a quad: bottom left, bottom right, top right, top left.
+  void Quads(const Paint& paint, std::span<const Vertex> vertices);
+  // An upright quad at z = 0.
+  void Rectangle(const Paint& paint, const Rect& area, const Rect& uv = kWholeTexture);
+  // Covers `area` with a sprite, whose texture takes the place of the paint's. `unitsPerPixel` sizes borders and tiles.
+  void Picture(Paint paint, const Sprite& sprite, const Rect& area, SpriteFit fit, float unitsPerPixel);
+
+  // Until PopClip, draws only within the screen box around `area` (under the current transform). Clips nest.
+  void PushClip(const Rect& area);
+  void PopClip();
+
+  // What is drawn between BeginMask and EndMask is not shown: its alpha becomes a soft-edged mask for all that is
+  // drawn until PopMask. Masks nest four deep; deeper ones have no effect.
+  void BeginMask();
+  void EndMask(MaskSide visibleSide = MaskSide::Inside);
+  void PopMask();
+
+ private:
+  // Adds the vertices, and gives the batch that their indices belong to; none if they would not show.
+  Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
+  Batch& BatchFor(const DrawState& state);
+  void NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
+
+  DrawList& _list;
+  View _view;
+  Mat4 _transform{1};
+  std::vector<PixelRect> _clips;
+  std::array<MaskUse, kMaskLevels> _masks{};
+  int _maskDepth = 0;
+  bool _paintingMask = false;
+  std::vector<Vertex> _scratch;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/content/store.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::int64_t totalBytes = 0;
+
+std::int64_t BytesOf(const PixelRect& area) { return std::int64_t{4} * area.width * area.height; }
+
+}  // namespace
+
+Texture::Texture(int width, int height) : _area{0, 0, std::max(width, 1), std::max(height, 1)} {
+  totalBytes += BytesOf(_area);
+}
+
+Texture::Texture(Image image) : Texture(image.width, image.height) { _image = std::move(image); }
+
+Texture::~Texture() { totalBytes -= BytesOf(_area); }
+
+Asset<Texture> Texture::Load(std::string_view address) {
+  Asset<Texture> texture = FromPng(ReadContent(address, "texture"));
+  if (!texture) throw ContentError(fmt::format("the texture '{}' is not a PNG", address));
+  return texture;
+}
+
+Asset<Texture> Texture::FromPng(std::string bytes) {
+  const std::optional<PixelRect> area = MeasurePng(bytes);
+  if (!area) return {};
+  Asset<Texture> texture = MakeAsset<Texture>(area->width, area->height);
+  texture->_png = std::move(bytes);
+  return texture;
+}
+
+std::int64_t Texture::TotalBytes() { return totalBytes; }
+
+const Image& Texture::Pixels() const {
+  if (_image.pixels.empty()) {
+    _image = Unpack();
+    _png = std::string();
+  }
+  return _image;
+}
+
+Image Texture::Read(const PixelRect& area) const {
+  if (!_image.pixels.empty()) return _image.Crop(area);
+  return area == _area ? Unpack() : Unpack().Crop(area);
+}
+
+Image& Texture::Edit(const PixelRect& changed) {
+  Pixels();
+  _changed = Union(_changed, Intersection(changed, _area));
+  return _image;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+  if (pixels.size() != Pixels().pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
+  for (int y = 0; y < Height(); ++y) {
+    const Color32* from = &pixels[static_cast<size_t>(y) * Width()];
+    Color32* to = &_image.At(0, y);
+    if (std::memcmp(from, to, Width() * sizeof(Color32)) == 0) continue;
+    int first = 0, last = Width() - 1;
+    while (from[first] == to[first]) ++first;
+    while (from[last] == to[last]) --last;
+    std::copy(from + first, from + last + 1, to + first);
+    _changed = Union(_changed, {first, y, last - first + 1, 1});
+  }
+}
+
+Image Texture::Unpack() const {
+  if (!_png.empty()) {
+    if (std::optional<Image> image = DecodePng(_png)) return *std::move(image);
+    LogError("The texture '{}' is damaged", Address());
+  }
+  return {Width(), Height()};
+}
+
+}  // namespace engine

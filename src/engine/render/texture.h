@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/content/asset.h"
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+namespace gl {
+class TextureCache;
+struct ResidentTexture;
+}  // namespace gl
+
+// RGBA8 pixels, straight alpha, bottom row first. They reach the graphics card only when they are drawn, and then only
+// the part that has changed. A baked texture stays compressed in memory until somebody asks for its pixels.
+class Texture final : public Resource {
+ public:
+  Texture(int width, int height);  // transparent; at least one pixel
+  explicit Texture(Image image);
+  ~Texture() override;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  static Asset<Texture> Load(std::string_view address);
+  static Asset<Texture> FromPng(std::string bytes);  // empty if they are not a PNG
+  // Four bytes for each pixel of every texture that exists.
+  static std::int64_t TotalBytes();
+
+  int Width() const { return _area.width; }
+  int Height() const { return _area.height; }
+  Vec2 Size() const { return {Width(), Height()}; }
+  const PixelRect& Area() const { return _area; }
+
+  bool Repeats() const { return _repeats; }  // otherwise it is clamped at its edges
+  void SetRepeats(bool repeats) { _repeats = repeats; }
+
+  // From the first call on, the pixels are kept in memory.
+  const Image& Pixels() const;
+  // A copy of a part, which keeps nothing in memory.
+  Image Read(const PixelRect& area) const;
+
+  // For painting in place. The caller promises to write only within `changed`.
+  Image& Edit(const PixelRect& changed);
+  // Replaces all pixels, and works out which have changed. Throws std::invalid_argument for the wrong number.
+  void SetPixels(std::span<const Color32> pixels);
+
+ private:
+  friend class gl::TextureCache;
+
+  Image Unpack() const;
+
+  PixelRect _area;
+  bool _repeats = false;
+  mutable std::string _png;
+  mutable Image _image;        // empty until it is needed
+  mutable PixelRect _changed;  // since the last upload
+  mutable std::shared_ptr<gl::ResidentTexture> _resident;
+};
+
+}  // namespace engine
