@@ -33,12 +33,12 @@ local eyeTracks(keys) =
     local names = mapKeys(keys, function(name) of(side, name));
     local shut = mapKeys(names, isShut);
     [
-      if std.any([key[1] for key in shut]) then [
+      if std.member([key[1] for key in shut], true) then [
         anim.show('Open' + side, mapKeys(shut, function(is) !is)),
         anim.show('Shut' + side, shut),
         anim.sprites('Shut' + side, mapKeys(names, function(name) face + 'lid_' + if isShut(name) then name else 'shut')),
       ],
-      if std.any([key[1] != 'open' && !isShut(key[1]) for key in names]) then
+      if std.member([key[1] != 'open' && !isShut(key[1]) for key in names], true) then
         anim.sprites('Lid' + side, mapKeys(names, function(name)
           if name == 'open' || isShut(name) then rig + 'LidNear' else face + 'lid_' + name)),
     ]
@@ -50,7 +50,7 @@ local mouthTrack(keys) =
 
 // The tail's tip and the ears trail a little behind what carries them.
 local life(seconds) =
-  local times = std.max(1, std.round(seconds / 2.4));
+  local times = std.max(1, std.floor(seconds / 2.4 + 0.5));
   [
     anim.breathe('Body', 0.016, times),
     anim.sway('Head', 1.2, times),
@@ -106,7 +106,6 @@ local defaults = {
       mouthTrack(timeline(move.mouth)),
       move.tracks,
     ];
-    std.foldl(function(state, cue) state + anim.event(cue[0], cue[1]),
-              move.voice,
-              anim.state(anim.clip(move.seconds, tracks, move.loop))),
+    local events = [{ time: cue[0], action: cue[1], optional: true } for cue in move.voice];
+    anim.state(anim.clip(move.seconds, tracks, move.loop) { events: events }),
 }

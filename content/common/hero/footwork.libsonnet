@@ -3,16 +3,17 @@ local g = import 'gestures.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 
 // Two steps. A foot lifts while its leg swings forward, and the body is highest as the legs pass each other.
+// The legs move in under the body, or every second step would be the longer one.
 local stride(swing, lift, bounce) = [
   [
     local side = leg[0], phase = leg[1];
     anim.repeat(1, [
       anim.turn('Leg' + side, anim.wave(swing)),
-      anim.move('Leg' + side, y=[lift, 0, 0, 0, lift]),
-      anim.turn('Foot' + side, [-0.5 * swing, -0.3 * swing, 0, 0.3 * swing, -0.5 * swing]),
-      anim.turn('Arm' + side, anim.wave(-0.8 * swing)),
+      anim.move('Leg' + side, x=leg[2], y=[lift, 0, 0, 0.03, lift]),
+      anim.turn('Foot' + side, [-0.3 * swing, -0.4 * swing, 0, 0.6 * swing, -0.3 * swing]),
+      anim.turn('Arm' + side, anim.wave(-0.6 * swing)),
     ], phase)
-    for leg in [['Near', 0], ['Far', 0.5]]
+    for leg in [['Near', 0, 0.11], ['Far', 0.5, -0.13]]
   ],
   anim.repeat(2, anim.move('Hips', y=anim.wave(bounce, bounce / 3)), 0.25),
   anim.breathe('Body', bounce / 2, 2, 0.3),
@@ -29,7 +30,7 @@ local tuck(from, to) = anim.during(from, to, [
 ]);
 
 {
-  walk: { seconds: 0.56, loop: true, turn: { Body: -3 }, look: [0.7, 0], tracks: stride(30, 0.08, 0.03) },
+  walk: { seconds: 0.56, loop: true, turn: { Body: -3 }, look: [0.7, 0], tracks: stride(44, 0.08, 0.03) },
   run: {
     seconds: 0.38,
     loop: true,
@@ -37,7 +38,7 @@ local tuck(from, to) = anim.during(from, to, [
     shift: { Rig: [0, 0.05] },
     look: [1, 0],
     mouth: 'laugh',
-    tracks: stride(54, 0.14, 0.055),
+    tracks: stride(64, 0.14, 0.055),
   },
   // On the spot, back to the ground.
   jump: {
@@ -50,7 +51,8 @@ local tuck(from, to) = anim.during(from, to, [
   } + g.armsUp,
   somersault: self.jump {
     seconds: 1.3,
-    tracks: [g.hop(1.7), tuck(0.2, 0.75), anim.during(0.24, 0.72, anim.turn('Hips', [0, 360]))],
+    turn+: { Tail: -14, TailTip: -12 },
+    tracks: [g.hop(1.2), tuck(0.2, 0.75), anim.during(0.24, 0.72, [anim.turn('Hips', [0, 360]), anim.move('Hips', y=[0, 1.8, 0])])],
     voice: [[0.16, 'PlayRandomJoy']],
   },
   // For a jump whose path is moved by code: the push-off takes the first 0.2 s.
@@ -89,8 +91,9 @@ local tuck(from, to) = anim.during(from, to, [
       anim.sway('Body', 9),
       anim.sway('Head', 7, 1, -0.12),
       anim.breathe('Rig', 0.05, 2),
-      anim.turn('LegNear', [0, -30, 0, 8, 0]),
-      anim.turn('LegFar', [0, -8, 0, 34, 0]),
+      anim.turn('LegNear', [0, -30, 0, 0, 0]),
+      anim.turn('FootNear', [0, 26, 0, 0, 0]),
+      anim.turn('LegFar', [0, 0, 0, 34, 0]),
       [anim.sway('Arm' + side, 28) + anim.sway('Hand' + side, 30, 1, -0.12) for side in ['Near', 'Far']],
       g.wag(-9, 1),
       g.emit('Note', [0.6, 0.9]),

@@ -7,8 +7,8 @@ local anim = import 'lib/animation.libsonnet';
   // ---- Poses: add one to a move with + ----
 
   // Short arms beside a big head: a raised arm grows a little, so that its paw clears the cheek.
-  nearArmUp:: { turn+: { ArmNear: -100, HandNear: -32 }, grow+: { ArmNear: 1.2 }, shift+: { ArmNear: [-0.05, 0] } },
-  farArmUp:: { turn+: { ArmFar: 98, HandFar: 30 }, grow+: { ArmFar: 1.2 }, shift+: { ArmFar: [0.05, 0] } },
+  nearArmUp:: { turn+: { ArmNear: -116, HandNear: -24 }, grow+: { ArmNear: 1.2 }, shift+: { ArmNear: [-0.12, 0] } },
+  farArmUp:: { turn+: { ArmFar: 110, HandFar: 20 }, grow+: { ArmFar: 1.2 }, shift+: { ArmFar: [0.12, 0] } },
   armsUp:: gestures.nearArmUp + gestures.farArmUp,
   armsOut:: { turn+: { ArmNear: -72, HandNear: -12, ArmFar: 72, HandFar: 12 }, shift+: { ArmNear: [0, 0] } },
   pawsOnCheeks:: { turn+: { ArmNear: -75, HandNear: -125, ArmFar: 100, HandFar: 88 }, shift+: { ArmNear: [0, 0] } },
@@ -58,7 +58,7 @@ local anim = import 'lib/animation.libsonnet';
     [
       anim.show(star),
       anim.repeat(times, anim.move(star, x=anim.wave(0.95)), i / 3),
-      anim.repeat(times, [anim.move(star, y=anim.wave(-0.16)), anim.scale(star, anim.wave(0.35, 1))], i / 3 + 0.25),
+      anim.repeat(times, [anim.move(star, y=anim.wave(-0.16)), anim.scale(star, anim.wave(0.4, 1.35))], i / 3 + 0.25),
     ]
     for i in [0, 1, 2]
   ],

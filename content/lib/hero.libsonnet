@@ -1,0 +1,132 @@
+// The hero: its object tree in any costume, and its moves as animator states. docs/hero.md lists both.
+local acting = import 'common/hero/acting.libsonnet';
+local footwork = import 'common/hero/footwork.libsonnet';
+local reactions = import 'common/hero/reactions.libsonnet';
+local voice = import 'common/hero/voice.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+
+local rig = kit.sheet(import 'common/hero/rig.sheet');
+local face = kit.sheet(import 'common/hero/face.sheet');
+local costumes = {
+  plain: kit.sheet(import 'common/hero/costumes/plain.sheet'),
+  city: kit.sheet(import 'common/hero/costumes/city.sheet'),
+  zoo: kit.sheet(import 'common/hero/costumes/zoo.sheet'),
+  monster_trucks: kit.sheet(import 'common/hero/costumes/monster_trucks.sheet'),
+  sailor: kit.sheet(import 'common/hero/costumes/sailor.sheet'),
+  pirate: kit.sheet(import 'common/hero/costumes/pirate.sheet'),
+  pilot: kit.sheet(import 'common/hero/costumes/pilot.sheet'),
+  helicopter: kit.sheet(import 'common/hero/costumes/helicopter.sheet'),
+};
+
+local sides = ['Near', 'Far'];
+local farLid = [-0.88, 0.96];  // the far eye is the near one mirrored, and a little smaller
+
+// The rig's place for each piece that a costume may have.
+local wardrobe = { Hat: 'hat', Outfit: 'outfit', Scarf: 'scarf' } + {
+  [piece[0] + side]: piece[1]
+  for piece in [['Sleeve', 'sleeve'], ['ShortSleeve', 'short_sleeve'], ['Cuff', 'cuff'], ['Trouser', 'trouser'], ['Shoe', 'shoe']]
+  for side in sides
+};
+local clothes(costume) = {
+  [place]: if costume.has(wardrobe[place]) then { components: costume.renderer(wardrobe[place]) } else {}
+  for place in std.objectFields(wardrobe)
+} + { Tuft: { omit: costume.has('hat') } };
+
+local facePictures = {
+  ShutNear: 'lid_shut',
+  ShutFar: 'lid_shut',
+  BlinkNear: 'lid_down',
+  BlinkFar: 'lid_down',
+  Cream: 'cream',
+  Star1: 'star',
+  Star2: 'star',
+  Star3: 'star',
+  Heart1: 'heart',
+  Heart2: 'heart',
+  Bubble1: 'bubble',
+  Bubble2: 'bubble',
+  Note: 'note',
+  Drop: 'drop',
+  Puff: 'puff',
+  Snore: 'snore',
+};
+
+// Blinking has an animator of its own, so it goes on through every state of every game.
+local blinking =
+  local blinks = [0.3, 0.78, 0.82];
+  local lids = ['BlinkNear', 'BlinkFar'];
+  anim.player(8, [
+    anim.show(lids, [[0, false]] + std.flatMap(function(at) [[at, true], [at + 0.018, false]], blinks)),
+    [
+      anim.sprites(lid, std.flatMap(function(at) [
+        [at, face.sprite('lid_half')],
+        [at + 0.004, face.sprite('lid_down')],
+        [at + 0.013, face.sprite('lid_half')],
+      ], blinks))
+      for lid in lids
+    ],
+  ]);
+
+local features = { [place]: { components: face.renderer(facePictures[place]) } for place in std.objectFields(facePictures) } + {
+  Face: { components: blinking },
+  LidFar: { scale: farLid },
+  ShutFar+: { scale: farLid },
+  BlinkFar+: { scale: farLid },
+};
+
+local onFeet = { turn: { ArmNear: -20, HandNear: 14, ArmFar: 24, HandFar: -4 }, shift: {} };
+local onSeat = {
+  turn: { LegNear: 78, LegFar: 82, FootNear: -8, FootFar: -8, ArmNear: 8, HandNear: 55, ArmFar: 30, HandFar: 25 },
+  shift: { LegNear: [0.34, -0.02], LegFar: [0.14, 0.02] },
+};
+local atWheel = onSeat { turn+: { ArmNear: 62, HandNear: 26, ArmFar: 58, HandFar: 34 }, shift+: { ArmNear: [0.16, 0] } };
+
+local states(stance, moves) = { [name]: acting.state(stance, moves[name]) for name in std.objectFields(moves) };
+
+{
+  local hero = self,
+
+  costumes: std.objectFields(costumes),
+
+  // ---- States, by the name of the move. Add transitions with +. ----
+  standing:: states(onFeet, reactions + footwork),
+  sitting:: states(onSeat, reactions),
+  driving:: states(atWheel, reactions),
+  // The same for moves of a game's own: { NAME: MOVE }, as common/hero/acting.libsonnet describes them.
+  custom(moves):: { standing: states(onFeet, moves), sitting: states(onSeat, moves), driving: states(atWheel, moves) },
+  // Add this to a state to drop its calls of HeroSound, before adding events of your own.
+  silent:: { clip+: { events: [] } },
+
+  // ---- Places, from the hero's origin ----
+  seat:: [0, 0.4],  // the underside, when sitting or driving
+  wheel:: [0.65, 0.98],  // between the paws, when driving
+  mouth:: rig.place('Mouth'),
+  head:: { centre: rig.place('Skull'), radius: 0.95 },
+
+  // A list of Eye records. The radius is in world units, so it depends on the scale that the hero is shown at.
+  eyes(scale=1):: [{ eyeParent: 'Gaze' + side, eye: 'Pupil' + side, radiusOfMovement: 0.05 * scale } for side in sides],
+
+  // `costume` is a name, or a kit.sheet of a costume. `animator` is a component; without one the hero stands and idles.
+  // `parts` holds further overrides of the rig, as for kit.sheet(...).rig. `voiced` adds HeroSound.
+  object(costume='plain', animator=null, components=[], children=[], position=null, scale=null, order=0, sortingLayer=null, name='Hero', parts={}, voiced=true)::
+    local dressed = features + clothes(if std.isString(costume) then costumes[costume] else costume);
+    local merged(own, more) = own + more + { components: [std.get(own, 'components'), std.get(more, 'components')] };
+    kit.object(
+      name,
+      [
+        { type: 'SortingGroup', sortingOrder: order, sortingLayer: sortingLayer },
+        if std.isObject(animator) then animator else anim.animator({ Idle: hero.standing.idle }),
+        if voiced then { type: 'HeroSound' } + voice,
+        components,
+      ],
+      [
+        rig.rig('Rig', dressed + { [id]: merged(std.get(dressed, id, {}), parts[id]) for id in std.objectFields(parts) }),
+        kit.object('MouthPosition', position=hero.mouth),
+        kit.object('FocusPoint', position=rig.place('Nose')),
+        children,
+      ],
+      position,
+      scale=scale,
+    ),
+}
