@@ -1,8 +1,9 @@
+#include "engine/physics/physics.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -67,7 +68,8 @@ void CollidingBodiesInBareBox2D(benchmark::State& state) {
   box.SetAsBox(0.5f, 0.5f);
   b2CircleShape ball;
   ball.m_radius = 0.5f;
-  for (int i = 0; i < kPileBodies; ++i) add(b2_dynamicBody, PilePlace(i), i % 2 == 0 ? static_cast<b2Shape&>(box) : ball);
+  for (int i = 0; i < kPileBodies; ++i)
+    add(b2_dynamicBody, PilePlace(i), i % 2 == 0 ? static_cast<b2Shape&>(box) : ball);
 
   for (int i = 0; i < kSettlingSteps; ++i) world.Step(kPhysicsStepSeconds, 8, 3);
   for (auto _ : state) world.Step(kPhysicsStepSeconds, 8, 3);

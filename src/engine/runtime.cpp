@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera/follow_rig.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
@@ -25,13 +26,16 @@ void AdvanceClock() {
 }
 
 void RunPhysics(World& world, Scheduler& scheduler) {
+  BeginPhysicsSteps();
   while (theClock.physicsDebt >= kPhysicsStepSeconds) {
     theClock.physicsDebt -= kPhysicsStepSeconds;
     theClock.inPhysicsStep = true;
     world.RunPhysicsSteps();
+    StepPhysics();
     scheduler.ResumeAfterPhysicsStep();
     theClock.inPhysicsStep = false;
   }
+  EndPhysicsSteps();
 }
 
 void FreeWhatEnded() {

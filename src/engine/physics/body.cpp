@@ -108,7 +108,8 @@ void Body::AddForce(Vec2 force) {
 }
 
 void Body::AddForceAt(Vec2 force, Vec2 worldPoint) {
-  if (IsSane(force) && IsSane(worldPoint) && UpToDate()) _proxy->Native().ApplyForce(ToB2(force), ToB2(worldPoint), true);
+  if (IsSane(force) && IsSane(worldPoint) && UpToDate())
+    _proxy->Native().ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Body::AddTorque(float torque) {

@@ -27,7 +27,8 @@ enum class Interpolation {
 struct BodySettings {
   BodyKind kind = BodyKind::Dynamic;
   float mass = 1;
-  std::optional<Vec2> centerOfMass;  // from the object's origin, not scaled; without it the middle of the solid colliders
+  std::optional<Vec2>
+      centerOfMass;  // from the object's origin, not scaled; without it the middle of the solid colliders
   float gravityScale = 1;
   float linearDrag = 0;  // per second
   float angularDrag = 0.05f;

@@ -38,7 +38,7 @@ class Collider : public Component {
   // All in the world, and also while the collider is disabled.
   Rect WorldBounds() const;
   bool Contains(Vec2 point) const;
-  Vec2 ClosestPoint(Vec2 point) const;              // the point itself when it is inside
+  Vec2 ClosestPoint(Vec2 point) const;               // the point itself when it is inside
   Polygon WorldOutline(int roundCorners = 8) const;  // anticlockwise; a circle gets that many corners
 
  protected:
@@ -99,7 +99,8 @@ class CircleCollider final : public Collider {
   float _radius = 0.5f;
 };
 
-// Any outline, concave too. Created without points, it takes the outline of its object's sprite.
+// Any outline, concave too. Created without points, it takes the baked outline of its object's sprite, or
+// the box of a sprite that has none.
 class PolygonCollider final : public Collider {
  public:
   static void Describe(Type<PolygonCollider>& type);
@@ -108,6 +109,7 @@ class PolygonCollider final : public Collider {
   void SetPoints(Polygon points);
 
  private:
+  void OnCreate() override;
   void Build(physics::Shape& shape, const glm::mat3x2& place) const override;
   Polygon Outline(const glm::mat3x2& place, int roundCorners) const override;
 

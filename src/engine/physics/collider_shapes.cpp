@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/solver/pose.h"
 #include "engine/physics/solver/shape.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -45,13 +46,23 @@ void CircleCollider::Build(Shape& shape, const Affine& place) const { shape.AddC
 Polygon CircleCollider::Outline(const Affine& place, int roundCorners) const {
   Polygon outline;
   for (int i = 0; i < roundCorners; ++i) {
-    outline.push_back(place[2] + RadiusUnder(place) * Direction(360.f * static_cast<float>(i) / static_cast<float>(roundCorners)));
+    outline.push_back(place[2] +
+                      RadiusUnder(place) * Direction(360.f * static_cast<float>(i) / static_cast<float>(roundCorners)));
   }
   return outline;
 }
 
 void PolygonCollider::Describe(Type<PolygonCollider>& type) {
   type.Base<Collider>().Field("points", &PolygonCollider::_points);
+}
+
+void PolygonCollider::OnCreate() {
+  const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>();
+  if (!_points.empty() || !renderer || !renderer->sprite) return;
+  const Rect& box = renderer->sprite->Bounds();
+  _points = renderer->sprite->Outline();
+  if (_points.empty()) _points = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  for (Vec2& point : _points) point *= Vec2(renderer->flipX ? -1 : 1, renderer->flipY ? -1 : 1);
 }
 
 void PolygonCollider::SetPoints(Polygon points) {
@@ -64,7 +75,8 @@ void PolygonCollider::Build(Shape& shape, const Affine& place) const {
     _splitPoints = _points;
     _convexParts.clear();
     for (Polygon& island : Untangle(_points)) {
-      for (Polygon& part : SplitConvex(std::move(island), b2_maxPolygonVertices)) _convexParts.push_back(std::move(part));
+      for (Polygon& part : SplitConvex(std::move(island), b2_maxPolygonVertices))
+        _convexParts.push_back(std::move(part));
     }
   }
   for (const Polygon& part : _convexParts) shape.AddConvex(Placed(part, place));

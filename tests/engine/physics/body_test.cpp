@@ -1,7 +1,7 @@
 #include "engine/physics/forces.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/queries.h"
-#include "physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -12,13 +12,13 @@ TEST_F(BodyTest, IsShownAdvancingEvenlyWhateverElseIsWrittenToItsTransform) {
   Body& body = Crate({0, 0});
   body.gravityScale = 0;
   body.SetVelocity({6, 0});
-  Run(0.1f);
+  RunSeconds(0.1f);
   for (int frame = 0; frame < 30; ++frame) {
     const float before = body.Owner().Position().x;
     body.Owner().SetPosition(Vec3(before, frame, -1));
     body.Owner().SetAngle(static_cast<float>(frame));
     EXPECT_NEAR(body.Angle(), frame, 0.01f);
-    Run(kFrameSeconds);
+    RunFrames();
     EXPECT_THAT(body.Owner().Position(), IsNear(Vec2(before + 0.1f, frame), 0.001f));
   }
 }
@@ -30,15 +30,15 @@ TEST_F(BodyTest, MassAndCentreSurviveChangesOfKindCollidersAndFreezing) {
   body.centerOfMass = Vec2(0, -1);
   body.kind = BodyKind::Kinematic;
   body.freezeRotation = true;
-  Run(0.1f);
+  RunSeconds(0.1f);
   body.kind = BodyKind::Dynamic;
   body.freezeRotation = false;
-  Run(0.1f);
+  RunSeconds(0.1f);
   body.Get<BoxCollider>()->SetSize({3, 3});
-  Run(0.1f);
+  RunSeconds(0.1f);
 
   body.AddForceAt({200, 0}, {0, -1});
-  Run(0.5f);
+  RunSeconds(0.5f);
   EXPECT_THAT(body.Velocity(), IsNear(Vec2(1, 0), 0.001f)) << "200 N for one step on 4 kg";
   EXPECT_NEAR(body.AngularVelocity(), 0, 0.001f);
 }
@@ -47,13 +47,13 @@ TEST_F(BodyTest, FrozenAxesHoldAgainstContactsAndFollowATeleport) {
   Place("Slope", {0, 0}).Add<ChainCollider>().SetPoints({{-10, 5}, {10, -5}});
   Body& body = Crate({0, 3});
   body.freezeX = true;
-  Run(3);
+  RunSeconds(3);
   EXPECT_NEAR(body.Position().x, 0, 0.006f);
   EXPECT_GT(std::abs(body.Angle()), 20) << "it may still turn to lie on the slope";
 
   body.freezeY = true;
   body.Owner().SetPosition(Vec2(4, 4));
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(body.Position(), IsNear(Vec2(4, 4), 0.001f));
 }
 
@@ -64,7 +64,7 @@ TEST_F(BodyTest, KinematicChildrenRideAlongAndDynamicOnesDoNot) {
   Body& cargo = AddBody(Place("Cargo", {0, 2}, boat.Owner()), BodyKind::Kinematic);
   Body& loose = AddBody(Place("Loose", {0, 4}, boat.Owner()));
   loose.gravityScale = 0;
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(cargo.Position() - boat.Position(), IsNear(Vec2(0, 2), 0.001f));
   EXPECT_THAT(cargo.Owner().LocalPosition(), IsNear(Vec2(0, 2), 0.001f));
   EXPECT_THAT(loose.Owner().Position(), IsNear(Vec2(0, 4), 0.001f));
@@ -79,7 +79,7 @@ TEST_F(BodyTest, AMirroredBodyStaysMirroredAndTurnsTheWayItLooks) {
     Body& body = AddBody(flag, BodyKind::Kinematic);
     EXPECT_EQ(CollidersAt({-3, 0}).size(), 1u);
     body.TurnTo(90);
-    Run(0.2f);
+    RunSeconds(0.2f);
     EXPECT_THAT(flag.ToWorld({3, 0, 0}), IsNear(Vec2(0, -3), 0.01f));
     EXPECT_EQ(CollidersAt({0, -3}).size(), 1u);
     DestroyNow(parent);
@@ -93,7 +93,7 @@ TEST_F(BodyTest, AForceAreaPushesABodyOnceWhateverItsColliders) {
   Body& body = Crate({0, 0});
   AddBox(body.Owner(), {2, 2});
   body.Owner().Add<ConstantForce>().force = {0, 9.81f};
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(body.Velocity(), IsNear(Vec2(3, 0), 0.15f));
 }
 
@@ -124,7 +124,7 @@ TEST_F(BodyTest, NothingDegenerateReachesTheSolver) {
       body.SetVelocity(Vec2(odd));
       CastRayAll({Vec2(odd), Vec2(odd), odd});
       CollidersInBox(Vec2(0), Vec2(odd), odd);
-      Run(0.1f);
+      RunSeconds(0.1f);
       ASSERT_TRUE(IsFinite(body.Position()));
     }
     Destroy(object);

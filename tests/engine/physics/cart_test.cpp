@@ -1,6 +1,6 @@
 #include "engine/physics/joints.h"
 #include "engine/scene/scene.h"
-#include "physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -63,14 +63,14 @@ INSTANTIATE_TEST_SUITE_P(AllAlternateAndNoneReversed, CartWindingTest, testing::
 
 TEST_P(CartWindingTest, CrossesSeamsAtFullSpeedWithoutABump) {
   BuildRoad(GetParam(), [](float) { return 0.f; });
-  Run(8);
+  RunSeconds(8);
   float bump = 0;
   float slowest = kTopSpeed;
   EveryStep([&] {
     for (const Body* wheel : _wheels) bump = std::max(bump, std::abs(wheel->Velocity().y));
     slowest = std::min(slowest, _chassis.Velocity().x);
   });
-  Run(6);
+  RunSeconds(6);
   EXPECT_LT(bump, 0.05f);
   EXPECT_GT(slowest, kTopSpeed - 0.1f);
   EXPECT_GT(_chassis.Position().x, 450);
@@ -84,7 +84,7 @@ TEST_P(CartWindingTest, StaysOnTopOfHills) {
   EveryStep([&] {
     for (const Body* wheel : _wheels) lowest = std::min(lowest, wheel->Position().y - hills(wheel->Position().x));
   });
-  Run(14);
+  RunSeconds(14);
   EXPECT_GT(lowest, kWheelRadius - 0.3f);
   EXPECT_GT(_chassis.Position().x, 300);
 }
@@ -93,16 +93,16 @@ TEST_F(CartTest, AFreeEndOfAChainIsSolid) {
   _speed = 3;
   BuildRoad(2, [](float) { return 0.f; });
   Place("Ledge", {15, 2.4f}).Add<ChainCollider>().SetPoints({{0, 0}, {10, 0}});
-  Run(4);
+  RunSeconds(4);
   EXPECT_LT(_chassis.Position().x, 12.5f);
 }
 
 TEST_F(CartTest, TakesItsWheelsAlongWhenTeleportedAtSpeed) {
   BuildRoad(2, [](float) { return 0.f; });
-  Run(8.05f);
+  RunSeconds(8.05f);
   _chassis.Owner().SetPosition(Vec2(20, _chassis.Position().y));
   EXPECT_NEAR(_wheels[1]->Position().x, 22.2f, 0.02f);
-  Run(1);
+  RunSeconds(1);
   EXPECT_NEAR(_chassis.Position().x, 20 + kTopSpeed, 1);
   ExpectWheelsInPlace();
 }
@@ -110,19 +110,19 @@ TEST_F(CartTest, TakesItsWheelsAlongWhenTeleportedAtSpeed) {
 TEST_F(CartTest, IsKeptHiddenThroughASceneChangeAndDrivesOn) {
   BuildRoad(2, [](float) { return 0.f; });
   _chassis.Owner().KeepAcrossScenes();
-  Run(3);
+  RunSeconds(3);
   _chassis.Owner().SetActive(false);
   for (const Ref<Object>& root : RootObjects()) {
     if (&root->OwningScene() == &ActiveScene()) Destroy(root);
   }
-  Run(1);
+  RunSeconds(1);
 
   BuildRoad(1, [](float) { return 50.f; });
   _chassis.Owner().SetPosition(Vec2(5, 52.4f));
   _chassis.Owner().SetActive(true);
   EXPECT_EQ(_chassis.Velocity(), Vec2(0));
   _speed = 10;
-  Run(4);
+  RunSeconds(4);
   EXPECT_NEAR(_chassis.Velocity().x, 10, 0.1f);
   EXPECT_NEAR(_wheels[0]->Position().y, 50 + kWheelRadius, 0.03f);
   ExpectWheelsInPlace();

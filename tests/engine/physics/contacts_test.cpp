@@ -1,4 +1,4 @@
-#include "physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
 
@@ -24,13 +24,13 @@ TEST_F(ContactsTest, TriggersNoticeEveryKindOfCollider) {
       Object& visitor = Place("Visitor", {10, 0});
       AddBox(visitor, {1, 1}, isTrigger);
       if (kind) AddBody(visitor, *kind);
-      Run(0.1f);
+      RunSeconds(0.1f);
       log.stays = 0;
       visitor.SetPosition(Vec2(2, 0));
-      Run(0.2f);
+      RunSeconds(0.2f);
       EXPECT_NEAR(log.stays, 9, 1);
       visitor.SetPosition(Vec2(3, 0));
-      Run(0.1f);
+      RunSeconds(0.1f);
       EXPECT_THAT(log.Take(), ElementsAre("enter Visitor", "exit Visitor"));
       Destroy(visitor);
     }
@@ -47,17 +47,17 @@ TEST_F(ContactsTest, APairFiresOnceThroughRebuildsAndReachesTheBodysObject) {
   polygon.SetPoints(kCup);
   auto& heardByCup = cup.Add<ContactLog>();
   auto& heardByCarrier = carrier.Add<ContactLog>();
-  Run(1);
+  RunSeconds(1);
 
   polygon.SetPoints({{-3, 0}, {3, 0}, {0, 2}});
-  Run(0.1f);
+  RunSeconds(0.1f);
   cup.SetParent(Place("Shelf", {0, 0}, carrier));
   cup.SetLocalEuler({0, 180, 0});
-  Run(0.1f);
+  RunSeconds(0.1f);
   body.kind = BodyKind::Static;
   body.Halt();
   body.kind = BodyKind::Dynamic;
-  Run(0.1f);
+  RunSeconds(0.1f);
 
   EXPECT_THAT(heardByCup.Take(), ElementsAre("enter Zone", "enter Floor"));
   EXPECT_THAT(heardByCarrier.Take(), ElementsAre("enter Zone", "enter Floor"));
@@ -69,13 +69,13 @@ TEST_F(ContactsTest, APairFiresOnceThroughRebuildsAndReachesTheBodysObject) {
 TEST_F(ContactsTest, SwitchingOffOrDestroyingAColliderEndsItsContacts) {
   auto& log = Floor().Owner().Add<ContactLog>();
   Object& crate = Crate({0, 0.5f}).Owner();
-  Run(0.1f);
+  RunSeconds(0.1f);
   crate.SetActive(false);
   EXPECT_THAT(log.Take(), ElementsAre("enter Crate", "exit Crate"));
   crate.SetActive(true);
-  Run(0.1f);
+  RunSeconds(0.1f);
   Destroy(crate);
-  Run(0.1f);
+  RunSeconds(0.1f);
   EXPECT_THAT(log.Take(), ElementsAre("enter Crate", "exit Crate"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(ContactsTest, ACollectedStarIsHeardEnteringBeforeLeavingAndOnlyOnce) {
   AddBox(car, {1, 1});
   AddBox(car, {2, 2});
   auto& log = car.Add<ContactLog>();
-  Run(0.1f);
+  RunSeconds(0.1f);
   EXPECT_THAT(log.Take(), ElementsAre("enter Star", "exit Star"));
 }
 
@@ -95,21 +95,21 @@ TEST_F(ContactsTest, IgnoringTakesHoldOnARestingContactAndCanBeTakenBack) {
   Floor();
   BoxCollider& shelf = AddBox(Place("Shelf", {0, 3}), {4, 1});
   Body& crate = Crate({0, 4});
-  Run(0.5f);
+  RunSeconds(0.5f);
   crate.Get<Collider>()->Ignore(shelf);
-  Run(2);
+  RunSeconds(2);
   EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
 
   shelf.Ignore(*crate.Get<Collider>(), false);
   crate.SetPosition({0, 5});
-  Run(2);
+  RunSeconds(2);
   EXPECT_NEAR(crate.Position().y, 4, 0.03f);
 }
 
 TEST_F(ContactsTest, AConcavePolygonHoldsWhatFallsIntoIt) {
   Place("Cup", {0, 0}).Add<PolygonCollider>().SetPoints({kCup.rbegin(), kCup.rend()});
   Body& crate = Crate({0, 5});
-  Run(2);
+  RunSeconds(2);
   EXPECT_THAT(crate.Position(), IsNear(Vec2(0, 1.5f), 0.03f));
 }
 

@@ -1,7 +1,7 @@
 #include "engine/physics/joints.h"
 
 #include "engine/physics/physics.h"
-#include "physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -15,7 +15,7 @@ TEST_F(JointsTest, ASpringSagsByItsFrequencyWhateverTheMass) {
   for (const auto& [mass, frequency] : {std::pair{1.f, 1.f}, {50.f, 1.f}, {50.f, 2.f}}) {
     weight.mass = mass;
     spring.frequency = frequency;
-    Run(4);
+    RunSeconds(4);
     EXPECT_NEAR(weight.Position().y, -2 + kGravity.y / std::pow(2 * kPi * frequency, 2.f), 0.005f);
   }
 }
@@ -24,31 +24,31 @@ TEST_F(JointsTest, ATargetJointTakesHoldWhereTheBodyIsEachTimeItIsEnabled) {
   Body& boat = Crate({3, 3});
   auto& joint = boat.Owner().Add<TargetJoint>();
   joint.target = {8, 5};
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(boat.Position(), IsNear(Vec2(8, 5), 0.02f));
 
   joint.SetEnabled(false);
-  Run(1);
+  RunSeconds(1);
   const Vec2 fallenTo = boat.Position();
   ASSERT_LT(fallenTo.y, 1);
   joint.SetEnabled(true);
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(boat.Position(), IsNear(fallenTo, 0.02f));
 }
 
 TEST_F(JointsTest, AFixedJointCanBeReconnectedAndGoesSlackWhenItsPartnerIsGone) {
   Body& load = Crate({0, 0});
   auto& joint = load.Owner().Add<FixedJoint>();
-  Run(0.5f);
+  RunSeconds(0.5f);
   Body& crane = AddBody(Place("Crane", {0, 5}), BodyKind::Kinematic);
   joint.connectedBody = crane;
   crane.SetVelocity({2, 0});
-  Run(1);
+  RunSeconds(1);
   EXPECT_THAT(load.Position() - crane.Position(), IsNear(Vec2(0, -5), 0.01f));
   EXPECT_GT(load.Position().x, 1.9f);
 
   Destroy(crane.Owner());
-  Run(1);
+  RunSeconds(1);
   EXPECT_LT(load.Position().y, -4);
 }
 
@@ -63,13 +63,13 @@ TEST_F(JointsTest, HingesStopAtTheirLimitsAndRopesAtTheirLength) {
   auto& rope = bucket.Owner().Add<DistanceJoint>();
   rope.connectedAnchor = {10, -1};
   rope.isRope = true;
-  Run(2);
+  RunSeconds(2);
   EXPECT_NEAR(flap.Angle(), -30, 2.5f);
   EXPECT_THAT(bucket.Position(), IsNear(Vec2(10, -2), 0.02f));
 
   hinge.useMotor = true;
   hinge.motor.speed = 90;
-  Run(2);
+  RunSeconds(2);
   EXPECT_NEAR(flap.Angle(), 45, 2.5f);
 }
 

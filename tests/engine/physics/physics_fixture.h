@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
-#include "engine/runtime.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 
@@ -47,7 +47,7 @@ class StepHook final : public Component {
   void OnPhysicsStep() override { onStep(); }
 };
 
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public EngineTest {
  protected:
   static Object& Place(std::string name, Vec2 position, Ref<Object> parent = {}) {
     Object& object = CreateObject(std::move(name), parent);
@@ -76,12 +76,6 @@ class PhysicsTest : public testing::Test {
     hook.KeepAcrossScenes();
     hook.Add<StepHook>().onStep = std::move(call);
   }
-
-  void Run(float seconds) {
-    for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) _runtime.RunFrame();
-  }
-
-  Runtime _runtime{{}};
 };
 
 MATCHER_P2(IsNear, wanted, tolerance, "") {

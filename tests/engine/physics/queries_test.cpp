@@ -1,6 +1,6 @@
 #include "engine/physics/queries.h"
 
-#include "physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(QueriesTest, PicksAreNearestFirstAndSeeThisFramesChanges) {
   sea.SetPosition(Vec3(0, 0, 10));
   sea.SetLayer(4);
   Body& crate = Crate({30, 0});
-  Run(0.1f);
+  RunSeconds(0.1f);
 
   crate.Owner().SetPosition(Vec3(2, 0, -1));
   Object& ball = Place("Ball", {0, 0});

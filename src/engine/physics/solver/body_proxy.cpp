@@ -57,7 +57,8 @@ void BodyProxy::SyncPose() {
   _scale = pose.scale;
   const b2Vec2 position = _native->GetPosition();
   const float turn = TurnBetween(_native->GetAngle(), pose.angle);
-  if (IsSamePlace(pose.position.x, position.x) && IsSamePlace(pose.position.y, position.y) && std::abs(turn) < kLeastTurn) {
+  if (IsSamePlace(pose.position.x, position.x) && IsSamePlace(pose.position.y, position.y) &&
+      std::abs(turn) < kLeastTurn) {
     return;
   }
   // By the shortest turn, since joints count whole revolutions.
@@ -126,7 +127,8 @@ void BodyProxy::HoldFrozenAxes() {
     simulation.CreateJoint(_guide, pin);
   } else {
     b2WheelJointDef rail;
-    rail.Initialize(&simulation.Ground(), _native, _native->GetWorldCenter(), _body.freezeX ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    rail.Initialize(&simulation.Ground(), _native, _native->GetWorldCenter(),
+                    _body.freezeX ? b2Vec2(0, 1) : b2Vec2(1, 0));
     simulation.CreateJoint(_guide, rail);
   }
 }

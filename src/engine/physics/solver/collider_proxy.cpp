@@ -124,7 +124,8 @@ void ColliderProxy::Unmount() {
 
 bool ColliderProxy::MayTouch(const ColliderProxy& other) const {
   return (!_carrier || _carrier != other._carrier) &&
-         LayersCollide(_collider.Owner().Layer(), other._collider.Owner().Layer()) && !_collider.Ignores(other._collider);
+         LayersCollide(_collider.Owner().Layer(), other._collider.Owner().Layer()) &&
+         !_collider.Ignores(other._collider);
 }
 
 std::optional<Vec2> ColliderProxy::ChainEndDirection(const b2Fixture& fixture) const {

@@ -20,7 +20,9 @@ class ColliderProxy final {
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
 
-  static ColliderProxy& Of(b2Fixture& fixture) { return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer); }
+  static ColliderProxy& Of(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
+  }
   static ColliderProxy* Of(const Collider& collider) { return collider._proxy.get(); }
 
   Collider& Source() const { return _collider; }
@@ -59,14 +61,14 @@ class ColliderProxy final {
   std::uint32_t _bodiesVersion = 0;
 
   BodyProxy* _carrier = nullptr;
-  Affine _place{0};   // from the object's coordinates into the frame
+  Affine _place{0};    // from the object's coordinates into the frame
   b2Transform _frame;  // the carrier's, or its own
   Shape _shape;
   b2AABB _bounds{};
 
   ColliderTree* _tree = nullptr;
   int _leaf = 0;
-  b2Body* _ownBody = nullptr;  // holds the fixtures when there is no carrier
+  b2Body* _ownBody = nullptr;         // holds the fixtures when there is no carrier
   std::vector<b2Fixture*> _fixtures;  // one for each piece of the shape
 };
 

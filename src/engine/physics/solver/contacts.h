@@ -13,13 +13,14 @@ namespace engine::physics {
 class ColliderProxy;
 class ColliderTree;
 
-// The pairs of colliders that touch. Comparing them with the last step's gives the enter, stay and exit events, once for
-// each pair however many pieces touch and however often those are rebuilt.
+// The pairs of colliders that touch. Comparing them with the last step's gives the enter, stay and exit events, once
+// for each pair however many pieces touch and however often those are rebuilt.
 class Contacts final {
  public:
   // Both after the solver has stepped and the colliders are in sync.
   void FindCollisions(b2World& world);
-  void FindOverlaps(std::span<ColliderProxy* const> colliders, const ColliderTree& solids, const ColliderTree& triggers);
+  void FindOverlaps(std::span<ColliderProxy* const> colliders, const ColliderTree& solids,
+                    const ColliderTree& triggers);
   // Exits go first. The callbacks may do anything to the scene.
   void Announce();
 
@@ -56,9 +57,9 @@ class Contacts final {
   void AnnounceTouch(Pair& pair);
   void AnnounceExit(Pair& pair);
 
-  std::vector<Pair> _pairs;    // sorted by kind and key
-  std::vector<Pair> _found;    // the coming step's
-  std::vector<Pair> _leaving;  // the last step's that touch no more
+  std::vector<Pair> _pairs;         // sorted by kind and key
+  std::vector<Pair> _found;         // the coming step's
+  std::vector<Pair> _leaving;       // the last step's that touch no more
   const Pair* _entering = nullptr;  // its exit waits until everybody has heard of its entry
   std::vector<Touch> _touches;
   std::vector<ContactPoint> _points;

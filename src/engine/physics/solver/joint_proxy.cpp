@@ -50,7 +50,8 @@ bool JointProxy::Link(LinkJoint& joint, Vec2 axis) {
   _isNewlyJoined = ends.own != _ends.own || ends.connected != _ends.connected;
   if (_isNewlyJoined) {
     _angleWhenJoined = ends.own->GetAngle() - ends.connected->GetAngle();
-    const Vec2 meeting = FromB2(ends.connected->GetLocalPoint(ends.own->GetWorldPoint(ends.ownAnchor))) / connectedScale;
+    const Vec2 meeting =
+        FromB2(ends.connected->GetLocalPoint(ends.own->GetWorldPoint(ends.ownAnchor))) / connectedScale;
     if (joint.autoConnectedAnchor && IsSane(meeting)) joint.connectedAnchor = meeting;
   }
   ends.connectedAnchor = ToB2(joint.connectedAnchor * connectedScale);

@@ -42,7 +42,6 @@ Pose PoseOf(const Object& object) {
   return pose;
 }
 
-
 void TurnTo(Object& object, float angle) {
   const Pose parent = AngleAndScaleOf(object.Parent().Get());
   const float local = Handedness(parent) * (angle - parent.angle);

@@ -4,7 +4,8 @@
 
 namespace engine::physics {
 
-PoseBlender::PoseBlender(Object& object) : _object(object), _previous(Read()), _current(_previous), _written(_previous) {}
+PoseBlender::PoseBlender(Object& object)
+    : _object(object), _previous(Read()), _current(_previous), _written(_previous) {}
 
 void PoseBlender::Show(float blend) {
   const LocalPose found = Read();

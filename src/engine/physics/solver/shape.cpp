@@ -70,7 +70,8 @@ void Shape::AddConvex(std::span<const Vec2> corners) {
   Add(polygon);
 }
 
-// Only a one-sided edge knows its neighbours, which is what makes a seam smooth. So each link is two edges, back to back.
+// Only a one-sided edge knows its neighbours, which is what makes a seam smooth. So each link is two edges, back to
+// back.
 void Shape::AddChain(std::span<const Vec2> points, bool closed) {
   Polygon line = Spaced(points, closed);
   const std::size_t count = line.size();
@@ -136,7 +137,8 @@ bool Shape::Overlaps(const b2Transform& frame, const Shape& other, const b2Trans
   for (const Piece& theirs : other._pieces) {
     const b2AABB reach = BoundsOf(theirs, relative);
     for (const Piece& ours : _pieces) {
-      if (b2TestOverlap(ours.bounds, reach) && b2TestOverlap(&ours.Native(), 0, &theirs.Native(), 0, kWorldFrame, relative)) {
+      if (b2TestOverlap(ours.bounds, reach) &&
+          b2TestOverlap(&ours.Native(), 0, &theirs.Native(), 0, kWorldFrame, relative)) {
         return true;
       }
     }

@@ -107,8 +107,8 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
   }
 }
 
-// A wheel sinks a little into the road, so a solid corner at road level would kick it into the air. A chain's end counts
-// only for what comes from beyond it, and only if no other ground goes on from there.
+// A wheel sinks a little into the road, so a solid corner at road level would kick it into the air. A chain's end
+// counts only for what comes from beyond it, and only if no other ground goes on from there.
 bool Simulation::IsSmoothChainEnd(b2Contact& contact, b2Fixture& fixture) const {
   if (fixture.GetType() != b2Shape::e_circle) return false;
   const ColliderProxy& chain = ColliderProxy::Of(fixture);
