@@ -7,6 +7,8 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
   sdl2 glesv2 egl openal vorbisfile freetype2 fribidi libcurl openssl physfs spng libpcre2-8 polyclipping)
 
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+
 # What only the engine may touch.
 add_library(kivo_platform_libraries INTERFACE)
 target_link_libraries(kivo_platform_libraries INTERFACE PkgConfig::Platform box2d::box2d)

@@ -20,7 +20,9 @@ function(kivo_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(TRANSFORM ARGN PREPEND kivo_ OUTPUT_VARIABLE below)
   add_library(${name} OBJECT ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
-  target_link_libraries(${name} PUBLIC kivo_options ${below} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} PUBLIC kivo_options ${below})
+  # As sources, not link items: only so are they linked once, whether a program names the library or one above it.
+  target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
   target_precompile_headers(${name} REUSE_FROM kivo_precompiled)
 endfunction()
 

@@ -2,11 +2,15 @@
 
 #include "engine/content/addressing.h"
 #include "engine/content/asset_cache.h"
+#include "engine/content/pack_downloads.h"
 #include "engine/content/store.h"
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
 #include "engine/physics/physics.h"
+#include "engine/input/input_feed.h"
+#include "engine/net/http.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera/follow_rig.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
@@ -61,8 +65,10 @@ Runtime::Runtime(const RuntimeOptions& options) {
   quitRequested = false;
 
   ScopeExit undo(detail::ReleaseServices);
-  Service<World>();  // first, so that it is there for every other service's end
+  Service<World>();                   // first, so that it is there for every other service's end
+  SetDataFolder(options.dataFolder);  // next, so that what the others save at their end is written
   if (!options.contentFolder.empty()) Service<ContentStore>().Open(options.contentFolder);
+  MountDownloadedPacks();
   undo.Cancel();
 }
 
@@ -79,8 +85,12 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   AdvanceClock();
 
   // Input and pointer events.
+  UpdateInput();
 
   // Loads and start steps.
+  Guarded(nullptr, UpdateFiles);
+  UpdateHttp();
+  UpdateDownloads();
   AdvanceLoads();
   world.RunPendingStarts();
   FinishSceneLoads();
@@ -115,9 +125,14 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
 
 void NotifyPause(bool paused) { SendToEveryObject(&Component::OnAppPause, paused); }
 
-void NotifyQuit() { SendToEveryObject(&Component::OnAppQuit); }
+void NotifyQuit() {
+  SendToEveryObject(&Component::OnAppQuit);
+  FlushFiles();
+}
 
 void RequestQuit() { quitRequested = true; }
+
+void CancelQuit() { quitRequested = false; }
 
 bool IsQuitRequested() { return quitRequested; }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 struct RuntimeOptions {
   std::filesystem::path contentFolder;  // holds catalogue.json; empty for a run without content
+  std::filesystem::path dataFolder;     // empty for a new one that goes with the run
   std::uint64_t seed = 1;
   std::optional<Clock::WallTime> simulatedStart;  // a scripted run's calendar; otherwise the device's
 };
@@ -33,6 +34,7 @@ void NotifyQuit();
 
 // Asks whoever drives the runtime to end the app after this frame.
 void RequestQuit();
+void CancelQuit();
 bool IsQuitRequested();
 
 }  // namespace engine

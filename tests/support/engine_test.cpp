@@ -2,14 +2,12 @@
 
 #include "engine/content/addressing.h"
 #include "engine/content/document.h"
+#include "engine/net/http.h"
+#include "engine/platform/files.h"
 
 namespace {
 
 constexpr auto kCalendarStart = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
-
-std::filesystem::path BakedContent() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
 
 int FramesIn(float seconds) { return engine::RoundToInt(seconds / engine::kFrameSeconds); }
 
@@ -20,7 +18,7 @@ EngineTest::EngineTest()
         if (level >= engine::LogLevel::Error) _errors.emplace_back(message);
       }) {
   engine::SetScreenSize(1280, 720);
-  _runtime.emplace(engine::RuntimeOptions{.contentFolder = BakedContent(), .simulatedStart = kCalendarStart});
+  _runtime.emplace(engine::RuntimeOptions{.contentFolder = engine::ContentFolder(), .simulatedStart = kCalendarStart});
 }
 
 EngineTest::~EngineTest() {
@@ -29,7 +27,10 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) _runtime->RunFrame();
+  for (int i = 0; i < count; ++i) {
+    _runtime->RunFrame();
+    engine::KeepPaceWithHttp();
+  }
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }

@@ -6,6 +6,6 @@ namespace engine {
 
 inline constexpr std::string_view kAppName = "Kivo";
 inline constexpr std::string_view kAppIdentifier = "com.orvel.kivo";
-inline constexpr std::string_view kAppVersion = "1.0.0";
+inline constexpr std::string_view kAppVersion = KIVO_VERSION;
 
 }  // namespace engine

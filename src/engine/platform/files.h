@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// Until it is set, the data folder is a new, empty one that goes with the Runtime, so no test touches a player's data.
+// The baked content that goes with this program: content/ beside the folder that the program is in.
+std::filesystem::path ContentFolder();
+
+// An empty path stands for a new folder that goes with the Runtime, so that no test touches a player's data.
 void SetDataFolder(const std::filesystem::path& folder);
 const std::filesystem::path& DataFolder();
 // For what the app can do without, such as downloads. It lies inside the data folder.

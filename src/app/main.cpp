@@ -1,0 +1,3 @@
+#include "engine/platform/app_loop.h"
+
+int main() { return engine::RunApp("Splash"); }

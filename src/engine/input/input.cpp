@@ -1,0 +1,166 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/input/input_feed.h"
+#include "engine/platform/files.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+struct PointerChange {
+  enum class Kind { Press, Move, Release };
+
+  Kind kind;
+  PointerId pointer;
+  Vec2 position{};
+};
+
+// Turns presses, moves and releases, which may come many to a frame, into one phase per finger and frame.
+class Fingers {
+ public:
+  bool multiTouch = true;
+
+  std::span<const Touch> Touches() const { return _touches; }
+  Vec2 MousePosition() const { return _mouse; }
+  void Feed(const PointerChange& change) { _fed.push_back(change); }
+
+  void Update() {
+    std::erase_if(_touches, [](const Touch& touch) { return touch.IsLifted(); });
+    for (Touch& touch : _touches) {
+      touch.phase = _pointers[touch.fingerId] == kMousePointer ? TouchPhase::Moved : TouchPhase::Stationary;
+      touch.delta = {};
+    }
+    // What has to wait for the next frame holds back all that follows it on the same pointer.
+    _waiting.clear();
+    for (const PointerChange& change : _fed) {
+      const bool isBehind = std::ranges::find(_waiting, change.pointer, &PointerChange::pointer) != _waiting.end();
+      if (isBehind || !Apply(change)) _waiting.push_back(change);
+    }
+    _fed.swap(_waiting);
+    if (const Touch* first = FindTouch(0)) _mouse = first->position;
+  }
+
+  void CancelAll() {
+    _fed.clear();
+    Update();
+    for (Touch& touch : _touches) touch.phase = TouchPhase::Canceled;
+  }
+
+ private:
+  // False when the change cannot show in this frame.
+  bool Apply(const PointerChange& change) {
+    const auto touch =
+        std::ranges::find(_touches, change.pointer, [&](const Touch& t) { return _pointers[t.fingerId]; });
+    if (touch == _touches.end()) {
+      if (change.pointer == kMousePointer && change.kind == PointerChange::Kind::Move) _mouse = change.position;
+      return change.kind != PointerChange::Kind::Press || Press(change);
+    }
+    if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
+
+    if (change.kind == PointerChange::Kind::Release) {
+      touch->phase = TouchPhase::Ended;
+    } else if (change.position != touch->position) {
+      touch->phase = TouchPhase::Moved;
+      touch->delta += change.position - touch->position;
+      touch->position = change.position;
+    }
+    return true;
+  }
+
+  bool Press(const PointerChange& change) {
+    int slot = 0;
+    while (FindTouch(slot)) ++slot;
+    const bool mustBeFirst = !multiTouch || change.pointer == kMousePointer;
+    const bool isBlocked = multiTouch ? slot > 0 : !_touches.empty();
+    // A finger that is on its way up frees its place in the next frame; one that is held does not.
+    if (mustBeFirst && isBlocked) return !_touches.front().IsLifted();
+    if (slot >= kMaxFingers) return true;
+
+    _pointers[slot] = change.pointer;
+    _touches.insert(_touches.begin() + slot, {.fingerId = slot, .position = change.position});
+    return true;
+  }
+
+  std::vector<PointerChange> _fed, _waiting;
+  std::vector<Touch> _touches;
+  PointerId _pointers[kMaxFingers] = {};  // by finger id
+  Vec2 _mouse{};
+};
+
+struct Input {
+  Fingers fingers;
+  bool backFed = false, back = false;
+  std::string textFed, text;
+  bool textWanted = false;
+  std::deque<bool> focusFed;  // one change a frame, so that even the shortest pause is seen
+  bool focused = true;
+};
+
+Input& TheInput() { return Service<Input>(); }
+
+}  // namespace
+
+std::span<const Touch> Touches() { return TheInput().fingers.Touches(); }
+
+const Touch* FindTouch(int fingerId) {
+  const auto touches = Touches();
+  const auto found = std::ranges::find(touches, fingerId, &Touch::fingerId);
+  return found != touches.end() ? &*found : nullptr;
+}
+
+Vec2 MousePosition() { return TheInput().fingers.MousePosition(); }
+bool WasMousePressed() { return FindTouch(0) && FindTouch(0)->phase == TouchPhase::Began; }
+bool IsMouseHeld() { return FindTouch(0) && !FindTouch(0)->IsLifted(); }
+bool WasMouseReleased() { return FindTouch(0) && FindTouch(0)->IsLifted(); }
+
+void SetMultiTouch(bool enabled) { TheInput().fingers.multiTouch = enabled; }
+bool IsMultiTouch() { return TheInput().fingers.multiTouch; }
+
+bool WasBackPressed() { return TheInput().back; }
+std::string_view TypedText() { return TheInput().text; }
+void SetTextInputWanted(bool wanted) { TheInput().textWanted = wanted; }
+bool IsTextInputWanted() { return TheInput().textWanted; }
+bool HasFocus() { return TheInput().focused; }
+
+void FeedPress(PointerId pointer, Vec2 position) {
+  TheInput().fingers.Feed({PointerChange::Kind::Press, pointer, position});
+}
+void FeedMove(PointerId pointer, Vec2 position) {
+  TheInput().fingers.Feed({PointerChange::Kind::Move, pointer, position});
+}
+void FeedRelease(PointerId pointer) { TheInput().fingers.Feed({PointerChange::Kind::Release, pointer}); }
+
+void FeedBack() { TheInput().backFed = true; }
+
+void FeedText(std::string_view text) {
+  if (IsTextInputWanted()) TheInput().textFed += text;
+}
+
+void FeedFocus(bool focused) {
+  Input& input = TheInput();
+  if (focused != (input.focusFed.empty() ? input.focused : input.focusFed.back())) input.focusFed.push_back(focused);
+}
+
+bool IsSuspended() { return !HasFocus() && TheInput().focusFed.empty(); }
+
+void UpdateInput() {
+  Input& input = TheInput();
+  input.back = std::exchange(input.backFed, false);
+  input.text = std::exchange(input.textFed, {});
+  if (input.focusFed.empty()) return input.fingers.Update();
+
+  input.focused = input.focusFed.front();
+  input.focusFed.pop_front();
+  input.fingers.CancelAll();
+  NotifyPause(!input.focused);
+  if (!input.focused) FlushFiles();
+}
+
+}  // namespace engine

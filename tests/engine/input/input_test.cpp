@@ -1,0 +1,100 @@
+#include "engine/input/input.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/input/input_feed.h"
+#include "engine/platform/disk.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+class Touching : public testing::Test {
+ protected:
+  // Runs a frame and gives its touches, each as id, phase and x.
+  std::string Frame() {
+    runtime.RunFrame();
+    std::string text;
+    for (const Touch& touch : Touches()) {
+      text +=
+          fmt::format("{}{} {} {}", text.empty() ? "" : ", ", touch.fingerId, EnumName(touch.phase), touch.position.x);
+    }
+    return text;
+  }
+
+  Runtime runtime{{}};
+};
+
+TEST_F(Touching, ADoubleClickWithinOneFrameIsSpreadOverFour) {
+  for (const float x : {10.f, 20.f}) {
+    FeedPress(kMousePointer, {x, 0});
+    FeedMove(kMousePointer, {x + 1, 0});
+    FeedRelease(kMousePointer);
+  }
+  EXPECT_EQ(Frame(), "0 Began 10");
+  EXPECT_TRUE(WasMousePressed() && IsMouseHeld() && !WasMouseReleased());
+  EXPECT_EQ(Frame(), "0 Ended 11");
+  EXPECT_TRUE(!WasMousePressed() && !IsMouseHeld() && WasMouseReleased());
+  EXPECT_EQ(Frame(), "0 Began 20");
+  EXPECT_EQ(Frame(), "0 Ended 21");
+  EXPECT_EQ(Frame(), "");
+  EXPECT_EQ(MousePosition().x, 21);
+}
+
+TEST_F(Touching, FingersTakeTheLowestFreeSlotAndOnlyAMouseAlwaysMoves) {
+  FeedPress(kMousePointer, {1, 0});
+  FeedPress(71, {2, 0});
+  Frame();
+  EXPECT_EQ(Frame(), "0 Moved 1, 1 Stationary 2");
+  FeedRelease(kMousePointer);
+  FeedPress(72, {3, 0});
+  FeedMove(71, {5, 0});
+  FeedMove(71, {9, 0});
+  EXPECT_EQ(Frame(), "0 Ended 1, 1 Moved 9, 2 Began 3");
+  EXPECT_EQ(FindTouch(1)->delta, Vec2(7, 0));
+  FeedPress(73, {4, 0});
+  EXPECT_EQ(Frame(), "0 Began 4, 1 Stationary 9, 2 Stationary 3");
+  EXPECT_EQ(MousePosition().x, 4);
+
+  for (int palm = 100; palm < 120; ++palm) FeedPress(palm, {});
+  Frame();
+  EXPECT_EQ(std::ssize(Touches()), kMaxFingers);
+}
+
+TEST_F(Touching, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
+  SetMultiTouch(false);
+  FeedPress(1, {1, 0});
+  FeedPress(2, {2, 0});
+  EXPECT_EQ(Frame(), "0 Began 1");
+  FeedRelease(1);
+  FeedMove(2, {5, 0});
+  FeedPress(3, {3, 0});
+  EXPECT_EQ(Frame(), "0 Ended 1");
+  FeedRelease(2);
+  EXPECT_EQ(Frame(), "0 Began 3");
+}
+
+struct PauseSaver final : Component {
+  void OnAppPause(bool paused) override { SaveFile(DataFolder() / "state", paused ? "paused" : "resumed"); }
+};
+ENGINE_COMPONENT(PauseSaver);
+
+TEST_F(Touching, APauseCancelsTouchesAndWritesWhatItsListenersSave) {
+  CreateObject("Saver").Add<PauseSaver>();
+  FeedPress(1, {1, 0});
+  Frame();
+  FeedFocus(false);
+  EXPECT_EQ(Frame(), "0 Canceled 1");
+  EXPECT_TRUE(WasMouseReleased() && IsSuspended());
+  EXPECT_EQ(ReadWholeFile(DataFolder() / "state"), "paused");
+
+  FeedFocus(true);
+  EXPECT_FALSE(IsSuspended());
+  FeedMove(1, {2, 0});
+  EXPECT_EQ(Frame(), "");
+  EXPECT_EQ(LoadFile(DataFolder() / "state"), "resumed");
+}
+
+}  // namespace
+}  // namespace engine

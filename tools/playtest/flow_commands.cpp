@@ -1,0 +1,50 @@
+// Letting the game run, and moving it from scene to scene.
+#include "commands.h"
+#include "engine/scene/scene.h"
+#include "fields.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kDefaultPatience = 30;  // seconds
+
+void UntilScene(Call call) {
+  const std::string name = call.words.Text();
+  const auto isUp = [&] { return Glob(name, engine::ActiveScene().Name()) && !engine::FindScene("TransitionScene"); };
+  if (call.session.RunUntil(isUp, call.words.Seconds(kDefaultPatience))) return;
+  Fail("timed out in scene '{}'", engine::ActiveScene().Name());
+}
+
+void UntilField(Call call) {
+  const std::string thing = call.words.Text(), field = call.words.Text();
+  const Comparison comparison(call.words);
+  std::optional<Json> value;
+  const auto holds = [&] { return (value = FindField(thing, field)) && comparison.Holds(*value); };
+  if (!call.session.RunUntil(holds, call.words.Seconds(kDefaultPatience))) {
+    Fail("timed out: {}", value ? "it is " + value->dump() : "there is no such thing with that field");
+  }
+  call.answer["value"] = *value;
+}
+
+void Until(Call call) {
+  if (call.words.Left() >= 4) return UntilField(call);
+  if (call.words.Skip("scene")) return UntilScene(call);
+  const bool wantsNone = call.words.Skip("no");
+  const std::string thing = call.words.Text();
+  const auto holds = [&] { return FindThings(thing).empty() == wantsNone; };
+  if (!call.session.RunUntil(holds, call.words.Seconds(kDefaultPatience))) Fail("timed out");
+}
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", 1, 1, [](Call call) { call.session.Run(call.words.Seconds()); }},
+    {"until", "(scene NAME | THING | no THING | THING FIELD OP VALUE) [SECONDS]", 1, 5, Until},
+    {"scene", "ADDRESS", 1, 1, [](Call call) { call.session.GoToScene(call.words.Text()); }},
+    {"allow", "TEXT", 1, kAnyNumber, [](Call call) { call.session.Allow(call.words.Rest()); }},
+    {"restart", "", 0, 0, [](Call call) { call.session.wantsRestart = true; }},
+};
+
+}  // namespace
+
+std::span<const Command> FlowCommands() { return kCommands; }
+
+}  // namespace playtest

@@ -1,0 +1,110 @@
+// Doing what a player and a device do.
+#include "commands.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "monkey.h"
+#include "screen_place.h"
+#include "things.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::PointerId kTappingFinger = engine::kMaxFingers;  // none that `down` can name
+constexpr int kTapFrames = 3;
+
+// "X Y", or the THING nearest the middle of the screen.
+Vec2 ReadPoint(Words& words) {
+  if (words.IsNumberNext() && words.Left() >= 2) {
+    const float x = words.Number();
+    return ToPixels({x, words.Number()});
+  }
+  const auto offCentre = [](Vec2 pixels) { return engine::Distance(pixels, engine::ScreenSize() / 2.f); };
+  std::optional<Vec2> nearest;
+  for (const Thing& thing : RequireThings(words.Text())) {
+    const ScreenPlace place = PlaceOf(*thing.object);
+    if (place.visible && (!nearest || offCentre(place.pixels) < offCentre(*nearest))) nearest = place.pixels;
+  }
+  if (!nearest) Fail("it is not on the screen");
+  return *nearest;
+}
+
+engine::PointerId ReadFinger(Call call, bool mustBeDown) {
+  const std::int64_t finger = call.words.Integer();
+  if (finger < 0 || finger >= engine::kMaxFingers) Fail("fingers go from 0 to {}", engine::kMaxFingers - 1);
+  if (call.session.heldFingers.contains(finger) != mustBeDown) Fail("that finger is {}", mustBeDown ? "up" : "down");
+  return finger;
+}
+
+void Tap(Call call) {
+  engine::FeedPress(kTappingFinger, ReadPoint(call.words));
+  for (int frame = 0; frame < kTapFrames; ++frame) call.session.Step();
+  engine::FeedRelease(kTappingFinger);
+  call.session.Step();
+}
+
+void Down(Call call) {
+  const engine::PointerId finger = ReadFinger(call, false);
+  const Vec2 point = ReadPoint(call.words);
+  call.session.heldFingers[finger] = point;
+  engine::FeedPress(finger, point);
+  call.session.Step();
+}
+
+void Move(Call call) {
+  const engine::PointerId finger = ReadFinger(call, true);
+  const Vec2 to = ReadPoint(call.words), from = std::exchange(call.session.heldFingers[finger], to);
+  const int frames = std::max(1, FramesIn(call.words.Seconds(0)));
+  for (int frame = 1; frame <= frames; ++frame) {
+    engine::FeedMove(finger, engine::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    call.session.Step();
+  }
+}
+
+void Up(Call call) {
+  const engine::PointerId finger = ReadFinger(call, true);
+  call.session.heldFingers.erase(finger);
+  engine::FeedRelease(finger);
+  call.session.Step();
+}
+
+void Type(Call call) {
+  if (!engine::IsTextInputWanted()) Fail("nothing is waiting for text");
+  std::string text = call.words.Rest();
+  for (const auto& [written, meant] : {std::pair("\\b", "\b"), std::pair("\\n", "\n")}) {
+    for (std::size_t at; (at = text.find(written)) != std::string::npos;) text.replace(at, 2, meant);
+  }
+  engine::FeedText(text);
+}
+
+// Gives the app a frame to notice what `feed` did.
+template <void (*feed)(Call)>
+void ThenStep(Call call) {
+  feed(call);
+  call.session.Step();
+}
+
+void Back(Call) { engine::FeedBack(); }
+void Pause(Call) { engine::FeedFocus(false); }
+void Resume(Call) { engine::FeedFocus(true); }
+void ResizeWindow(Call call) { Resize(call.words.Text()); }
+
+constexpr Command kCommands[] = {
+    {"tap", "(X Y | THING)", 1, 2, Tap},
+    {"down", "FINGER (X Y | THING)", 2, 3, Down},
+    {"move", "FINGER (X Y | THING) [SECONDS]", 2, 4, Move},
+    {"up", "FINGER", 1, 1, Up},
+    {"type", "TEXT", 1, kAnyNumber, ThenStep<Type>},
+    {"back", "", 0, 0, ThenStep<Back>},
+    {"pause", "", 0, 0, ThenStep<Pause>},
+    {"resume", "", 0, 0, ThenStep<Resume>},
+    {"resize", "WxH", 1, 1, ThenStep<ResizeWindow>},
+    {"monkey", "SECONDS", 1, 1, [](Call call) { RunMonkey(call.session, call.words.Seconds()); }},
+};
+
+}  // namespace
+
+std::span<const Command> InputCommands() { return kCommands; }
+
+}  // namespace playtest
