@@ -1,5 +1,6 @@
 #include "screen_place.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 
 namespace playtest {
@@ -7,7 +8,12 @@ namespace {
 
 using engine::Vec3;
 
-Vec3 AimOf(engine::Object& object) { return object.Position(); }
+Vec3 AimOf(engine::Object& object) {
+  for (const auto& collider : object.GetAll<engine::Collider>()) {
+    if (collider->IsEnabled()) return {collider->WorldBounds().Center(), object.Position().z};
+  }
+  return object.Position();
+}
 
 ScreenPlace At(engine::Vec2 pixels, bool inFront) {
   return {pixels, inFront && engine::Rect{.max = engine::ScreenSize()}.Contains(pixels)};
