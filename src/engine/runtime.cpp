@@ -15,6 +15,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer/event_system.h"
 
 namespace engine {
 namespace {
@@ -86,6 +88,7 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
 
   // Input and pointer events.
   UpdateInput();
+  DispatchPointers();
 
   // Loads and start steps.
   Guarded(nullptr, UpdateFiles);
@@ -115,6 +118,7 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   UpdateFollowRigs();
 
   // Layout, sound and the picture.
+  RebuildCanvases();
   UpdateVisibility();
   if (draw) draw();
 

@@ -1,0 +1,136 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/pointer/event_system.h"
+#include "engine/ui/pointer/gestures.h"
+#include "tests/support/touch_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Heard = std::vector<std::string>;
+
+struct TapProbe : Component, IPressHandler, IClickHandler {
+  void OnPointerDown(const PointerEvent&) override { heard.push_back("down"); }
+  void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
+  void OnPointerClick(const PointerEvent&) override { heard.push_back("click"); }
+  Heard Take() { return std::exchange(heard, {}); }
+  Heard heard;
+};
+ENGINE_COMPONENT(TapProbe);
+
+struct DragProbe final : TapProbe, IDragHandler {
+  void OnBeginDrag(const PointerEvent&) override { heard.push_back("begin"); }
+  void OnDrag(const PointerEvent&) override { heard.push_back("drag"); }
+  void OnEndDrag(const PointerEvent&) override { heard.push_back("end"); }
+};
+ENGINE_COMPONENT(DragProbe);
+
+struct ColliderProbe final : Component {
+  void OnPress() override { heard.push_back("press"); }
+  void OnHoverEnter() override { heard.push_back("enter"); }
+  void OnHoverExit() override { heard.push_back("exit"); }
+  void OnPressClick() override { heard.push_back("click"); }
+  void OnRelease() override { heard.push_back("release"); }
+  Heard heard;
+};
+ENGINE_COMPONENT(ColliderProbe);
+
+using PointerTest = TouchTest;
+
+constexpr Vec2 kOnBothToys{690, 360}, kOnFarToy{590, 360}, kOnButton{100, 100}, kOnNothing{1200, 700};
+
+TEST_F(PointerTest, TheNearestColliderIsDraggedEvenAfterItChangesParent) {
+  Load("fixtures/ui/toys");
+  auto &near = FindObject("Near")->Add<DragProbe>(), &far = FindObject("Far")->Add<DragProbe>();
+  Press(kOnBothToys);
+  MoveTo(kOnBothToys + Vec2(5, 0));
+  EXPECT_THAT(near.Take(), ElementsAre("down"));
+  MoveTo(kOnBothToys + Vec2(30, 0));
+  near.Owner().SetParent(far.Owner());
+  MoveTo(kOnBothToys);
+  Release();
+  EXPECT_THAT(near.Take(), ElementsAre("begin", "drag", "drag", "up", "click", "end"));
+  EXPECT_THAT(far.Take(), IsEmpty());
+}
+
+TEST_F(PointerTest, AGraphicHidesCollidersFromUiEventsOnlyUntilItsGroupLetsFingersThrough) {
+  Load("fixtures/ui/toys");
+  auto &button = FindObject("Button")->Add<TapProbe>(), &covered = FindObject("Covered")->Add<TapProbe>();
+  auto& collider = covered.Owner().Add<ColliderProbe>();
+  Tap(kOnButton);
+  EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
+  EXPECT_THAT(covered.Take(), IsEmpty());
+  EXPECT_THAT(collider.heard, ElementsAre("press", "enter", "click", "release", "exit"));
+
+  Find<CanvasGroup>()->blocksTouches = false;
+  Tap(kOnButton);
+  EXPECT_THAT(button.Take(), IsEmpty());
+  EXPECT_THAT(covered.Take(), ElementsAre("down", "up", "click"));
+}
+
+TEST_F(PointerTest, AFingerThatSlidesOffOrLosesFocusClicksNothing) {
+  Load("fixtures/ui/toys");
+  auto& probe = FindObject("Far")->Add<TapProbe>();
+  auto& collider = probe.Owner().Add<ColliderProbe>();
+  Press(kOnFarToy);
+  MoveTo(kOnNothing);
+  Release();
+  Press(kOnFarToy);
+  FeedFocus(false);
+  RunFrames();
+  EXPECT_THAT(probe.Take(), ElementsAre("down", "up", "down", "up"));
+  EXPECT_THAT(collider.heard, ElementsAre("press", "enter", "exit", "release", "press", "enter", "release", "exit"));
+}
+
+TEST_F(PointerTest, ALockSilencesEventsAndADragItInterruptedStillEnds) {
+  Load("fixtures/ui/toys");
+  auto& probe = FindObject("Far")->Add<DragProbe>();
+  Press(kOnFarToy);
+  MoveTo(kOnFarToy + Vec2(0, 30));
+  probe.Take();
+  EventSystem::Current()->SetEnabled(false);
+  Release();
+  Tap(kOnFarToy);
+  EXPECT_THAT(probe.Take(), IsEmpty());
+  EventSystem::Current()->SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(probe.Take(), ElementsAre("up", "end"));
+}
+
+TEST_F(PointerTest, AScrollViewBehindAToyTakesTheDragAndCancelsTheClick) {
+  Load("fixtures/ui/behind");
+  auto& toy = FindObject("Toy")->Add<TapProbe>();
+  Tap({640, 360});
+  EXPECT_THAT(toy.Take(), ElementsAre("down", "up", "click"));
+  Press({690, 360});
+  MoveTo({590, 360}, 2);
+  EXPECT_NEAR(Find<ScrollView>()->content->AnchoredPosition().x, -100, 0.1);
+  Release();
+  EXPECT_THAT(toy.Take(), ElementsAre("down", "up"));
+}
+
+TEST_F(PointerTest, GesturesCarryThePickedObjectAndTellTapsFromDrags) {
+  Load("fixtures/ui/toys");
+  Object& far = *FindObject("Far");
+  int taps = 0, ends = 0;
+  far.Add<TapGesture>().onTap.AddListener([&] { ++taps; });
+  Tap(kOnBothToys);
+  EXPECT_EQ(taps, 0);
+  Tap(kOnFarToy);
+  EXPECT_EQ(taps, 1);
+
+  far.Add<DragGesture>().onDragEnd.AddListener([&] { ++ends; });
+  Press(kOnFarToy);
+  Press(kOnNothing, 1);
+  Release(1);
+  MoveTo(kOnFarToy + Vec2(0, 200));
+  EXPECT_EQ(ends, 0);
+  Release();
+  EXPECT_LT(Distance(far.Position(), Vec3(0, 2, 1)), 1e-4f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace engine
