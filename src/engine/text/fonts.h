@@ -7,8 +7,8 @@
 namespace engine {
 
 struct GlyphPicture {
-  Image image;     // white, with the letter's shape as its alpha
-  int left = 0;    // of its bottom left corner, in pixels from the pen on the baseline
+  Image image;   // white, with the letter's shape as its alpha
+  int left = 0;  // of its bottom left corner, in pixels from the pen on the baseline
   int bottom = 0;
 };
 

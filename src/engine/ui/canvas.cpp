@@ -107,7 +107,8 @@ void Canvas::OnDisable() {
 }
 
 const Canvas& Canvas::Outermost() const {
-  const Ref<Canvas> outer = Owner().Parent() ? Owner().Parent()->GetInParents<Canvas>(Search::IncludeInactive) : nullptr;
+  const Ref<Canvas> outer =
+      Owner().Parent() ? Owner().Parent()->GetInParents<Canvas>(Search::IncludeInactive) : nullptr;
   return outer ? outer->Outermost() : *this;
 }
 

@@ -28,12 +28,14 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 Vec2 RectTransform::AnchoredPosition() const {
   const Vec2 position = Owner().LocalPosition();
-  return position == _placedAt ? _anchoredPosition : position - AnchorPoint();
+  if (position == _placedAt) return _anchoredPosition;
+  return Owner().Parent() == _placedIn ? _anchoredPosition + position - _placedAt : position - AnchorPoint();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
   if (!IsFinite(position)) return;
   _anchoredPosition = position;
+  _placedIn = Owner().Parent();
   _placedAt = AnchorPoint() + position;
   if (_placedAt != Vec2(Owner().LocalPosition())) Owner().SetLocalPosition(_placedAt);
 }

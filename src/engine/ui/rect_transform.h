@@ -54,6 +54,7 @@ class RectTransform final : public Component {
   Vec2 _anchoredPosition{0};
   Vec2 _sizeDelta{100};
   Vec2 _placedAt{0};  // an object that is elsewhere has been moved by somebody else
+  Ref<Object> _placedIn;
 };
 
 }  // namespace engine

@@ -28,7 +28,9 @@ float PageSnap::PagePosition() const { return View().NormalizedPosition().x * st
 void PageSnap::OnEndDrag(const PointerEvent&) {
   const float position = PagePosition(), speed = View().velocity.x;
   _speed = 0;
-  GoToPage(RoundToInt(speed < -flickSpeed ? std::ceil(position) : speed > flickSpeed ? std::floor(position) : position));
+  GoToPage(RoundToInt(speed < -flickSpeed  ? std::ceil(position)
+                      : speed > flickSpeed ? std::floor(position)
+                                           : position));
 }
 
 void PageSnap::OnFrame() {
@@ -59,7 +61,8 @@ void EndlessScroll::Init() {
   if (const Ref<LayoutGroup> group = row.Get<LayoutGroup>()) group->SetEnabled(false);
   if (const Ref<SizeFitter> fitter = row.Get<SizeFitter>()) fitter->SetEnabled(false);
 
-  const auto [left, right] = std::ranges::minmax(row.Children(), {}, [](const Ref<Object>& item) { return item->LocalPosition().x; });
+  const auto [left, right] =
+      std::ranges::minmax(row.Children(), {}, [](const Ref<Object>& item) { return item->LocalPosition().x; });
   const auto count = static_cast<float>(row.ChildCount());
   _length = (right->LocalPosition().x - left->LocalPosition().x) * count / (count - 1);
   view.movement = ScrollMovement::Unrestricted;

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr float kRestingSpeed = 1;     // units a second
+constexpr float kRestingSpeed = 1;      // units a second
 constexpr float kRestingOffset = 0.1f;  // units beyond an end
-constexpr float kSpeedFollowing = 20;  // how quickly the velocity takes up the finger's, per second
+constexpr float kSpeedFollowing = 20;   // how quickly the velocity takes up the finger's, per second
 
 // How far the content follows a finger that is `pull` beyond the end: ever less, and never a whole view.
 float Stretch(float pull, float viewSize) {

@@ -82,7 +82,8 @@ class Finger final {
  private:
   void Press(const Touch& touch, const std::vector<Ref<Object>>& under) {
     _down = true;
-    _event = {.fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .under = _event.under};
+    _event = {
+        .fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .under = _event.under};
     _pressed = NearestWith<IPressHandler>(_event.under);
     _clicked = NearestWith<IClickHandler>(_event.under);
     // A toy that can only be tapped leaves the drag to the scroll view behind it.
@@ -118,7 +119,9 @@ class Finger final {
 
 struct Pointers {
   bool IsLocked() const { return system && !system->IsEnabled(); }
-  float DragThreshold() const { return static_cast<float>(system ? system->dragThreshold : EventSystem::kDefaultDragThreshold); }
+  float DragThreshold() const {
+    return static_cast<float>(system ? system->dragThreshold : EventSystem::kDefaultDragThreshold);
+  }
 
   Ref<EventSystem> system;
   std::array<Finger, kMaxFingers> fingers;

@@ -42,7 +42,8 @@ void DispatchGestures() {
     Stroke& stroke = Service<Strokes>().byFinger[static_cast<size_t>(touch.fingerId)];
     Gesture& gesture = stroke.gesture;
     if (touch.phase == TouchPhase::Began) {
-      stroke = {.gesture = {touch.fingerId, touch.position, touch.position, Pick(touch.position)}, .startTime = RealTime()};
+      stroke = {.gesture = {touch.fingerId, touch.position, touch.position, Pick(touch.position)},
+                .startTime = RealTime()};
       Raise(Gestures().touchStart, gesture);
       continue;
     }
@@ -77,7 +78,8 @@ void DragGesture::OnEnable() {
 }
 
 void DragGesture::OnDisable() {
-  for (auto* event : {&Gestures().touchStart, &Gestures().touchDown, &Gestures().touchUp}) event->RemoveListenersOf(this);
+  for (auto* event : {&Gestures().touchStart, &Gestures().touchDown, &Gestures().touchUp})
+    event->RemoveListenersOf(this);
   _finger.reset();
 }
 
