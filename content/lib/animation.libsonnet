@@ -100,6 +100,8 @@ local parameterTypes(layer) =
   repeat(times, tracks, phase=0):: [t { cycles: times, phase: phase } for t in flat(tracks)],
   // Plays tracks between two times of a clip; before and after, they hold their first and last value.
   during(from, to, tracks):: [t { from: from, to: to } for t in flat(tracks)],
+  // For parts that only some users of a shared controller have.
+  optional(tracks):: [t { optional: true } for t in flat(tracks)],
 
   // ---- Ready motions: the first five loop, the others end at rest ---------------------------------------------------
 
@@ -147,9 +149,9 @@ local parameterTypes(layer) =
   next(state, when=[], fade=0.12):: anim.to(state, when, fade, at=1),
   tag(tag):: { tag: tag },
   speed(factor=1, parameter=null):: { speed: factor, speedParameter: parameter },
-  // Calls an action of a component on `part` when the clip passes `time`.
-  event(time, action, argument=null, part='.')::
-    { clip+: { events+: [{ time: time, part: part, action: action, argument: argument }] } },
+  // Calls an action of a component on `part` when the clip passes `time`. Unless `optional`, one must have it.
+  event(time, action, argument=null, part='.', optional=false)::
+    { clip+: { events+: [{ time: time, part: part, action: action, argument: argument, optional: optional }] } },
 
   // ---- Animators -----------------------------------------------------------------------------------------------------
 

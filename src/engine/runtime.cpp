@@ -1,6 +1,10 @@
 #include "engine/runtime.h"
 
 #include "engine/content/addressing.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/constraint.h"
+#include "engine/particles/particle_system.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/pack_downloads.h"
 #include "engine/content/store.h"
@@ -37,6 +41,7 @@ void RunPhysics(World& world, Scheduler& scheduler) {
     theClock.physicsDebt -= kPhysicsStepSeconds;
     theClock.inPhysicsStep = true;
     world.RunPhysicsSteps();
+    UpdateTweens(UpdateLoop::PhysicsStep);
     StepPhysics();
     scheduler.ResumeAfterPhysicsStep();
     theClock.inPhysicsStep = false;
@@ -108,14 +113,19 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   // Routines, delayed calls and tweens.
   scheduler.ResumeInFrame();
   scheduler.MakeDueCalls();
+  UpdateTweens(UpdateLoop::Frame);
 
   // Animation.
+  UpdateAnimators();
 
   // Late steps.
   world.RunLateSteps();
+  UpdateTweens(UpdateLoop::LateFrame);
 
   // Constraints, the camera rig and particles.
+  UpdateConstraints();
   UpdateFollowRigs();
+  UpdateParticles();
 
   // Layout, sound and the picture.
   RebuildCanvases();

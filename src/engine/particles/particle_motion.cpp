@@ -1,0 +1,55 @@
+#include <limits>
+
+#include "engine/particles/particle_system.h"
+#include "engine/particles/quick_sine.h"
+#include "engine/physics/queries.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 kGravity(0, -9.81f, 0);
+
+}  // namespace
+
+// The dead are dropped in the same pass, keeping the order so that overlapping particles never swap places.
+void ParticleSystem::MoveParticles(float seconds) {
+  const Vec2 pull = gravity * (space == ParticleSpace::Local ? glm::inverse(Owner().Rotation()) * kGravity : kGravity);
+  const float keptSpeed = std::exp(-drag * seconds);
+  const float travelTime = seconds * speedModifier;
+  const float wobbleSpeed = 2 * kPi * wobbleRate * wobble;
+  Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+  auto kept = _particles.begin();
+  for (Particle particle : _particles) {
+    if (particle.remainingLifetime <= seconds) continue;
+    particle.remainingLifetime -= seconds;
+    const Vec2 force(forceX.At(particle.luck.x), forceY.At(particle.luck.y));
+    particle.velocity = (particle.velocity + (pull + force) * seconds) * keptSpeed;
+
+    Vec2 drift(velocityX.At(particle.luck.x), velocityY.At(particle.luck.y));
+    if (!velocityOverLife.keys.empty()) drift *= velocityOverLife.Evaluate(particle.Age());
+    if (wobbleSpeed != 0) drift.x += wobbleSpeed * QuickSine(particle.remainingLifetime * wobbleRate + particle.luck.y);
+    particle.position += Vec3((particle.velocity + drift) * travelTime, 0);
+    particle.rotation += particle.spin * seconds;
+
+    extent = extent.Including(particle.position);
+    *kept++ = particle;
+  }
+  _particles.erase(kept, _particles.end());
+  _extent = _particles.empty() ? Rect() : extent;
+}
+
+void ParticleSystem::Collide() {
+  std::vector<Ref<Collider>> hits;
+  for (Particle& particle : _particles) {
+    const std::vector<Ref<Collider>> found = CollidersAt(WorldPosition(particle), collidesWith);
+    if (found.empty()) continue;
+    particle.remainingLifetime = 0;
+    if (std::ranges::count(hits, found.front()) == 0) hits.push_back(found.front());
+  }
+  for (const Ref<Collider>& hit : hits) {
+    if (hit && !IsDestroyed()) Owner().Send(&ParticleCollisionListener::OnParticleCollision, hit->Owner());
+  }
+}
+
+}  // namespace engine
