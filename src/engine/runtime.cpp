@@ -1,10 +1,8 @@
 #include "engine/runtime.h"
 
-#include "engine/content/addressing.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/constraint.h"
-#include "engine/particles/particle_system.h"
-#include "engine/tween/tween_handle.h"
+#include "engine/content/addressing.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/pack_downloads.h"
 #include "engine/content/store.h"
@@ -13,6 +11,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input_feed.h"
 #include "engine/net/http.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera/follow_rig.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer/event_system.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 namespace {

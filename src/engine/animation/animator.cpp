@@ -90,9 +90,8 @@ StateInfo Animator::State(int layer) const {
 }
 
 bool Animator::HasState(std::string_view name) const {
-  return _controller && std::ranges::any_of(_controller->layers, [&](const AnimatorLayer& layer) {
-           return layer.FindState(name) >= 0;
-         });
+  return _controller && std::ranges::any_of(_controller->layers,
+                                            [&](const AnimatorLayer& layer) { return layer.FindState(name) >= 0; });
 }
 
 void Animator::Play(std::string_view state) { Enter(state, 0, 0, false); }
@@ -212,7 +211,8 @@ void Animator::SendNotices() {
     }
     for (const Ref<StateBehaviour>& behaviour : Owner().GetAll<StateBehaviour>()) {
       if (!behaviour || std::ranges::count(behaviour->states, notice.state->name) == 0) continue;
-      Guarded(this, [&] { notice.kind == Kind::Enter ? behaviour->OnStateEnter(*this) : behaviour->OnStateExit(*this); });
+      Guarded(this,
+              [&] { notice.kind == Kind::Enter ? behaviour->OnStateEnter(*this) : behaviour->OnStateExit(*this); });
     }
   }
 }

@@ -50,7 +50,9 @@ void RotationConstraint::Follow(Vec3, Quat rotation) {
 }
 
 void ParentConstraint::Describe(Type<ParentConstraint>& type) {
-  type.Base<Constraint>().Field("offset", &ParentConstraint::offset).Field("angleOffset", &ParentConstraint::angleOffset);
+  type.Base<Constraint>()
+      .Field("offset", &ParentConstraint::offset)
+      .Field("angleOffset", &ParentConstraint::angleOffset);
 }
 
 void ParentConstraint::Follow(Vec3 position, Quat rotation) {

@@ -18,7 +18,9 @@ int RequireState(const AnimatorLayer& layer, const std::string& name) {
 }  // namespace
 
 void Condition::Describe(Type<Condition>& type) {
-  type.Field("parameter", &Condition::parameter, Required).Field("test", &Condition::test).Field("value", &Condition::value);
+  type.Field("parameter", &Condition::parameter, Required)
+      .Field("test", &Condition::test)
+      .Field("value", &Condition::value);
 }
 
 bool Condition::HoldsFor(float actual) const {

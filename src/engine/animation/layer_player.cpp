@@ -111,7 +111,8 @@ void LayerPlayer::Mix(const Playback& playback, float share, Parameters paramete
                       std::span<AnimatedProperty> properties) const {
   const Choice choice = Choose(*playback.state, parameters);
   if (!choice.first) return;
-  const auto time = static_cast<float>(playback.state->Loops() ? playback.time - std::floor(playback.time) : playback.time);
+  const auto time =
+      static_cast<float>(playback.state->Loops() ? playback.time - std::floor(playback.time) : playback.time);
   const auto mix = [&](const Motion& motion, float part) {
     const bool leads = &playback == &_current && &motion == choice.Leader() && weight >= 0.5f;
     for (std::size_t i = 0; i < motion.targets.size(); ++i) {

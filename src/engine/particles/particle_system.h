@@ -38,7 +38,7 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   static void Describe(Type<ParticleSystem>& type);
 
   // These reach the systems of descendants too.
-  void Play();  // resumes after a pause, does nothing during a cycle, and otherwise begins one
+  void Play();     // resumes after a pause, does nothing during a cycle, and otherwise begins one
   void Restart();  // removes the particles and begins a cycle
   void Pause();
   void Stop();  // ends the cycle; the particles live on

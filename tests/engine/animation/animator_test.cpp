@@ -2,7 +2,7 @@
 
 #include "engine/animation/constraint.h"
 #include "engine/render/sprite_renderer.h"
-#include "support/engine_test.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -197,7 +197,8 @@ TEST_F(AnimatorTest, ContentThatFindsNoTargetIsRefused) {
   };
   for (const auto& [state, problem] : cases) {
     const std::string json = R"({"name": "Dog", "components": [{"type": "Animator", "controller": )"
-                             R"({"layers": [{"states": [{"name": "Idle", )" + state + "}]}]}}]}";
+                             R"({"layers": [{"states": [{"name": "Idle", )" +
+                             state + "}]}]}}]}";
     EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<ContentError>(HasSubstr(problem)));
   }
 }

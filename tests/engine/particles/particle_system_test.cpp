@@ -1,6 +1,6 @@
 #include "engine/particles/particle_system.h"
 
-#include "support/engine_test.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -112,8 +112,10 @@ TEST_F(ParticleSystemTest, ASubEmitterBurstsWhereAParticleDiesAndOutlastsADispos
 }
 
 TEST_F(ParticleSystemTest, AParticleDiesOnAColliderAndTellsOfIt) {
-  Object& ground = Build(R"({"name": "Ground", "position": [0, -3], "components": [{"type": "BoxCollider", "size": [4, 2]}]})");
-  ParticleSystem& system = Make(R"("direction": -90, "spread": 0, "startSpeed": 4, "startLifetime": 9, "collidesWith": "all")");
+  Object& ground =
+      Build(R"({"name": "Ground", "position": [0, -3], "components": [{"type": "BoxCollider", "size": [4, 2]}]})");
+  ParticleSystem& system =
+      Make(R"("direction": -90, "spread": 0, "startSpeed": 4, "startLifetime": 9, "collidesWith": "all")");
   const auto& witness = system.Owner().Add<ParticleWitness>();
   system.Emit(1);
   RunSeconds(0.4f);

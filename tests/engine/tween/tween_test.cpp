@@ -1,7 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include "engine/content/addressing.h"
-#include "support/engine_test.h"
+#include "tests/support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(TweenTest, ACallbackMayUnloadItsScene) {
   const Ref<Scene> scene = Load("fixtures/animation/puppet");
   const Ref<Object> head = FindObject("Head");
   tween::Scale(*head, 2, 1).SetLoops(kForever).OnKill(Note("kill"));
-  Sequence(head).AppendCall([&] { UnloadScene(scene); }).Append(tween::MoveY(*head, 3, 5)).OnComplete(Note("done"));
+  Sequence(head).AppendCall([&] { UnloadSceneNow(scene); }).Append(tween::MoveY(*head, 3, 5)).OnComplete(Note("done"));
   RunSeconds(6);
   EXPECT_FALSE(head);
   EXPECT_THAT(notes, IsEmpty());
@@ -198,7 +198,8 @@ TEST_F(TweenTest, JumpsPunchesAndShakesComeToRestExactly) {
 }
 
 TEST_F(TweenTest, APathIsTravelledEvenlyFacingForwardAndUpright) {
-  tween::Path(*box, {{-2, 1, 0}, {-5, 0, 0}, {-10, 0, 0}}, 1, {.faceAlong = true, .resolution = 20}).SetEase(Ease::Linear);
+  tween::Path(*box, {{-2, 1, 0}, {-5, 0, 0}, {-10, 0, 0}}, 1, {.faceAlong = true, .resolution = 20})
+      .SetEase(Ease::Linear);
   for (int frame = 0; frame < 60; ++frame) {
     const Vec3 before = box->Position();
     RunFrames();
