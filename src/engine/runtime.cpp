@@ -18,9 +18,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer/event_system.h"
-#include "engine/tween/tween_handle.h"
 
 namespace engine {
 namespace {
