@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/constraint.h"
+#include "engine/audio/audio.h"
 #include "engine/content/addressing.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/pack_downloads.h"
@@ -130,6 +131,7 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   // Layout, sound and the picture.
   RebuildCanvases();
   UpdateVisibility();
+  UpdateAudio();
   if (draw) draw();
 
   scheduler.ResumeAtEndOfFrame();
@@ -137,7 +139,10 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   FreeWhatEnded();
 }
 
-void NotifyPause(bool paused) { SendToEveryObject(&Component::OnAppPause, paused); }
+void NotifyPause(bool paused) {
+  PauseAudio(paused);
+  SendToEveryObject(&Component::OnAppPause, paused);
+}
 
 void NotifyQuit() {
   SendToEveryObject(&Component::OnAppQuit);

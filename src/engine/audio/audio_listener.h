@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The place from which positional sounds are heard. Of several, the one enabled last counts.
+// The place from which positional sounds are heard. Of several, the one enabled last counts; with none, the
+// main camera listens.
 class AudioListener final : public Component {
  public:
   static void Describe(Type<AudioListener>& type) { type.StepOrder(kEngineStepOrder); }

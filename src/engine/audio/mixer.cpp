@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/output.h"
+#include "engine/render/camera/camera.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,8 @@ void Mixer::Update() {
 
 Ref<Object> Mixer::Ear() const {
   if (!_listeners.empty()) return _listeners.back()->Owner();
-  return {};
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? &camera->Owner() : nullptr;
 }
 
 void Mixer::Sound(const AudioSource& source, const Ref<Object>& ear) {
