@@ -140,7 +140,8 @@ TEST_F(ObjectSoundsTest, AZoneSoundsWhileThePlayerIsInside) {
 TEST_F(ObjectSoundsTest, ALoopingEffectSoundsOnceInEachCycle) {
   for (const std::string when : {R"("startSoundTime": 0.1)", R"("particlesNeedForPlaySound": 2)"}) {
     engine::Object& effect = BuildWith(R"({"type": "ParticleSystem", "startLifetime": 0.2, "rateOverTime": 20},
-        {"type": "Roadvale.ParticlesSound", "audioClip": ["~half"], )" + when + "}");
+        {"type": "Roadvale.ParticlesSound", "audioClip": ["~half"], )" +
+                                       when + "}");
     const auto playing = [&] { return effect.Get<engine::AudioSource>()->IsPlaying(); };
     for (int cycle = 0; cycle < 3; ++cycle) {
       ASSERT_TRUE(RunUntil(playing, 1)) << when;
