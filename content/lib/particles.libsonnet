@@ -33,7 +33,8 @@ local twinkle = [[0, 0], [0.25, 1], [0.5, 0.55], [0.7, 0.85], [1, 0]];
   oneOf(colors):: [[(i + side) / std.length(colors), colors[i]] for i in std.range(0, std.length(colors) - 1) for side in [0, 1]],
   pictures:: pictures,
 
-  local party = particles.oneOf([palette[color] for color in ['red', 'orange', 'yellow', 'green', 'blue', 'violet', 'pink']]),
+  // No blue: it would be lost against the sky.
+  local party = particles.oneOf([palette[color] for color in ['red', 'orange', 'yellow', 'green', 'cream', 'violet', 'pink']]),
   local effect(defaults) = function(name, settings={}) particles.system(name, defaults + settings),
   // What a child system shares with the effect it belongs to.
   local alike(settings) = { [field]: settings[field] for field in ['sortingLayer', 'sortingOrder', 'maskInteraction', 'space'] if field in settings },
@@ -58,12 +59,12 @@ local twinkle = [[0, 0], [0.25, 1], [0.5, 0.55], [0.7, 0.85], [1, 0]];
     gravity: 0.55, startSize: [0.45, 0.85], spin: [-220, 220], sizeOverLife: popAndShrink,
   } + settings, [particles.twinkle('Twinkle', along(settings))]),
   hearts:: effect(particles.burst(7) + {
-    sprites: pictures(['heart']), radius: 0.35, spread: 130, startLifetime: [1, 1.5], startSpeed: [1.5, 4], drag: 2.5, velocityY: 0.8,
+    sprites: pictures(['heart']), radius: 0.35, spread: 130, startLifetime: [1, 1.5], startSpeed: [2.5, 5.5], drag: 2.5, velocityY: 0.8,
     wobble: 0.08, startSize: [0.4, 0.7], startRotation: [-20, 20], startColor: particles.oneOf(['#ff8fc0', '#ff6688']), sizeOverLife: popAndShrink,
   }),
   confetti:: effect(particles.burst(90) + anyAngle + {
     sprites: pictures(['paper', 'paper', 'pennant', 'streamer', 'plainStar']), radius: 0.2, spread: 85, startLifetime: [2.2, 3.4],
-    startSpeed: [4, 17], drag: 2.6, gravity: 0.5, wobble: 0.14, wobbleRate: 0.9, flutter: 1.4, startSize: [0.24, 0.42], spin: [-200, 200],
+    startSpeed: [6, 22], drag: 2.6, gravity: 0.5, wobble: 0.14, wobbleRate: 0.9, flutter: 1.4, startSize: [0.24, 0.42], spin: [-200, 200],
     startColor: party, sizeOverLife: [[0.85, 1], [1, 0]],
   }),
   splash(name, settings={}):: particles.system(name, particles.burst(22) + {
@@ -126,7 +127,8 @@ local twinkle = [[0, 0], [0.25, 1], [0.5, 0.55], [0.7, 0.85], [1, 0]];
   // Rockets that climb some six units on a glittering trail and bloom in their own colour.
   fireworks(name, settings={})::
     local part(name, own) = particles.system(name, own + particles.driven + alike(settings));
-    particles.system(name, particles.stream(1.5) + {
+    particles.system(name, particles.stream(0) + {
+      duration: 1.4, bursts: [{ count: 1 }, { time: 0.6, count: 1 }],
       sprites: pictures(['spark']), shape: 'Line', radius: 1.5, spread: 36, startLifetime: [0.75, 0.95], startSpeed: [8.5, 11.5], gravity: 0.7,
       startSize: 0.8, alignToMotion: true, startColor: particles.oneOf(['#ff6b6e', '#ffb347', '#ffe45c', '#7be58f', '#b68cff', '#ff8fc0']),
       subEmitters: [
@@ -140,7 +142,7 @@ local twinkle = [[0, 0], [0.25, 1], [0.5, 0.55], [0.7, 0.85], [1, 0]];
         sprites: pictures(['glow']), startLifetime: 0.35, startSpeed: 0, startSize: 4.5, sizeOverLife: [[0, 0.3], [0.3, 0.9], [1, 1]], colorOverLife: fadeOut(0.2),
       }),
       part('Bloom', particles.burst(34) + anyAngle + {
-        sprites: pictures(['plainStar']), startLifetime: [1, 1.35], startSpeed: [5.5, 7.5], drag: 3, gravity: 0.14, startSize: [0.3, 0.46],
+        sprites: pictures(['plainStar']), startLifetime: [1, 1.35], startSpeed: [6, 8.5], drag: 3, gravity: 0.14, startSize: [0.3, 0.46],
         spin: [-160, 160], sizeOverLife: popAndShrink, subEmitters: [{ system: 'Streak', when: 'Alive', inheritColor: true }],
       }),
       part('Streak', particles.stream(22) + {

@@ -6,6 +6,10 @@ namespace {
 // An object that moves farther in one step was put somewhere else, and leaves no trail on the way.
 constexpr float kLongestStride = 5;
 
+// Steps of this share never bunch up, as random directions do: even a burst of five fills its spread.
+constexpr float kGoldenShare = 0.618f;
+constexpr float kFanJitter = 0.015f;
+
 }  // namespace
 
 void ParticleSystem::Emit(int count) { EmitAt(Owner().Position(), count); }
@@ -59,7 +63,8 @@ void ParticleSystem::FeedSubEmitters(float seconds) {
 
 void ParticleSystem::Spawn(Vec3 worldPosition, Color tint) {
   if (Count() >= maxParticles || !IsActiveAndEnabled()) return;
-  const Vec2 heading = Direction(direction + Pick({-spread / 2, spread / 2}));
+  _fan = Repeat(_fan + kGoldenShare + Pick({-kFanJitter, kFanJitter}), 1);
+  const Vec2 heading = Direction(direction + spread * (_fan - 0.5f));
   const Vec3 place(Rotated(PickPlace(heading), shapeRotation), 0);
 
   Particle particle;

@@ -72,7 +72,10 @@ void ParticleSystem::OnValidate() {
   }
 }
 
-void ParticleSystem::OnCreate() { _random = Random::Shared().Fork(); }
+void ParticleSystem::OnCreate() {
+  _random = Random::Shared().Fork();
+  _fan = _random.Value();
+}
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();

@@ -101,6 +101,7 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   bool _needsWarming = false;
   float _time = 0;  // negative during the start delay
   float _owed = 0;  // the part of a particle that the rates have added up to
+  float _fan = 0;   // where in the spread the last particle went, from 0 to 1
   std::optional<Vec3> _lastPosition;
   Rect _extent;  // of the particles' positions
   float _largestSize = 0;
