@@ -128,6 +128,7 @@ class ChainCollider final : public Collider {
   void SetPoints(std::vector<Vec2> points, bool closed = false);
 
  private:
+  void OnCreate() override;
   void Build(physics::Shape& shape, const glm::mat3x2& place) const override;
   Polygon Outline(const glm::mat3x2& place, int roundCorners) const override;
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/solver/pose.h"
 #include "engine/physics/solver/shape.h"
+#include "engine/render/shapes/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -86,6 +87,14 @@ Polygon PolygonCollider::Outline(const Affine& place, int) const { return Placed
 
 void ChainCollider::Describe(Type<ChainCollider>& type) {
   type.Base<Collider>().Field("points", &ChainCollider::_points).Field("closed", &ChainCollider::_closed);
+}
+
+void ChainCollider::OnCreate() {
+  const Ref<ShapeRenderer> renderer = Get<ShapeRenderer>();
+  if (!_points.empty() || !renderer) return;
+  _points = renderer->Path();
+  _closed = _points.size() > 2 && _points.front() == _points.back();
+  if (_closed) _points.pop_back();
 }
 
 void ChainCollider::SetPoints(std::vector<Vec2> points, bool closed) {

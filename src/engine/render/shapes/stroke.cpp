@@ -21,7 +21,7 @@ class Band {
   Band(const StrokeStyle& style, float pixel) : _style(style), _pixel(pixel) {}
 
   void Cap(const StrokePoint& point, Vec2 direction, bool isEnd) {
-    const Vec2 left = LeftOf(direction);
+    const Vec2 left = LeftOf(_style.levelEnds ? Vec2(Sign(direction.x), 0) : direction);
     if (!_style.roundCaps) return Section(point, left, left, -left);
     for (int facet = 0; facet <= kCapFacets; ++facet) {
       const float angle = kArcStep * static_cast<float>(isEnd ? -facet : kCapFacets - facet);
@@ -46,10 +46,11 @@ class Band {
 
  private:
   void Section(const StrokePoint& point, Vec2 normal, Vec2 left, Vec2 right) {
+    const float wanted = std::max(point.width, 0.0f) + _style.spread * _pixel;
     // A line thinner than a pixel stays a pixel wide and fades instead, or it would break up.
-    const float width = std::max({point.width, _pixel, kShortestSegment});
+    const float width = std::max({wanted, _pixel, kShortestSegment});
     Color color = point.color;
-    color.a *= std::max(point.width, 0.0f) / width;
+    color.a *= wanted / width;
     const Color32 solid = ToColor32(color);
     const Color32 clear{solid.r, solid.g, solid.b, 0};
 

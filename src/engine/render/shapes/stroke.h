@@ -17,6 +17,8 @@ struct StrokePoint {
 struct StrokeStyle {
   bool closed = false;  // the last point then repeats the first
   bool roundCaps = false;
+  bool levelEnds = false;   // the ends are cut upright
+  float spread = 0;         // pixels added to the width
   float shift = 0;          // moves the band to the left of its path (up, for a path that runs toward +x)
   Rect uv = kWholeTexture;  // its top lies on the path's left
 };

@@ -1,0 +1,233 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/camera/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/shapes/trail_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+// Drivers round and filter a little differently.
+int CountDifferences(const Image& a, const Image& b) {
+  int count = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Color32 p = a.pixels[i], q = b.pixels[i];
+    count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > 16;
+  }
+  return count;
+}
+
+class ReferencePictureTest : public EngineTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ReferencePictureTest, Matches) {
+  SetScreenSize(640, 360);
+  Load("fixtures/render/" + GetParam());
+  const Image picture = CaptureScreen();
+  const auto file = std::filesystem::path("tests/engine/render/pictures") / (GetParam() + ".png");
+  if (std::getenv("KIVO_UPDATE_PICTURES")) SavePng(picture, file);
+
+  const std::optional<Image> reference = DecodePng((std::ostringstream() << std::ifstream(file).rdbuf()).str());
+  ASSERT_TRUE(reference && reference->Area() == picture.Area()) << file;
+  EXPECT_LE(CountDifferences(picture, *reference), 60)
+      << "see it with: preview fixtures/render/" << GetParam() << " out.png";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictureTest, testing::Values("sprites", "masks", "shapes"),
+                         [](const auto& scene) { return scene.param; });
+
+// A black screen of 100 by 100 pixels that shows 10 by 10 units.
+class PictureTest : public EngineTest {
+ protected:
+  PictureTest() {
+    SetScreenSize(100, 100);
+    camera.Owner().SetPosition(Vec3(0, 0, -10));
+    camera.background = Color::Black();
+  }
+
+  static SpriteRenderer& Box(Color32 color, Ref<Object> parent = {}) {
+    return CreateObject("Box", parent).Add<SpriteRenderer>([&](SpriteRenderer& box) {
+      box.color = ToColor(color);
+      box.size = {4, 4};
+    });
+  }
+  static Color32 Middle() { return CaptureScreen().At(50, 50); }
+
+  Camera& camera = CreateObject("Camera").Add<Camera>();
+};
+
+TEST_F(PictureTest, SortsByLayerThenOrderThenDepthThenTree) {
+  SpriteRenderer& red = Box(kRed);
+  SpriteRenderer& green = Box(kGreen);
+  EXPECT_EQ(Middle(), kGreen);
+  red.Owner().SetSiblingIndex(99);
+  EXPECT_EQ(Middle(), kRed);
+  green.Owner().SetPosition(Vec3(0, 0, -1));
+  EXPECT_EQ(Middle(), kGreen);
+  green.sortingOrder = -1;
+  EXPECT_EQ(Middle(), kRed);
+  red.sortingLayer = SortingLayer::Named("Sky");
+  EXPECT_EQ(Middle(), kGreen);
+}
+
+TEST_F(PictureTest, NestedGroupsSortAsOne) {
+  SortingGroup& outer = CreateObject("Outer").Add<SortingGroup>();
+  SortingGroup& inner = CreateObject("Inner", outer.Owner()).Add<SortingGroup>();
+  Box(kRed, inner.Owner()).sortingOrder = 100;
+  Box(kGreen, outer.Owner()).sortingOrder = 10;
+  Box(kBlue).sortingOrder = 1;
+  EXPECT_EQ(Middle(), kBlue);
+  outer.sortingOrder = 2;
+  EXPECT_EQ(Middle(), kGreen);
+  inner.SetEnabled(false);
+  EXPECT_EQ(Middle(), kRed);
+}
+
+TEST_F(PictureTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
+  Box(kRed).sortingOrder = 1;
+  SpriteRenderer& green = Box(kGreen);
+  green.Owner().SetLayer(1);
+  green.size = {1, 1};
+  Camera& second = CreateObject("Second").Add<Camera>();
+  second.depth = 1;
+  second.cullingMask = {1 << 1};
+  second.background = ToColor(kBlue);
+  EXPECT_EQ(Middle(), kGreen);
+  EXPECT_EQ(CaptureScreen().At(60, 50), kBlue);
+  second.clear = ClearMode::Nothing;
+  EXPECT_EQ(CaptureScreen().At(60, 50), kRed);
+}
+
+TEST_F(PictureTest, PaintedPixelsShowAtOnceAndAlphaMayComeLater) {
+  const Asset<Texture> texture = MakeAsset<Texture>(Image(100, 100, kRed));
+  CreateObject("Body").Add<SpriteRenderer>().sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = 10});
+  EXPECT_EQ(Middle(), kRed);
+
+  Image painted = texture->Pixels();
+  painted.At(10, 20) = kGreen;
+  painted.At(80, 70) = {255, 255, 255, 0};
+  texture->SetPixels(painted.pixels);
+  texture->Edit({5, 90, 1, 1}).At(5, 90) = kBlue;
+
+  painted.At(5, 90) = kBlue;
+  painted.At(80, 70) = kBlack;
+  EXPECT_EQ(CountDifferences(CaptureScreen(), painted), 0);
+}
+
+TEST_F(PictureTest, OwnMaterialLeavesTheSharedOneAlone) {
+  SpriteRenderer& back = Box({255, 255, 255, 255});
+  SpriteRenderer& front = Box({255, 255, 255, 255});
+  front.size = {1, 1};
+  back.material = front.material = MakeAsset<Material>();
+  back.material->SetColor("_Color", ToColor(kRed));
+  EXPECT_EQ(Middle(), kRed);
+  front.OwnMaterial().SetColor("_Color", ToColor(kGreen));
+  EXPECT_EQ(Middle(), kGreen);
+  EXPECT_EQ(CaptureScreen().At(60, 50), kRed);
+}
+
+TEST_F(PictureTest, APhotoIsBlankUntilTheRunDraws) {
+  Box(kRed).Owner().SetPosition(Vec2(0, 3));
+  EXPECT_EQ(camera.Photograph(40, 30)->Pixels().At(20, 25), kBlack);
+  AllowOffscreenDrawing();
+  const Image photo = camera.Photograph(40, 30)->Pixels();
+  EXPECT_EQ(photo.At(20, 25), kRed);
+  EXPECT_EQ(photo.At(20, 5), kBlack);
+}
+
+TEST_F(PictureTest, AReflectionShowsAnotherCamerasTextureUpsideDown) {
+  Box(kRed).Owner().SetPosition(Vec2(0, 3));
+  SpriteRenderer& water = Box({255, 255, 255, 255});
+  water.Owner().SetPosition(Vec2(0, -3));
+  water.OwnMaterial().shading = Shading::Reflection;
+  EXPECT_EQ(CaptureScreen().At(50, 20), kBlack);
+
+  Camera& mirror = CreateObject("Mirror").Add<Camera>();
+  mirror.targetTexture = MakeAsset<Texture>(50, 50);
+  SetGlobalTexture("_GlobalReflectionTexture", mirror.targetTexture);
+  SetGlobalFloat("_GlobalReflectionVisibility", 1);
+  EXPECT_EQ(CaptureScreen().At(50, 20), kRed);
+}
+
+TEST_F(PictureTest, ATrailHasGapsAndExpires) {
+  TrailRenderer& trail = CreateObject("Star").Add<TrailRenderer>();
+  trail.color = ToColor(kRed);
+  trail.width = 0.5f;
+  for (int x = -40; x <= 40; x += 2) {
+    trail.emitting = std::abs(x) > 10;
+    trail.Owner().SetPosition(Vec2(x, 0) / 10.f);
+    RunFrames();
+  }
+  const auto shown = [] {
+    const Image picture = CaptureScreen();
+    return std::array{picture.At(20, 50), picture.At(50, 50), picture.At(80, 50)};
+  };
+  EXPECT_EQ(shown(), (std::array{kRed, kBlack, kRed}));
+  RunSeconds(0.7f);
+  EXPECT_EQ(shown(), (std::array{kBlack, kBlack, kRed}));
+  RunSeconds(0.4f);
+  EXPECT_EQ(shown(), (std::array{kBlack, kBlack, kBlack}));
+}
+
+TEST_F(PictureTest, AnAtlasIsOneCallAndWhatIsOffScreenIsLeftOut) {
+  for (int i = 0; i < 20; ++i) {
+    SpriteRenderer& thing = CreateObject("Thing").Add<SpriteRenderer>();
+    thing.sprite = LoadAsset<Sprite>(i % 2 ? "fixtures/render/art#flag" : "fixtures/render/art#disc");
+    thing.Owner().SetPosition(Vec2(i < 12 ? 0 : 20, 0));
+    if (i % 3 == 0) thing.OwnMaterial().shading = Shading::Additive;
+  }
+  const DrawStats stats = DrawFrame();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.triangles, 24);
+}
+
+TEST_F(PictureTest, DegenerateThingsDrawNothing) {
+  Box(kRed).Owner().SetLocalScale(0);
+  Box(kRed).size.x = std::nanf("");
+  Build(R"({"name": "Nothing", "components": [
+    {"type": "LineRenderer", "points": [[1, 1], [1, 1]]},
+    {"type": "MeshRenderer", "mesh": {"vertices": [[0, 0], [3, 0]], "triangles": [0, 1, 7, 0]}},
+    {"type": "ShapeRenderer", "spline": {"points": [[0, 0], [0, 0], [0, 0]], "closed": true}, "strips": [{"width": 1}]},
+    {"type": "ShapeRenderer", "strips": [{}]},
+    {"type": "SpriteRenderer", "sprite": "fixtures/render/art#panel", "fit": "Tiled", "size": [0, -3]}]})");
+  RunFrames();
+  EXPECT_EQ(CountDifferences(CaptureScreen(), Image(100, 100, kBlack)), 0);
+}
+
+// Paints the whole screen red through a clip, a mask, and a hole within that mask.
+struct Stencilled final : Renderer {
+  void Draw(Painter& painter) override {
+    painter.PushClip({{0, 0}, {100, 50}});
+    painter.BeginMask();
+    painter.Rectangle({}, {{20, 0}, {80, 100}});
+    painter.EndMask();
+    painter.BeginMask();
+    painter.Rectangle({}, {{40, 0}, {60, 100}});
+    painter.EndMask(MaskSide::Outside);
+    painter.Rectangle({.tint = ToColor(kRed)}, {{0, 0}, {100, 100}});
+    painter.PopMask();
+    painter.PopMask();
+    painter.PopClip();
+    painter.Rectangle({.tint = ToColor(kGreen)}, {{0, 90}, {100, 100}});
+  }
+  Rect WorldBounds() const override { return {}; }
+  bool IsOverlay() const override { return true; }
+};
+ENGINE_COMPONENT(Stencilled);
+
+TEST_F(PictureTest, OverlaysClipAndNestMasksAndStayOutOfPhotos) {
+  CreateObject("Overlay").Add<Stencilled>();
+  Image expected(100, 100, kBlack);
+  for (int x : {20, 60}) expected.Paste(Image(20, 50, kRed), x, 0);
+  expected.Paste(Image(100, 10, kGreen), 0, 90);
+  EXPECT_EQ(CountDifferences(CaptureScreen(), expected), 0);
+  EXPECT_EQ(CountDifferences(CaptureCamera(camera, 100, 100), Image(100, 100, kBlack)), 0);
+}
+
+}  // namespace
+}  // namespace engine
