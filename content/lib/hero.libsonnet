@@ -9,14 +9,14 @@ local kit = import 'lib/kit.libsonnet';
 local rig = kit.sheet(import 'common/hero/rig.sheet');
 local face = kit.sheet(import 'common/hero/face.sheet');
 local costumes = {
-  plain: kit.sheet(import 'common/hero/costumes/plain.sheet'),
-  city: kit.sheet(import 'common/hero/costumes/city.sheet'),
-  zoo: kit.sheet(import 'common/hero/costumes/zoo.sheet'),
-  monster_trucks: kit.sheet(import 'common/hero/costumes/monster_trucks.sheet'),
-  sailor: kit.sheet(import 'common/hero/costumes/sailor.sheet'),
-  pirate: kit.sheet(import 'common/hero/costumes/pirate.sheet'),
-  pilot: kit.sheet(import 'common/hero/costumes/pilot.sheet'),
-  helicopter: kit.sheet(import 'common/hero/costumes/helicopter.sheet'),
+  plain: kit.sheet(import 'common/hero/costume_plain.sheet'),
+  city: kit.sheet(import 'common/hero/costume_city.sheet'),
+  zoo: kit.sheet(import 'common/hero/costume_zoo.sheet'),
+  monster_trucks: kit.sheet(import 'common/hero/costume_monster_trucks.sheet'),
+  sailor: kit.sheet(import 'common/hero/costume_sailor.sheet'),
+  pirate: kit.sheet(import 'common/hero/costume_pirate.sheet'),
+  pilot: kit.sheet(import 'common/hero/costume_pilot.sheet'),
+  helicopter: kit.sheet(import 'common/hero/costume_helicopter.sheet'),
 };
 
 local sides = ['Near', 'Far'];
