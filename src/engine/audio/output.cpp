@@ -17,7 +17,7 @@ constexpr int kFadeOutFrames = 4;
 constexpr float kStreamFromSeconds = 3.5f;
 constexpr float kMasterGain = 1.4f;  // makes up for what a mono sound loses between two speakers
 
-// Every mix goes through the limiter, so that wild tapping cannot clip.
+// Every mix goes through the limiter, for when wild tapping piles sounds up.
 std::unique_ptr<Output> Open(ALCdevice* device, std::vector<ALCint> attributes, std::vector<std::int16_t>* recording) {
   if (!device) return nullptr;
   attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});

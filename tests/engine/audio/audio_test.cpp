@@ -124,7 +124,7 @@ TEST_F(AudioTest, AStreamLoopsWithoutAGapOrAClick) {
   EXPECT_NEAR(Hear(recorder).x / level, 1, 0.03);
 }
 
-TEST_F(AudioTest, AFloodOfSoundsNeitherClipsNorUsesUpTheVoices) {
+TEST_F(AudioTest, AFloodOfSoundsIsLimitedAndGivesItsVoicesBack) {
   const SoundRecorder recorder;
   source.SetPitch(NAN);
   source.PlayOneShot(Tone("half"), NAN);
@@ -132,7 +132,7 @@ TEST_F(AudioTest, AFloodOfSoundsNeitherClipsNorUsesUpTheVoices) {
   for (int i = 0; i < 300; ++i) flood.PlayOneShot(Tone("half"));
   RunSeconds(0.7f);
   const auto clipped = std::ranges::count(recorder.Samples(), INT16_MAX);
-  EXPECT_LT(clipped, std::ssize(recorder.Samples()) / 50);
+  EXPECT_LT(clipped, 100) << "only the attack of the limiter may clip";
 
   flood.PlayOneShot(Tone("half"));
   EXPECT_GT(Hear(recorder).x, 100);

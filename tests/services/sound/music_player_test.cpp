@@ -68,6 +68,7 @@ TEST_F(MusicPlayerTest, FadingOutIsFinal) {
 struct PirateRecord final : engine::Component, IIslandRecord {
   IslandType Island() const override { return IslandType::BoatPirate; }
 };
+ENGINE_COMPONENT(PirateRecord);
 
 TEST_F(SoundTest, TheIslandPlayerTakesItsIslandsMusicAndLetsItGo) {
   engine::CreateObject("Record").Add<PirateRecord>();
