@@ -14,6 +14,7 @@ constexpr int kParticles = 10'000;
 // A fountain in its steady state, with births, deaths and every curve in use.
 ParticleSystem& MakeFountain() {
   auto& fountain = CreateObject("Fountain").Add<ParticleSystem>();
+  fountain.sprites = {MakeAsset<Sprite>(MakeAsset<Texture>(Image(64, 64)))};
   fountain.maxParticles = kParticles;
   fountain.rateOverTime = kParticles;
   fountain.startLifetime = {1, 3};
@@ -43,10 +44,7 @@ void LiveParticlesPainted(benchmark::State& state) {
   DrawList list;
   for (auto _ : state) {
     UpdateParticles();
-    list.vertices.clear();
-    list.indices.clear();
-    list.batches.clear();
-    Painter painter(list, {});
+    Painter painter(list, {.worldToClip = Mat4(glm::mat3(0.1f)), .pixelSize = {1280, 720}});
     fountain.Draw(painter);
   }
   state.counters["triangles"] = static_cast<double>(list.indices.size()) / 3;

@@ -11,7 +11,6 @@ constexpr Vec3 kGravity(0, -9.81f, 0);
 
 }  // namespace
 
-// The dead are dropped in the same pass, keeping the order so that overlapping particles never swap places.
 void ParticleSystem::MoveParticles(float seconds) {
   const Vec2 pull = gravity * (space == ParticleSpace::Local ? glm::inverse(Owner().Rotation()) * kGravity : kGravity);
   const float keptSpeed = std::exp(-drag * seconds);
@@ -19,9 +18,9 @@ void ParticleSystem::MoveParticles(float seconds) {
   const float wobbleSpeed = 2 * kPi * wobbleRate * wobble;
   Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
-  auto kept = _particles.begin();
-  for (Particle particle : _particles) {
-    if (particle.remainingLifetime <= seconds) continue;
+  // Keeps the order, so that overlapping particles never swap places.
+  std::erase_if(_particles, [seconds](const Particle& particle) { return particle.remainingLifetime <= seconds; });
+  for (Particle& particle : _particles) {
     particle.remainingLifetime -= seconds;
     const Vec2 force(forceX.At(particle.luck.x), forceY.At(particle.luck.y));
     particle.velocity = (particle.velocity + (pull + force) * seconds) * keptSpeed;
@@ -33,9 +32,7 @@ void ParticleSystem::MoveParticles(float seconds) {
     particle.rotation += particle.spin * seconds;
 
     extent = extent.Including(particle.position);
-    *kept++ = particle;
   }
-  _particles.erase(kept, _particles.end());
   _extent = _particles.empty() ? Rect() : extent;
 }
 

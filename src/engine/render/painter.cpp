@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <bit>
+
 #include "engine/core/clock.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -96,10 +98,13 @@ void Painter::Quads(const Paint& paint, std::span<const Vertex> vertices) {
   const auto base = static_cast<uint32_t>(_list.vertices.size());
   Batch* batch = Append(paint, vertices);
   if (!batch) return;
-  for (uint32_t i = base; i + 4 <= _list.vertices.size(); i += 4) {
-    _list.indices.insert(_list.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
-    batch->indexCount += 6;
-    NoteMinification(*batch, i, i + 1, i + 2);
+  const auto quads = static_cast<uint32_t>(vertices.size() / 4);
+  batch->indexCount += 6 * quads;
+  _list.indices.resize(_list.indices.size() + 6 * quads);
+  auto index = _list.indices.end() - 6 * quads;
+  for (uint32_t i = base; i < base + 4 * quads; i += 4) {
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = i + corner;
+    if (!batch->minified) NoteMinification(*batch, i, i + 1, i + 2);
   }
 }
 
@@ -190,22 +195,29 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
   const bool tinted = material || paint.tint != Color::White();
   const bool repeats = state.texture && state.texture->Repeats();
 
-  for (const Vertex& vertex : vertices) {
+  const bool graded = bottom != top;
+  const bool transformed = _transform != Mat4(1);
+  const auto shade = [&](const Vertex& vertex) {
     Color32 color = vertex.color;
-    Vec2 uv = vertex.uv;
     if (tinted) {
-      Color tint = paint.tint;
-      if (material) {
-        tint = tint * material->ColorAt(InverseLerp(bottom, top, vertex.position.y));
-        uv = uv * material->textureScale + material->textureOffset;
-      }
-      color = ToColor32(ToColor(color) * tint);
+      const Color own = material ? material->ColorAt(InverseLerp(bottom, top, vertex.position.y)) : Color::White();
+      color = ToColor32(ToColor(color) * (paint.tint * own));
     }
     if (color.a < 255) color = Premultiplied(color);
     if (additive) color.a = 0;  // with premultiplied blending, light that hides nothing
     batch.solidColors &= color.a == 255;
-    batch.wrapsV |= repeats && std::abs(uv.y - 0.5f) > 0.501f;
-    _list.vertices.push_back({_transform * Vec4(vertex.position, 1), uv, color});
+    return color;
+  };
+
+  // Neighbours mostly share their colour, which is then worked out once.
+  uint32_t given = 0;
+  Color32 shaded;
+  for (const Vertex& vertex : vertices) {
+    const uint32_t before = std::exchange(given, std::bit_cast<uint32_t>(vertex.color));
+    if (given != before || graded || &vertex == vertices.data()) shaded = shade(vertex);
+    const Vec2 uv = material ? vertex.uv * material->textureScale + material->textureOffset : vertex.uv;
+    if (repeats) batch.wrapsV |= std::abs(uv.y - 0.5f) > 0.501f;
+    _list.vertices.push_back({transformed ? Vec3(_transform * Vec4(vertex.position, 1)) : vertex.position, uv, shaded});
   }
   return &batch;
 }
