@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace playtest {
 namespace {
@@ -9,6 +11,7 @@ namespace {
 using engine::Vec3;
 
 Vec3 AimOf(engine::Object& object) {
+  if (const auto box = object.Get<engine::RectTransform>()) return object.ToWorld(Vec3(box->LocalRect().Center(), 0));
   for (const auto& collider : object.GetAll<engine::Collider>()) {
     if (collider->IsEnabled()) return {collider->WorldBounds().Center(), object.Position().z};
   }
@@ -22,6 +25,7 @@ ScreenPlace At(engine::Vec2 pixels, bool inFront) {
 }  // namespace
 
 ScreenPlace PlaceOf(engine::Object& object) {
+  if (const auto canvas = object.GetInParents<engine::Canvas>()) return At(canvas->WorldToScreen(AimOf(object)), true);
   const auto camera = engine::Camera::Main();
   if (!camera) return {};
   const Vec3 point = camera->WorldToScreen(AimOf(object));

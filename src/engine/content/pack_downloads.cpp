@@ -68,9 +68,11 @@ Operation FetchPack(const PackInfo& pack) {
   return Operation(downloads.fetches.at(&pack).pack);
 }
 
-std::string_view Headline(HttpError error) {
-  if (error == HttpError::Connection || error == HttpError::Timeout) return kReceiveFailure;
-  return error == HttpError::Disk ? kWriteFailure : "The download failed";
+std::string_view Headline(const HttpResponse& response) {
+  // A server that refuses us from the start is not a lost connection: trying again at once would never end.
+  const bool wasCutOff = response.error == HttpError::Connection && response.status != 0;
+  if (wasCutOff || response.error == HttpError::Timeout) return kReceiveFailure;
+  return response.error == HttpError::Disk ? kWriteFailure : "The download failed";
 }
 
 // Each of these two is true once its work has ended.
@@ -80,8 +82,7 @@ bool AdvanceFetch(const std::pair<const PackInfo* const, Fetch>& entry) {
   if (!fetch.call.IsDone()) return false;
 
   if (fetch.call.Failed()) {
-    fetch.pack->Fail(
-        fmt::format("{} of pack {}: {}", Headline(fetch.call.Response().error), pack->name, fetch.call.Error()));
+    fetch.pack->Fail(fmt::format("{} of pack {}: {}", Headline(fetch.call.Response()), pack->name, fetch.call.Error()));
   } else if (!Store().Mount(*pack, FileOf(*pack))) {
     Discard(FolderOf(*pack));
     fetch.pack->Fail(fmt::format("Pack {} cannot be opened", pack->name));

@@ -24,6 +24,12 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+// All 64 bits, since the device's id is drawn from it.
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
 void RunFrames(Runtime& runtime, Window& window, int count) {
   const auto draw = [&] {
     DrawFrame();
@@ -35,7 +41,7 @@ void RunFrames(Runtime& runtime, Window& window, int count) {
 
 void Play(const std::string& firstScene) {
   Window window({.title = std::string(kAppName)});
-  Runtime runtime({.contentFolder = ContentFolder(), .dataFolder = UserDataFolder(), .seed = std::random_device()()});
+  Runtime runtime({.contentFolder = ContentFolder(), .dataFolder = UserDataFolder(), .seed = FreshSeed()});
   InstallDevice(MakeDesktopDevice());
   OpenSpeaker();
 

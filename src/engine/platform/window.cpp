@@ -10,6 +10,11 @@ namespace {
 
 Window* current = nullptr;
 
+// Left to itself, SDL would quietly fall back to drawing offscreen. The user's SDL_VIDEODRIVER still wins.
+void RequestRealDisplay() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+}
+
 void RequestContextFormat() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -23,6 +28,7 @@ void RequestContextFormat() {
 Window::Window(const WindowSettings& settings) : _offscreen(settings.offscreen) {
   if (current) throw std::runtime_error("A window is already open");
   if (_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (!_offscreen) RequestRealDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("No display: {}", SDL_GetError()));
 
   RequestContextFormat();
