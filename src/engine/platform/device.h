@@ -60,6 +60,8 @@ class Device {
   // The part of the screen clear of notches and system bars, in pixels from the bottom left.
   virtual Rect SafeArea() const = 0;
   virtual void KeepScreenAwake(bool awake) = 0;
+  // The system's services for games, where it has any. May fail.
+  virtual void StartGameServices(const std::string& /*environment*/) {}
 
   // Hands the URL to the browser, the store or the mail client.
   virtual void OpenUrl(const std::string& url) = 0;
