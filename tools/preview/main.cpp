@@ -34,6 +34,12 @@ std::vector<std::string> Expand(const std::vector<std::string>& patterns) {
   return addresses;
 }
 
+bool IsScene(const std::string& address) {
+  const Runtime runtime(RunOptions());
+  const ContentEntry* entry = Service<ContentStore>().Find(address);
+  return entry && entry->kind == "scene";
+}
+
 // A rehearsal finds the area that holds every frame. None when the thing brings its own camera.
 std::optional<Rect> AreaFor(const Options& options, const std::string& address, const std::string& state) {
   if (options.area) return options.area;
@@ -52,7 +58,7 @@ void Shoot(const Options& options, const std::string& address, const std::string
   if (area) stage.Frame(*area);
   stage.Play([&] { pictures.push_back(CaptureScreen()); });
 
-  fmt::print("{} {}: {} draw calls", address, state, DrawFrame().drawCalls);
+  fmt::print("{}: {} draw calls", state.empty() ? address : address + " " + state, DrawFrame().drawCalls);
   if (area) fmt::print(", area {:.2f},{:.2f},{:.2f},{:.2f}", area->min.x, area->min.y, area->Width(), area->Height());
   fmt::print("\n");
 }
@@ -75,7 +81,8 @@ void Run(const Options& options) {
   if (options.columns > 0) columns = options.columns;
 
   const int width = kSheetWidth / columns;
-  const glm::ivec2 size = options.size.value_or(count == 1 ? glm::ivec2(1280, 720) : glm::ivec2(width, width));
+  const int height = IsScene(addresses.front()) ? width * 9 / 16 : width;
+  const glm::ivec2 size = options.size.value_or(count == 1 ? glm::ivec2(1280, 720) : glm::ivec2(width, height));
   SetScreenSize(size.x, size.y);
 
   const Window window({.offscreen = true});  // one GL context for all the stages

@@ -11,6 +11,8 @@
 #include "engine/platform/files.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace preview {
 namespace {
@@ -24,6 +26,13 @@ void KeepOnlyLooks(Object& root) {
     const bool isEngines = std::string_view(typeid(each).name()).starts_with("N6engine");
     if (!isEngines || component.As<Body>() || component.As<Joint>()) DestroyNow(component);
   }
+}
+
+Object& AddCanvas() {
+  Object& object = CreateObject("Preview canvas");
+  object.Add<RectTransform>();
+  object.Add<Canvas>();
+  return object;
 }
 
 Asset<AnimatorController> ControllerOf(const std::string& clip) {
@@ -64,7 +73,8 @@ void Stage::PutOn(const std::string& address) {
     const Ref<Object> original = LoadTemplate(address);
     if (!original) throw std::runtime_error("cannot show " + address);
     if (!_options.live) KeepOnlyLooks(*original);
-    Instantiate(original)->SetActive(true);
+    const bool needsCanvas = original->Get<RectTransform>() && !original->Get<Canvas>();
+    Instantiate(original, {.parent = needsCanvas ? &AddCanvas() : nullptr})->SetActive(true);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace engine {
 namespace {
@@ -21,6 +23,18 @@ void RequestContextFormat() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // everything is sorted and drawn back to front
+}
+
+// Mesa's driver is unloaded with the last context but keeps a few allocations, which then look like leaks of ours.
+void KeepDriverLoaded() {
+  std::string driver;
+  const auto find = [](dl_phdr_info* library, size_t, void* found) {
+    if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+      *static_cast<std::string*>(found) = library->dlpi_name;
+    return 0;
+  };
+  dl_iterate_phdr(find, &driver);
+  if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 }  // namespace
@@ -46,6 +60,7 @@ Window::Window(const WindowSettings& settings) : _offscreen(settings.offscreen) 
     SDL_SetWindowMinimumSize(_window, 320, 180);
     SDL_GL_SetSwapInterval(1);
   }
+  KeepDriverLoaded();
   current = this;
 }
 

@@ -16,7 +16,7 @@ struct WindowSettings {
 };
 
 // The app's one window and its OpenGL ES 3 context. Without one, the renderer opens an offscreen window of its own
-// when it is first asked for a picture.
+// when it is first asked for a picture. It must outlive the Runtime that draws into it.
 class Window final {
  public:
   // Throws std::runtime_error when there is no display or no OpenGL ES 3.
