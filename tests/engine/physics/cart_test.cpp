@@ -78,15 +78,25 @@ TEST_P(CartWindingTest, CrossesSeamsAtFullSpeedWithoutABump) {
 }
 
 TEST_P(CartWindingTest, StaysOnTopOfHills) {
-  const auto hills = [](float x) { return 4 * (1 - std::cos(x / 15)); };
+  const auto hills = [](float x) { return 4 * (1 - std::cos((x - 5) / 15)); };
   BuildRoad(GetParam(), hills);
   float lowest = kWheelRadius;
   EveryStep([&] {
     for (const Body* wheel : _wheels) lowest = std::min(lowest, wheel->Position().y - hills(wheel->Position().x));
   });
   RunSeconds(14);
-  EXPECT_GT(lowest, kWheelRadius - 0.3f);
+  EXPECT_GT(lowest, kWheelRadius - 0.05f);
   EXPECT_GT(_chassis.Position().x, 300);
+}
+
+TEST_F(CartTest, DoesNotBreakThroughTheRoadAfterALongFall) {
+  _speed = 0;
+  BuildRoad(2, [](float) { return 0.f; });
+  _chassis.SetPosition({30, 100});
+  _chassis.SetAngle(20);
+  RunSeconds(9);
+  for (const Body* wheel : _wheels) EXPECT_NEAR(wheel->Position().y, kWheelRadius, 0.03f);
+  ExpectWheelsInPlace();
 }
 
 TEST_F(CartTest, AFreeEndOfAChainIsSolid) {
