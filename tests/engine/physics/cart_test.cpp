@@ -1,3 +1,4 @@
+#include "engine/content/addressing.h"
 #include "engine/physics/joints.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/physics/physics_fixture.h"
@@ -122,9 +123,9 @@ TEST_F(CartTest, IsKeptHiddenThroughASceneChangeAndDrivesOn) {
   _chassis.Owner().KeepAcrossScenes();
   RunSeconds(3);
   _chassis.Owner().SetActive(false);
-  for (const Ref<Object>& root : RootObjects()) {
-    if (&root->OwningScene() == &ActiveScene()) Destroy(root);
-  }
+  const SceneLoad load = LoadScene("fixtures/animation/puppet", {.mode = SceneMode::Single});
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  ASSERT_FALSE(FindObject("Road"));
   RunSeconds(1);
 
   BuildRoad(1, [](float) { return 50.f; });

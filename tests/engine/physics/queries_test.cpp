@@ -1,5 +1,6 @@
 #include "engine/physics/queries.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
@@ -57,6 +58,16 @@ TEST_F(QueriesTest, AColliderAnswersInTheWorldEvenWhenMirroredAndDisabled) {
   EXPECT_THAT(box.WorldBounds().min, IsNear(Vec2(7, -1), 0.001f));
   EXPECT_THAT(box.ClosestPoint({20, 0.5f}), IsNear(Vec2(9, 0.5f), 0.001f));
   EXPECT_NEAR(SignedArea(box.WorldOutline()), 4, 0.001f);
+}
+
+TEST_F(QueriesTest, APolygonWithoutPointsTakesItsSpritesOutlineAsItIsShown) {
+  Object& sail = Place("Sail", {0, 0});
+  auto& renderer = sail.Add<SpriteRenderer>();
+  renderer.sprite = MakeAsset<Sprite>(MakeAsset<Texture>(200, 200), SpriteSettings{.outline = {{0, 0}, {1, 0}, {0, 1}}});
+  renderer.flipX = true;
+  sail.Add<PolygonCollider>();
+  EXPECT_THAT(Names(CollidersAt({-0.3f, 0.3f})), ElementsAre("Sail"));
+  EXPECT_THAT(Names(CollidersAt({-0.7f, 0.7f})), ElementsAre());
 }
 
 TEST(PolygonTest, SplittingAJaggedOutlineKeepsItsAreaInConvexParts) {
