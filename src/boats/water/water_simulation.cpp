@@ -26,13 +26,15 @@ std::optional<float> WaterSimulation::GetWaterPeak(float worldX) const {
   if (!(worldX >= origin.x + surface.front().x && worldX <= origin.x + surface.back().x)) return std::nullopt;
 
   const float x = worldX - origin.x;
-  const auto right = std::partition_point(surface.begin() + 1, surface.end() - 1, [x](Vec2 each) { return each.x < x; });
+  const auto right =
+      std::partition_point(surface.begin() + 1, surface.end() - 1, [x](Vec2 each) { return each.x < x; });
   const auto left = right - 1;
   return origin.y + engine::Lerp(left->y, right->y, engine::InverseLerp(left->x, right->x, x));
 }
 
 void WaterSimulation::GenerateWave(Vec3 position, float width, float strength) {
-  const float push = (waveAmplitude + strength) * std::sin(waveStretch + phase * wavePhaseOffset) * sineWaveVelocityScale;
+  const float push =
+      (waveAmplitude + strength) * std::sin(waveStretch + phase * wavePhaseOffset) * sineWaveVelocityScale;
   const ColumnRange columns = GetVertMinMaxIndex(position, width);
   for (int i = columns.min; i <= columns.max; ++i) velocities[i] += push;
 }
@@ -58,7 +60,8 @@ void WaterSimulation::OnObjectEntered(Kivo::Water::FloatingObject& object) {
 
   const float speed = verticalSpeed * particleSpeedMultiplier;
   if (particleS) SortSplash(SplashWithSpeed(OnWaterLine(object.collider->Owner().Position()), speed));
-  if (splashSound && canPlaySound) OnPlaySplashSound.Dispatch(splashSound, engine::Clamp01(speed / kLoudestSpeed + minSoundVolume));
+  if (splashSound && canPlaySound)
+    OnPlaySplashSound.Dispatch(splashSound, engine::Clamp01(speed / kLoudestSpeed + minSoundVolume));
 }
 
 bool WaterSimulation::PlaySoundEffect(Vec3 position) {

@@ -134,7 +134,8 @@ void WaterBody::GenerateParticleSystemAndSoundEffect(Vec3 position) {
 }
 
 engine::Object& WaterBody::PlaceSplash(Vec3 position, float seconds) {
-  engine::Object& splash = *engine::Instantiate(particleS, {.parent = Owner(), .position = position + particleSystemPosOffset});
+  engine::Object& splash =
+      *engine::Instantiate(particleS, {.parent = Owner(), .position = position + particleSystemPosOffset});
   engine::Destroy(splash, seconds);
   return splash;
 }
@@ -172,7 +173,8 @@ void WaterBody::Float(const FloatingObject& object) const {
   } else if (clippingMethod == ClippingMethod::Simple) {
     ApplyPhysicsForces(*body, ClipBelow(collider.WorldOutline(polygonCorners), surfaceY), upliftScale);
   } else {
-    for (const engine::Polygon& part : engine::Intersect(collider.WorldOutline(polygonCorners), WaterUnder(bounds), scaleFactor)) {
+    for (const engine::Polygon& part :
+         engine::Intersect(collider.WorldOutline(polygonCorners), WaterUnder(bounds), scaleFactor)) {
       ApplyPhysicsForces(*body, part, upliftScale);
     }
   }

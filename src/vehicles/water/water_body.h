@@ -23,8 +23,8 @@ struct FloatingObject {
   bool soundPlayed = false;
 };
 
-// Water that carries the bodies in its trigger and splashes when they fall in. The cars' pools and the boats' sea differ
-// only in how things ripple and splash.
+// Water that carries the bodies in its trigger and splashes when they fall in. The cars' pools and the boats' sea
+// differ only in how things ripple and splash.
 class WaterBody : public WaterSurface, public Buoyancy {
  public:
   static void Describe(engine::Type<WaterBody>& type);

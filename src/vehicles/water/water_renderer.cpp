@@ -55,8 +55,9 @@ class WaterRenderer final : public engine::Renderer {
 
   Rect BoundsBetween(float left, float right) const {
     constexpr float kHighestWave = 3;
-    return engine::Transformed({{left - _lineWidth, _mesh->bottom}, {right + _lineWidth, _mesh->top + _lift + kHighestWave}},
-                               _mesh->Owner().WorldMatrix());
+    return engine::Transformed(
+        {{left - _lineWidth, _mesh->bottom}, {right + _lineWidth, _mesh->top + _lift + kHighestWave}},
+        _mesh->Owner().WorldMatrix());
   }
 
   // A sea is far wider than the screen.
@@ -67,14 +68,17 @@ class WaterRenderer final : public engine::Renderer {
       return !view.Sees(BoundsBetween(run.front().x, run.back().x), Depth());
     };
     while (columns.size() > kStride && isHidden(columns.first(kStride + 1))) columns = columns.subspan(kStride);
-    while (columns.size() > kStride && isHidden(columns.last(kStride + 1))) columns = columns.first(columns.size() - kStride);
+    while (columns.size() > kStride && isHidden(columns.last(kStride + 1)))
+      columns = columns.first(columns.size() - kStride);
     return columns;
   }
 
   // Ends the surface where it meets the bed.
   void TrimToBanks(std::vector<engine::StrokePoint>& line) const {
     if (_bed.keys.empty()) return;
-    const auto depthAt = [this](const engine::StrokePoint& point) { return point.position.y - _bed.Evaluate(point.position.x); };
+    const auto depthAt = [this](const engine::StrokePoint& point) {
+      return point.position.y - _bed.Evaluate(point.position.x);
+    };
     for (int end = 0; end < 2; ++end) {
       while (line.size() >= 2 && depthAt(line[line.size() - 2]) <= 0) line.pop_back();
       if (line.size() < 2) return;
@@ -107,9 +111,9 @@ class WaterRenderer final : public engine::Renderer {
   }
 
   engine::Ref<WaterMesh> _mesh;
-  engine::Gradient _fill;  // with keys from the surface, at 0, to the bottom edge, at 1
+  engine::Gradient _fill;                      // with keys from the surface, at 0, to the bottom edge, at 1
   engine::Ref<engine::ChainCollider> _ground;  // whose dip the water fills; without one the water is a box
-  engine::Curve _bed;  // its height at each x of the mesh
+  engine::Curve _bed;                          // its height at each x of the mesh
   float _lift = 0;
   float _waveScale = 1;  // negative puts crests where the mesh has troughs
   engine::Color _lineColor;

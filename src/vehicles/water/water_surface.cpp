@@ -122,7 +122,8 @@ void WaterSurface::GenerateSineVariables() {
 
 float WaterSurface::OverlapSineWaves(float x) const {
   float sum = 0;
-  for (int i = 0; i < sineWaves; ++i) sum += sineAmplitudes[i] * std::sin(sineStretches[i] * x + phase * phaseOffset[i]);
+  for (int i = 0; i < sineWaves; ++i)
+    sum += sineAmplitudes[i] * std::sin(sineStretches[i] * x + phase * phaseOffset[i]);
   return sum;
 }
 
@@ -173,7 +174,8 @@ void WaterSurface::UpdateVertsPosition() {
   }
 }
 
-std::optional<float> WaterSurface::EdgeWatch::Moved(const engine::Ref<engine::Object>& marker, int axis, float precision) {
+std::optional<float> WaterSurface::EdgeWatch::Moved(const engine::Ref<engine::Object>& marker, int axis,
+                                                    float precision) {
   if (!marker || std::abs(marker->Position()[axis] - seen) <= precision) return std::nullopt;
   return marker->Position()[axis] - std::exchange(seen, marker->Position()[axis]);
 }
@@ -202,10 +204,12 @@ void WaterSurface::WaterAnimation() {
   FollowSide(_mesh->right, rightEdge, _rightWatch, rightEdgeXOffset);
 }
 
-void WaterSurface::FollowSide(float& edge, const engine::Ref<engine::Object>& marker, EdgeWatch& watch, float snapOffset) {
+void WaterSurface::FollowSide(float& edge, const engine::Ref<engine::Object>& marker, EdgeWatch& watch,
+                              float snapOffset) {
   const std::optional<float> shift = watch.Moved(marker, 0, precisionFactor);
   if (!shift) return;
-  edge = animationMethod == AnimationMethod::Follow ? edge + *shift : Owner().ToLocal(marker->Position()).x + snapOffset;
+  edge =
+      animationMethod == AnimationMethod::Follow ? edge + *shift : Owner().ToLocal(marker->Position()).x + snapOffset;
   if (constantWaterArea && _mesh->Width() > 0) defaultWaterHeight = defaultWaterArea / _mesh->Width();
   UpdateWaterLine();
 }

@@ -23,7 +23,9 @@ class WaterSurface : public engine::Component {
   engine::Vec3 GetTopLeftVertexWorldPosition() const { return Owner().ToWorld(GetTopLeftVertexLocalPosition()); }
   engine::Vec3 GetTopRightVertexWorldPosition() const { return Owner().ToWorld(GetTopRightVertexLocalPosition()); }
   engine::Vec3 GetBottomLeftVertexWorldPosition() const { return Owner().ToWorld(GetBottomLeftVertexLocalPosition()); }
-  engine::Vec3 GetBottomRightVertexWorldPosition() const { return Owner().ToWorld(GetBottomRightVertexLocalPosition()); }
+  engine::Vec3 GetBottomRightVertexWorldPosition() const {
+    return Owner().ToWorld(GetBottomRightVertexLocalPosition());
+  }
 
   // Takes up a mesh that somebody else has built anew.
   void ResetVariables();

@@ -38,9 +38,11 @@ TEST_F(SeaTest, CalmingItAgainAndAgainNeverBlowsItUp) {
 
 TEST_F(SeaTest, WhatFallsInSplashesByItsSpeedAndTheSeaBedDoesNot) {
   std::vector<float> volumes;
-  _sea.OnPlaySplashSound.AddListener([&](const engine::Asset<engine::AudioClip>&, float volume) { volumes.push_back(volume); });
+  _sea.OnPlaySplashSound.AddListener(
+      [&](const engine::Asset<engine::AudioClip>&, float volume) { volumes.push_back(volume); });
   Build(R"({"name": "Sand", "position": [100, -4], "components": [{"type": "BoxCollider"}]})");
-  Build(R"({"name": "Apple", "position": [90, 0], "components": [{"type": "Body", "gravityScale": 0}, {"type": "CircleCollider"}]})")
+  Build(
+      R"({"name": "Apple", "position": [90, 0], "components": [{"type": "Body", "gravityScale": 0}, {"type": "CircleCollider"}]})")
       .Get<engine::Body>()
       ->SetVelocity({0, -10});
   RunSeconds(0.3f);

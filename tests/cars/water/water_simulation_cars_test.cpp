@@ -13,9 +13,11 @@ class PoolTest : public EngineTest {
  protected:
   // Ten units wide and three deep, with its water line through the origin.
   void BuildPool(std::string_view settings = "") {
-    _pool = Build(fmt::format(R"({{"name": "Pool", "children": [{{"name": "Left", "position": [-5, 0]}}, {{"name": "Top"}}],
+    _pool =
+        Build(fmt::format(R"({{"name": "Pool", "children": [{{"name": "Left", "position": [-5, 0]}}, {{"name": "Top"}}],
         "components": [{{"type": "Kivo.Water.WaterMesh"}}, {{"type": "WaterSimulationCars", {}
-        "particleS": "@common/splashes/water", "splashSound": "common/sounds/splash"}}]}})", settings));
+        "particleS": "@common/splashes/water", "splashSound": "common/sounds/splash"}}]}})",
+                          settings));
   }
   Body& Drop(Vec2 position, float mass) {
     Object& crate = engine::CreateObject("Crate");
@@ -85,7 +87,8 @@ TEST_F(PoolTest, AFallMakesOneSplashAndWavesThatSpreadAndThenSleep) {
 TEST_F(PoolTest, OnlyFastWheelsSprayAndMudNeedsNoSoundPlayer) {
   BuildPool(R"("isMud": true,)");
   Body& car = Build(R"({"name": "Car", "position": [-20, 0], "components": [{"type": "Body", "kind": "Kinematic"}],
-      "children": [{"name": "FrontWheel", "components": [{"type": "CircleCollider"}]}]})").GetOrAdd<Body>();
+      "children": [{"name": "FrontWheel", "components": [{"type": "CircleCollider"}]}]})")
+                  .GetOrAdd<Body>();
   const auto splashesAt = [&](float speed) {
     RunSeconds(1.1f);
     car.SetPosition({-7, 0});

@@ -63,7 +63,8 @@ TEST_F(QueriesTest, AColliderAnswersInTheWorldEvenWhenMirroredAndDisabled) {
 TEST_F(QueriesTest, APolygonWithoutPointsTakesItsSpritesOutlineAsItIsShown) {
   Object& sail = Place("Sail", {0, 0});
   auto& renderer = sail.Add<SpriteRenderer>();
-  renderer.sprite = MakeAsset<Sprite>(MakeAsset<Texture>(200, 200), SpriteSettings{.outline = {{0, 0}, {1, 0}, {0, 1}}});
+  renderer.sprite =
+      MakeAsset<Sprite>(MakeAsset<Texture>(200, 200), SpriteSettings{.outline = {{0, 0}, {1, 0}, {0, 1}}});
   renderer.flipX = true;
   sail.Add<PolygonCollider>();
   EXPECT_THAT(Names(CollidersAt({-0.3f, 0.3f})), ElementsAre("Sail"));

@@ -35,7 +35,8 @@ TEST_F(BuoyancyTest, OnlyTheLeadingEdgeDragsAndNeverBeyondTheLimit) {
 
 TEST_F(BuoyancyTest, ACurrentCarriesTheWayItIsNamed) {
   _water.waterFlow = true;
-  for (const auto& [direction, expected] : {std::pair{FlowDirection::Right, Vec2(0.2f, 0)}, {FlowDirection::Down, Vec2(0, -0.2f)}}) {
+  for (const auto& [direction, expected] :
+       {std::pair{FlowDirection::Right, Vec2(0.2f, 0)}, {FlowDirection::Down, Vec2(0, -0.2f)}}) {
     _water.flowDirection = direction;
     EXPECT_NEAR(engine::Distance(Push(_square, Vec2(0)), expected), 0, 1e-4f);
   }
