@@ -62,6 +62,10 @@ std::optional<int> FindSortingLayer(std::string_view name) {
   return index ? std::optional(*index - *IndexOf(TheLayers().sorting, kDefault)) : std::nullopt;
 }
 
+const std::string& SortingLayerName(int place) {
+  return TheLayers().sorting.at(place + *IndexOf(TheLayers().sorting, kDefault));
+}
+
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
   LayerMask mask;
   for (const std::string_view name : names) mask.bits |= 1u << LayerByName(name);

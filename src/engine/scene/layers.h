@@ -17,6 +17,7 @@ bool LayersCollide(int a, int b);
 
 // A sorting layer's place from back to front; "Default" is 0, and those behind it are negative.
 std::optional<int> FindSortingLayer(std::string_view name);
+const std::string& SortingLayerName(int place);
 
 struct LayerMask {
   std::uint32_t bits = 0;

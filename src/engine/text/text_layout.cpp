@@ -194,18 +194,21 @@ void TextStyle::Describe(Type<TextStyle>& type) {
       .Field("readingOrder", &TextStyle::readingOrder);
 }
 
-std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+int TextLayout::LinkIndexAt(Vec2 point) const {
   for (const TextLine& line : lines) {
     if (point.y > line.top || point.y < line.top - line.height) continue;
     for (size_t i = line.first; i < line.end; ++i) {
       const PlacedCharacter& character = characters[i];
       const float inside = point.x - character.baseline.x;
-      if (character.link >= 0 && inside >= 0 && inside <= character.width) {
-        return links[static_cast<size_t>(character.link)];
-      }
+      if (character.link >= 0 && inside >= 0 && inside <= character.width) return character.link;
     }
   }
-  return std::nullopt;
+  return -1;
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+  const int index = LinkIndexAt(point);
+  return index < 0 ? std::nullopt : std::optional(links[static_cast<size_t>(index)]);
 }
 
 size_t TextLayout::CaretAt(Vec2 point) const {

@@ -71,6 +71,7 @@ struct TextLayout {
   float fontSize = 0;  // after best fit
   Vec2 size{};         // the widest line, and all lines' height
 
+  int LinkIndexAt(Vec2 point) const;  // -1 for none
   std::optional<std::string> LinkAt(Vec2 point) const;
   // The caret position nearest to `point`.
   size_t CaretAt(Vec2 point) const;
