@@ -104,8 +104,8 @@ local page(term) = ui.scrollView('Page', ui.fill([90, 110, 90, 170]), ui.paragra
   // A popup with a picture, a paragraph and one button, 'Ok', that closes it.
   notice(name, title, text, picture, type='OrvelCore.UI.BaseScreen', fields={}, components=[], closer={}, button='screen_ok')::
     popup(name, title, [
-      ui.image('Picture', ui.at([0, -280], [420, 290], 'top'), picture, components=anim.player(3, anim.bob('.', 8))),
-      ui.text('Message', ui.band(170, 'bottom', 200, 110), text, size=44),
+      ui.image('Picture', ui.at([0, -265], [420, 270], 'top'), picture, components=anim.player(3, anim.bob('.', 8))),
+      ui.text('Message', ui.band(170, 'bottom', 225, 110), text, size=44),
       ui.textButton('Ok', ui.at([0, 130], [380, 130], 'bottom'), button),
     ], [1100, 820], type, fields, components, ['Close', 'Ok'], closer),
   gate:: gate,  // a sum with four answers, for ParentGateScreen and its subclasses
@@ -121,7 +121,7 @@ local page(term) = ui.scrollView('Page', ui.fill([90, 110, 90, 170]), ui.paragra
   privacyAlert::
     local act(action) = kit.bind('PrivacyPolicyAlert', action);
     local view(name, term) =
-      frame(name, [1240, 880], term + '_title', [page(term + '_text'), closeButton(act('HideContent'))]) + { active: false };
+      frame(name, [1200, 780], term + '_title', [page(term + '_text'), closeButton(act('HideContent'))]) + { active: false };
     ui.canvas('PrivacyPolicyAlert', order=200, components={
       type: 'PrivacyPolicyAlert',
       content: 'Consent',
@@ -130,8 +130,8 @@ local page(term) = ui.scrollView('Page', ui.fill([90, 110, 90, 170]), ui.paragra
       privacyPolicyView: 'PrivacyView',
     }, children=[
       backdrop(),
-      frame('Consent', [1200, 720], 'privacy_alert_title', [
-        ui.text('Message', ui.band(190, offset=150, margin=150), 'privacy_alert_text', size=46),
+      frame('Consent', [1200, 780], 'privacy_alert_title', [
+        ui.text('Message', ui.band(190, offset=165, margin=150), 'privacy_alert_text', size=46),
         ui.textButton('Terms', ui.at([-260, -60], [500, 130]), 'terms_of_use_title', 'blue', act('OpenTermOfUse'), 'document', size=42),
         ui.textButton('Privacy', ui.at([260, -60], [500, 130]), 'privacy_policy_title', 'blue', act('OpenPrivacyOfPolicy'), 'shield', size=42),
         ui.textButton('Accept', ui.at([0, 135], [460, 140], 'bottom'), 'privacy_alert_accept', 'green', act('SavePrefs'), 'tick', size=56),

@@ -13,7 +13,7 @@ local exit = screens.popup('Exit', 'exit_title', [
     anim.breathe('Car', 0.035),
     [anim.pulse(snores[i], 0.25, phase=-i / 5) for i in [0, 1, 2]],
   ]), [
-    ui.image('Moon', ui.at([-300, 50], 150), 'common/sky#moon'),
+    ui.image('Moon', ui.at([-300, 50], 150), 'common/sky#moon', '#ffdf6b'),
     ui.image('Car', ui.at([0, -170], [420, 330], pivot='bottom'), art.sprite('sleeping_car')),
     [ui.image(snores[i], ui.at([160 + 58 * i, 40 + 42 * i], 36 + 14 * i), art.sprite('snore')) for i in [0, 1, 2]],
   ]),

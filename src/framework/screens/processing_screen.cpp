@@ -61,8 +61,9 @@ void ProcessingScreen::GoDown() {
 
 void ProcessingScreen::OnEnable() {
   if (animationType == AnimationType::none) return;
-  animationTween = engine::tween::Value(this, 0.f, 1, animationTime, [this](float phase) { AnimateDots(phase); })
-                       .SetLoops(engine::kForever);
+  animationTween = engine::tween::Value(this, 0.f, 1, animationTime, [this](float phase) {
+                     AnimateDots(phase);
+                   }).SetLoops(engine::kForever);
   if (animationType != AnimationType::Alpha) animationTween.SetEase(engine::Ease::Linear);
 }
 

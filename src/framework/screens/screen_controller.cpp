@@ -69,7 +69,8 @@ void ScreenController::SetScreenSetName(std::string_view screenSetName) {
 
 void ScreenController::AddScreenSet(engine::Asset<ScreenSet> screenSet) {
   for (const ScreenData& data : screenSet->ScreenDatas()) {
-    const Screen screen = engine::Instantiate(data.ScreenPrefab(), {.parent = LayerFor(data.ScreenPrefab()->SortingLayer())});
+    const Screen screen =
+        engine::Instantiate(data.ScreenPrefab(), {.parent = LayerFor(data.ScreenPrefab()->SortingLayer())});
     _screens.try_emplace(data.ID(), screen);
   }
   _parentalGateScreen = FindScreen(_parentalGateScreenID.ID());

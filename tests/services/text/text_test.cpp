@@ -16,7 +16,8 @@ class TextServicesTest : public TouchTest {
   // A shaped paragraph has its first line at its right end, so the lines from the bottom up make it whole again.
   static std::string Rejoined(std::string_view lines) {
     const size_t end = lines.find('\n');
-    return end == lines.npos ? std::string(lines) : Rejoined(lines.substr(end + 1)) + " " + std::string(lines.substr(0, end));
+    return end == lines.npos ? std::string(lines)
+                             : Rejoined(lines.substr(end + 1)) + " " + std::string(lines.substr(0, end));
   }
 };
 

@@ -30,7 +30,8 @@ std::vector<int> ParentGateNumbers::GenerateValues(int arrayLength) {
     const int value = engine::RandomRange(_firstNumberMinValue, _maxAnswerValue + 1);
     if (value != 0 && !offered(value)) answers.push_back(value);
   }
-  if (!answers.empty() && !offered(_rightAnswer)) answers[static_cast<size_t>(engine::RandomIndex(answers))] = _rightAnswer;
+  if (!answers.empty() && !offered(_rightAnswer))
+    answers[static_cast<size_t>(engine::RandomIndex(answers))] = _rightAnswer;
   return answers;
 }
 

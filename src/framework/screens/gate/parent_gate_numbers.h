@@ -7,7 +7,8 @@ namespace OrvelCore::UI {
 // Makes up the gate's sums. The upper bounds are excluded.
 class ParentGateNumbers final {
  public:
-  ParentGateNumbers(int firstNumberMinValue, int firstNumberMaxValue, int secondNumberMinValue, int secondNumberMaxValue);
+  ParentGateNumbers(int firstNumberMinValue, int firstNumberMaxValue, int secondNumberMinValue,
+                    int secondNumberMaxValue);
 
   // A new question, and different answers of which one is right. There are fewer than asked for only where the bounds
   // allow no more.
