@@ -66,9 +66,11 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnClick(const PointerEvent& pointer) {
-  const size_t tapped = _firstShown + _label->Layout().CaretAt(_label->Box().ScreenToLocal(pointer.position));
+  const size_t first = _firstShown;
+  const size_t tapped = _label->Layout().CaretAt(_label->Box().ScreenToLocal(pointer.position));
   Focus();
-  _caret = tapped;
+  _firstShown = first;  // the letters stay under the finger
+  _caret = first + tapped;
   Show();
 }
 
