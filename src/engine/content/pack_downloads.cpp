@@ -20,10 +20,14 @@ struct Fetch {
   std::shared_ptr<Operation::State> pack = std::make_shared<Operation::State>();
 };
 
+struct ContentDownload final : Operation::State {
+  std::vector<Operation> packs;
+};
+
 struct Downloads {
   std::function<std::string(const std::string&)> rewrite = std::identity();
   std::map<const PackInfo*, Fetch> fetches;  // one for a pack, however many downloads wait for it
-  std::vector<std::shared_ptr<ContentDownload::State>> running;
+  std::vector<std::shared_ptr<ContentDownload>> running;
 };
 
 ContentStore& Store() { return Service<ContentStore>(); }
@@ -92,7 +96,7 @@ bool AdvanceFetch(const std::pair<const PackInfo* const, Fetch>& entry) {
   return true;
 }
 
-bool AdvanceDownload(const std::shared_ptr<ContentDownload::State>& download) {
+bool AdvanceDownload(const std::shared_ptr<ContentDownload>& download) {
   const std::vector<Operation>& packs = download->packs;
   download->progress = 0;
   for (const Operation& pack : packs) download->progress += pack.Progress() / static_cast<float>(packs.size());
@@ -122,13 +126,13 @@ Pending<std::int64_t> QueryDownloadSize(std::string_view key) {
   return Pending<std::int64_t>(size);
 }
 
-ContentDownload DownloadContent(std::string_view key) {
-  const auto download = std::make_shared<ContentDownload::State>();
+Operation DownloadContent(std::string_view key) {
+  const auto download = std::make_shared<ContentDownload>();
   for (const PackInfo* pack : PacksOf(key)) {
     if (!IsPresent(pack)) download->packs.push_back(FetchPack(*pack));
   }
   IsKnownKey(key) ? Service<Downloads>().running.push_back(download) : download->Fail(UnknownKey(key));
-  return ContentDownload(download);
+  return Operation(download);
 }
 
 void ClearDownloads(std::string_view key) {

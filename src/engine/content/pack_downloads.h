@@ -2,10 +2,8 @@
 // A key is a label or an address, and stands for every pack that holds something by that name.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/operation.h"
 
@@ -23,22 +21,9 @@ bool IsOnDevice(std::string_view key);
 // In bytes, of the packs that are not on the device. Fails for a key that names nothing.
 Pending<std::int64_t> QueryDownloadSize(std::string_view key);
 
-class ContentDownload final : public Operation {
- public:
-  struct State : Operation::State {
-    std::vector<Operation> packs;
-  };
-
-  ContentDownload() = default;
-  explicit ContentDownload(std::shared_ptr<State> state) : Operation(std::move(state)) {}
-
-  // One for each pack that had to be fetched.
-  std::vector<Operation> Packs() const { return _state ? static_cast<const State&>(*_state).packs : State().packs; }
-};
-
 // Fetches the missing packs side by side, carrying on from where an earlier try was cut off. A pack is used only if
-// its size and SHA-256 are the catalogue's. Fails for a key that names nothing.
-ContentDownload DownloadContent(std::string_view key);
+// its size and SHA-256 are the catalogue's. Fails for a key that names nothing. Its progress is the mean of theirs.
+Operation DownloadContent(std::string_view key);
 
 // Removes the downloaded packs from the device. What is already loaded stays in memory.
 void ClearDownloads(std::string_view key);

@@ -17,7 +17,7 @@ class PackDownloads : public testing::Test {
  protected:
   PackDownloads() { server.StartApp(runtime); }
 
-  ContentDownload Finish(ContentDownload download) {
+  Operation Finish(Operation download) {
     EXPECT_TRUE(test::RunOnlineUntil(*runtime, [&] { return download.IsDone(); }));
     return download;
   }
@@ -31,7 +31,7 @@ TEST_F(PackDownloads, APackArrivesWithProgressSurvivesARestartAndIsCleared) {
   EXPECT_EQ(QueryDownloadSize("city").Result(), server.SizeOf("city"));
 
   server.holdAt = 200'000;
-  const ContentDownload byLabel = DownloadContent("city"), byAddress = DownloadContent("city/text");
+  const Operation byLabel = DownloadContent("city"), byAddress = DownloadContent("city/text");
   EXPECT_TRUE(test::RunOnlineUntil(*runtime, [&] { return byLabel.Progress() > 0.49f; }));
   EXPECT_LT(byLabel.Progress(), 0.51f);
   EXPECT_FALSE(IsOnDevice("city"));
