@@ -26,6 +26,7 @@
     'FlyingCharacters',
     'FollowingCharacters',
     'Default',
+    'Vehicle',
     'OverVehicle',
     'ForegroundObjects',
     'Effects',

@@ -74,6 +74,7 @@ TypeInfo& RegisterType(const std::type_info& id) {
   const auto [entry, isNew] = TheRegistry().byName.try_emplace(DottedName(id));
   if (!isNew) throw std::logic_error("two types are registered as " + entry->first);
   entry->second.name = entry->first;
+  entry->second.ofEngine = std::string_view(id.name()).starts_with("N6engine");
   TheRegistry().byId[id] = &entry->second;
   return entry->second;
 }

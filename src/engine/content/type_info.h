@@ -45,6 +45,7 @@ struct PropertyInfo {
 // What the engine knows of a described class.
 struct TypeInfo {
   std::string name;  // dotted
+  bool ofEngine = false;
   int stepOrder = 0;
   std::vector<FieldInfo> fields;
   std::vector<ActionInfo> actions;

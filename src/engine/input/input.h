@@ -14,8 +14,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   int fingerId = 0;  // the lowest slot that was free at the press
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position{};  // pixels from the bottom left
-  Vec2 delta{};     // pixels since the frame before
+  Vec2 position{};   // pixels from the bottom left
+  Vec2 delta{};      // pixels since the frame before
+  float radius = 0;  // pixels; 0 where the device does not say
 
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

@@ -1,0 +1,6 @@
+#include "services/scenery/markers.h"
+
+#include "engine/content/type.h"
+
+ENGINE_COMPONENT(IslandSpawn);
+ENGINE_COMPONENT(Ball);

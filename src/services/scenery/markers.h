@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// A place on a sand decoration where an island may stand.
+class IslandSpawn final : public engine::Component {};
+
+class Ball final : public engine::Component {};
