@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -9,6 +10,21 @@ constexpr float kLongestStride = 5;
 // Steps of this share never bunch up, as random directions do: even a burst of five fills its spread.
 constexpr float kGoldenShare = 0.618f;
 constexpr float kFanJitter = 0.015f;
+
+// A point in the world at which the picture is not transparent, unless nearly all of it is.
+Vec3 PickPlaceOn(const SpriteRenderer& renderer, Random& random) {
+  constexpr int kTries = 32;
+  const Sprite& sprite = *renderer.sprite;
+  const PixelRect& area = sprite.TextureRect();
+  Vec2 share{0};
+  for (int i = 0; i < kTries; ++i) {
+    const int x = random.Range(0, area.width), y = random.Range(0, area.height);
+    share = Vec2(x, y) / sprite.PixelSize();
+    if (sprite.GetTexture().Pixels().At(area.x + x, area.y + y).a != 0) break;
+  }
+  const Vec2 flip(renderer.flipX ? -1 : 1, renderer.flipY ? -1 : 1);
+  return renderer.Owner().ToWorld({(sprite.Bounds().min + sprite.Size() * share) * flip, 0});
+}
 
 }  // namespace
 
@@ -65,7 +81,8 @@ void ParticleSystem::Spawn(Vec3 worldPosition, Color tint) {
   if (Count() >= maxParticles || !IsActiveAndEnabled()) return;
   _fan = Repeat(_fan + kGoldenShare + Pick({-kFanJitter, kFanJitter}), 1);
   const Vec2 heading = Direction(direction + spread * (_fan - 0.5f));
-  const Vec3 place(Rotated(PickPlace(heading), shapeRotation), 0);
+  const Vec3 place(shapeRenderer ? Vec2(0) : Rotated(PickPlace(heading), shapeRotation), 0);
+  if (shapeRenderer) worldPosition = PickPlaceOn(*shapeRenderer, _random);
 
   Particle particle;
   particle.velocity = Rotated(heading, shapeRotation) * Pick(startSpeed);

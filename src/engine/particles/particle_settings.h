@@ -8,6 +8,7 @@
 namespace engine {
 
 class ParticleSystem;
+class SpriteRenderer;
 
 // Each particle draws its own value from between the two. Content writes a number or [min, max].
 struct FloatRange {
@@ -79,7 +80,8 @@ struct ParticleSettings {
   EmitterShape shape = EmitterShape::Circle;
   float radius = 0;
   Vec2 boxSize{1};
-  float shapeRotation = 0;  // turns the shape and the direction
+  Ref<SpriteRenderer> shapeRenderer;  // if set, they are born anywhere on its picture instead of in the shape
+  float shapeRotation = 0;            // turns the shape and the direction
   float direction = 90;
   float spread = 360;  // the whole angle around the direction
   FloatRange startLifetime = 1;

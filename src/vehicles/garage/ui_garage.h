@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/tween/tween_handle.h"
+#include "vehicles/garage/departments_controller.h"
+
+namespace Kivo::Common::Painting {
+
+// The garage's buttons: the arrows between the departments, the way back, and the race button that rises at the last.
+class UIGarage final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UIGarage>& type);
+
+  // Both are ignored during a slide.
+  void GoNextDepartment();
+  void GoPreviousDepartment();
+  void GoRace();
+  void GoVehicleSelectionScene();
+
+  int CurrentDepartmentIndex() const { return _currentDepartmentIndex; }  // during a slide, the one it leads to
+  bool IsAction() const { return _isAction; }                             // a slide is running
+
+  static inline engine::Ref<UIGarage> instance;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  bool IsOnLastDepartment() const {
+    return _currentDepartmentIndex + 1 == departmentsController->GetDepartmentsCount();
+  }
+  void BeginSlide(int step);
+  void EndSlide(int left);
+  void SetArrowsEnabled(bool enabled) const;
+  void MoveRaceButton(float positionY, std::string_view animation);
+
+  engine::Ref<Controllers::DepartmentsController> departmentsController;
+  engine::Ref<engine::Object> _leftArrow, _rightArrow, _raceButton;
+  int _currentDepartmentIndex = 0;
+  bool _isAction = false;
+  engine::Tween _raceBtnTweener;
+  float _raceBtnStartPosY = 0;
+};
+
+}  // namespace Kivo::Common::Painting

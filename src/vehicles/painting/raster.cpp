@@ -1,0 +1,94 @@
+#include "vehicles/painting/raster.h"
+
+#include <bit>
+#include <cstring>
+
+namespace raster {
+namespace {
+
+using engine::Color32;
+using engine::Image;
+
+static_assert(std::endian::native == std::endian::little, "a pixel is read as a word with red in its low byte");
+
+// A fast stroke blends half a million pixels in one frame, so they go four at a time: as four words, or as eight
+// half-words that each hold two channels.
+using Words = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kBatch = 4;
+
+constexpr std::uint16_t kFullStrength = 250;  // the alpha that covers completely: 1 / 0.004
+
+Halves Mix(Halves from, Halves to, Halves strength) {
+  return (from * (kFullStrength - strength) + to * strength) / kFullStrength;
+}
+
+void BlendBatch(Color32* canvas, const Color32* paint, int count) {
+  Words under{}, over{};
+  std::memcpy(&under, canvas, sizeof(Color32) * count);
+  std::memcpy(&over, paint, sizeof(Color32) * count);
+
+  const Halves alpha = std::bit_cast<Halves>(under >> 24 == 0 ? Words{} : over >> 24);
+  const Halves lowOnly = alpha > kFullStrength ? Halves{} + kFullStrength : alpha;
+  const Halves both = lowOnly | std::bit_cast<Halves>(std::bit_cast<Words>(lowOnly) << 16);
+
+  const auto from = std::bit_cast<Halves>(under), to = std::bit_cast<Halves>(over);
+  const Halves redAndBlue = Mix(from & 0xff, to & 0xff, both);
+  const Halves greenAndAlpha = Mix(from >> 8, to >> 8, lowOnly);
+  const Halves blended = redAndBlue | greenAndAlpha << 8;
+  std::memcpy(static_cast<void*>(canvas), &blended, sizeof(Color32) * count);
+}
+
+// One pass over the inner pixels, toward `heading`, looking at the two neighbours that it has just come by.
+void Sweep(Image& canvas, const Image& neighbours, const Image& shape, Point heading) {
+  for (int row = 1; row < canvas.height - 1; ++row) {
+    const int y = heading.y > 0 ? row : canvas.height - 1 - row;
+    for (int column = 1; column < canvas.width - 1; ++column) {
+      const int x = heading.x > 0 ? column : canvas.width - 1 - column;
+      const bool reached = neighbours.At(x - heading.x, y).a == 0 || neighbours.At(x, y - heading.y).a == 0;
+      if (reached && shape.At(x, y).a == 0) canvas.At(x, y).a = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void Stamp(Image& canvas, const Image& block, Point at) {
+  const engine::PixelRect place = Footprint(block, at), area = Intersection(place, canvas.Area());
+  if (area.IsEmpty()) return;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    Color32* under = &canvas.At(area.x, y);
+    const Color32* over = &block.At(area.x - place.x, y - place.y);
+    int x = 0;
+    for (; x + kBatch <= area.width; x += kBatch) BlendBatch(under + x, over + x, kBatch);
+    for (; x < area.width; ++x) BlendBatch(under + x, over + x, 1);
+  }
+}
+
+Image Disc(int radius, Color32 color) {
+  Image disc(2 * radius, 2 * radius);
+  for (int y = -radius; y < radius; ++y) {
+    for (int x = -radius; x < radius; ++x) {
+      if (x * x + y * y < radius * radius) disc.At(x + radius, y + radius) = color;
+    }
+  }
+  return disc;
+}
+
+void Recolor(Image& block, Color32 color) {
+  constexpr std::uint32_t kAlpha = 0xff000000;
+  const std::uint32_t rgb = std::bit_cast<std::uint32_t>(color) & ~kAlpha;
+  for (Color32& pixel : block.pixels)
+    pixel = std::bit_cast<Color32>((std::bit_cast<std::uint32_t>(pixel) & kAlpha) | rgb);
+}
+
+void CutOutside(Image& canvas, const Image& shape) {
+  for (int x = 0; x < canvas.width; ++x) canvas.At(x, 0).a = canvas.At(x, canvas.height - 1).a = 0;
+  for (int y = 0; y < canvas.height; ++y) canvas.At(0, y).a = canvas.At(canvas.width - 1, y).a = 0;
+  Sweep(canvas, canvas, shape, {1, 1});
+  Sweep(canvas, canvas, shape, {-1, 1});
+  Sweep(canvas, canvas, shape, {1, -1});
+  Sweep(canvas, Image(canvas), shape, {-1, -1});  // the last one does not see its own changes
+}
+
+}  // namespace raster

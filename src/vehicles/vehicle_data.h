@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/addressing.h"
+#include "engine/engine.h"
+#include "services/island_type.h"
+
+namespace Kivo::Common::Vehicles {
+
+// What the three games' records share: the chosen vehicle and its hero, loaded by address and kept from one selection
+// scene to the next, and the ways to the track and back. A game derives from VehicleData<T>.
+class VehicleRecord : public engine::Component, public IIslandRecord {
+ public:
+  static void Describe(engine::Type<VehicleRecord>& type);
+
+  IslandType Island() const final { return _islandType; }
+
+  // Replaces the vehicle by the one at that address. In later frames come OnSetInMemoryCompleted and then SetupHero,
+  // neither for a load that failed.
+  void SetVehicleInMemoryAddress(std::string vehicle);
+
+ protected:
+  virtual void SetupHero(engine::Object& hero) = 0;
+  virtual void OnSetInMemoryCompleted(engine::Object& /*vehicle*/) {}
+  virtual void OnVehicleUnload() {}  // just before a loaded vehicle is released
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void OnAwakened() {}  // only on the record that is elected
+
+ private:
+  // Makes this its game's record unless there is one, and says whether it is.
+  virtual bool IsInstanceCreated() = 0;
+  virtual void ForgetInstance() = 0;
+
+  void OnCreate() final;
+  void OnEnable() final;
+  void OnDisable() final;
+
+  void OnVehicleLoaded();
+  void LoadHero();
+  void OnHeroLoaded();
+  void UnloadVehicle();
+  void UnloadHero() { _heroOperationHandle.Release(); }
+  void SetSelectionSceneName();
+  void OnSelectionLoaded();
+  void GoSelectionScene();
+  void GoRaceScene();
+  void DestroySelf();
+
+  std::string _heroAsset;  // an address, like the track's name
+  std::string _trackSceneName;
+  IslandType _islandType = IslandType::None;
+  engine::Pending<engine::Ref<engine::Object>> _vehicleLoadOperation;
+  engine::Pending<engine::Ref<engine::Object>> _heroOperationHandle;
+  std::string _currentSelectionScene;
+};
+
+// One for each game, T being the subclass itself. The first one created lasts until the main menu starts loading.
+template <class T>
+class VehicleData : public VehicleRecord {
+ public:
+  static inline engine::Ref<T> instance;
+
+ private:
+  bool IsInstanceCreated() final {
+    if (!instance) instance = static_cast<T*>(this);
+    return instance.Id() == Id();
+  }
+  void ForgetInstance() final { instance = nullptr; }
+};
+
+}  // namespace Kivo::Common::Vehicles
