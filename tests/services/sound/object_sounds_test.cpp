@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "framework/screens/screen_signals.h"
 #include "services/sound/audio_pooling.h"
 #include "services/sound/sound.h"
 #include "services/sound/sounds_player.h"
@@ -112,6 +113,16 @@ TEST_F(ObjectSoundsTest, AHeroPlaysItsSetsByName) {
   RunSeconds(1);
   EXPECT_TRUE(hero.Get<engine::AudioSource>()->IsPlaying());
   EXPECT_THAT(TakeErrors(), ElementsAre("hum not found", "Sound string is empty"));
+}
+
+TEST_F(ObjectSoundsTest, APopupSoundHearsScreensOnlyWhileEnabled) {
+  engine::Object& popup = BuildWith(R"({"type": "Kivo.Common.Sound", "clip": "~half"}, {"type": "PopupSound"})");
+  auto& plain = SoundsPlayer::Instance()->Owner().GetOrAdd<engine::AudioSource>();
+  for (const bool active : {false, true}) {
+    popup.SetActive(active);
+    OrvelCore::Utils::Signals::Get<OrvelCore::UI::ScreensSignals::ScreenShowedSignal>().Dispatch();
+    EXPECT_EQ(plain.IsPlaying(), active);
+  }
 }
 
 TEST_F(ObjectSoundsTest, AZoneSoundsWhileThePlayerIsInside) {
