@@ -58,6 +58,8 @@ class PlaytestTest(unittest.TestCase):
         options = ("--no-draw", "--data", self.folder, "--setting", "any=thing")
         self.assertEqual(play("wait 0.1", *options), (1, [{"ok": True}]))
         self.assertEqual(play("allow settings.json is damaged\nwait 0.1", *options)[0], 0)
+        # After a restart the same file is read again, and nothing is allowed yet.
+        self.assertEqual(play("allow settings.json is damaged\nrestart\nwait 0.1", *options), (1, [{"ok": True}] * 3))
 
     def test_a_restart_begins_afresh_and_a_pause_stops_time(self):
         status, answers = play("stats\npause\nwait 1\nstats\nresume\nwait 1\nrestart\nstats", "--no-draw")
