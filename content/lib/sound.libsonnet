@@ -43,13 +43,16 @@ local namedSets(sets) = [{ name: name, clips: addresses(sets[name]) } for name i
     _maxDistance: range,
     _audioSource: source,
   },
-  popupSound: [self.sound('popup'), { type: 'PopupSound' }],  // whenever a screen is shown
   // `sets` is { NAME: [CLIP, ...] }, played by name from animation events and buttons.
   heroSounds(sets): { type: 'Kivo.Common.Audio.HeroSounds', _sounds: namedSets(sets) },
   namedSounds(sets): { type: 'Kivo.Common.Audio.PlayRandomSound', _sounds: namedSets(sets) },
 
   // Objects
-  soundsPlayer: { name: 'SoundsPlayer', components: [source(), { type: 'Kivo.Common.SoundsPlayer' }] },
+  // It also sounds the showing of any screen.
+  soundsPlayer: {
+    name: 'SoundsPlayer',
+    components: [source(), { type: 'Kivo.Common.SoundsPlayer' }, $.sound('popup'), { type: 'PopupSound' }],
+  },
   musicPlayer(tunes): {
     name: 'MusicPlayer',
     components: [source(), { type: 'Kivo.Common.Audio.MusicPlayer', musicSongs: tunes }],
