@@ -163,6 +163,18 @@ void World::RunPendingStarts() {
   }
 }
 
+// In a scene too large for the cache, most of a short step is the wait for its component and its transform.
+void World::PrefetchAhead(std::span<Component* const> upcoming) {
+  constexpr std::size_t kComponentLead = 24, kOwnerLead = 12;
+  if (upcoming.size() <= kComponentLead) return;
+  __builtin_prefetch(upcoming[kComponentLead]);
+  __builtin_prefetch(&upcoming[kComponentLead]->_live);
+  const Object& owner = *upcoming[kOwnerLead]->_owner;
+  for (const void* field : std::array<const void*, 3>{&owner._position, &owner._children, &owner._world[3]}) {
+    __builtin_prefetch(field);
+  }
+}
+
 void World::RunSteps(Component::Step step, void (Component::*method)()) {
   RunPendingStarts();
   RefreshTreeOrder();
@@ -174,6 +186,7 @@ void World::RunSteps(Component::Step step, void (Component::*method)()) {
 
   // Components that are enabled meanwhile join at the end, and wait for the next turn.
   for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
+    PrefetchAhead(std::span(list.members).subspan(i));
     Component& component = *list.members[i];
     if (component._live) Guarded(&component, [&] { (component.*method)(); });
     list.hasIdle |= !component._live || !component._wantsStep[step];

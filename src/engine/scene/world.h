@@ -53,6 +53,7 @@ class World {
 
   static bool StepsBefore(const Component* a, const Component* b);
   static void MarkActivity(Object& object, std::vector<Component*>& affected);
+  static void PrefetchAhead(std::span<Component* const> upcoming);
 
   template <class T>
   T& Own(std::unique_ptr<T> entity);

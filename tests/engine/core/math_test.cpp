@@ -1,0 +1,43 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/curve.h"
+#include "engine/core/random.h"
+
+namespace engine {
+namespace {
+
+TEST(MathTest, TheEdgesAreAsTheGamesExpect) {
+  EXPECT_EQ(Lerp(2.f, 4.f, 1.5f), 4);
+  EXPECT_EQ(InverseLerp(2, 4, 0), 0);
+  EXPECT_EQ(InverseLerp(2, 2, 2), 0);
+  EXPECT_EQ(Sign(0), 1);
+  EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
+  EXPECT_EQ(Modulo(-1, 3), 2);
+  EXPECT_EQ(RoundToInt(2.5f), 2);
+  EXPECT_EQ(DeltaAngle(350, 10), 20);
+}
+
+TEST(MathTest, EulerAnglesComeBack) {
+  for (const Vec3& angles : {Vec3(0, 0, 200), Vec3(0, 180, 0), Vec3(0, 180, 30), Vec3(20, 300, 100), Vec3(90, 40, 0)}) {
+    EXPECT_LT(Distance(ToEuler(FromEuler(angles)), angles), 0.1f) << angles.x << " " << angles.y << " " << angles.z;
+  }
+}
+
+TEST(MathTest, ACurveNeverOvershootsItsKeys) {
+  const Curve curve = Curve::Through({{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}});
+  for (float t = -0.5f; t < 1.5f; t += 0.01f) EXPECT_EQ(curve.Evaluate(t), Clamp(curve.Evaluate(t), 0, 1.1f)) << t;
+  EXPECT_FLOAT_EQ(Curve::Linear({0, 2}, {2, 4}).Evaluate(0.5f), 2.5f);
+}
+
+TEST(MathTest, AWholeNumberRangeExcludesItsTop) {
+  Random random(7);
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(random.Range(-1, 2));
+  EXPECT_EQ(drawn, std::set({-1, 0, 1}));
+  EXPECT_EQ(random.Range(3, 3), 3);
+}
+
+}  // namespace
+}  // namespace engine
