@@ -1,4 +1,5 @@
 // The first scene: the logo hops in while everything that lasts the whole run is set up.
+local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -18,6 +19,7 @@ local hill(name, points, color, order) =
 
 kit.scene(address='Splash', buildIndex=0, objects=[
   kit.object('Managers', { type: 'ManagersController', _managerPrefabs: ['@common/downloads/manager'] }),
+  analytics.container,
   kit.object('StartApp', [
     { type: 'StartAppDontDestroyOnLoadContainer' },
     { type: 'OrvelCore.Utils.UserPrefs.StartApp' },
