@@ -30,6 +30,7 @@ struct Command {
 
 std::span<const Command> FlowCommands();
 std::span<const Command> InputCommands();
+std::span<const Command> IslandCommands();
 std::span<const Command> ThingCommands();
 std::span<const Command> ReportCommands();
 

@@ -1,0 +1,57 @@
+// For setting out an island of the menu, and the scenery of its selection scene. Later things are drawn in front.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+
+local nature = kit.sheet(import 'shell/menu/nature.sheet');
+local sea = kit.sheet(import 'shell/menu/sea.sheet');
+
+// `life` gives the components of parts, by id. A negative scale mirrors the thing.
+local put(sheet, id, x=0, y=0, scale=1, life={}, children=[]) =
+  kit.extend(sheet.rig(id, { [part]: { components: life[part] } for part in std.objectFields(life) }, [x, y]), [], children)
+  + { scale: [scale, std.abs(scale)] };
+local swaying(id, degrees) = function(x, y, scale=1) put(nature, id, x, y, scale, { [id]: anim.idle.sway(degrees) });
+
+{
+  put:: put,
+  nature:: nature,
+  sea:: sea,
+
+  tree:: swaying('tree', 2),
+  pine:: swaying('pine', 1.5),
+  fern:: swaying('fern', 3),
+  flower:: swaying('flower', 8),
+  tulip:: swaying('tulip', 8),
+  tuft:: swaying('tuft', 6),
+  palm(x, y, scale=1):: put(nature, 'palm', x, y, scale, { palm: anim.idle.sway(1.5, 4.4), fronds: anim.idle.sway(5, 3.1) }),
+  bush(x, y, scale=1):: put(nature, 'bush', x, y, scale, { bush: anim.idle.breathe() }),
+  rock(x, y, scale=1):: put(nature, 'rock', x, y, scale),
+  // `x` and `y` are where it meets its pole.
+  pennant(x, y, color, scale=1)::
+    nature.object('pennant', [x, y], color=color, scale=scale, components=[anim.idle.sway(9, 1.3), anim.idle.breathe(0.15, 0.8)]),
+  gull(x, y, scale=1)::
+    put(sea, 'gull', x, y, scale, { gull: anim.idle.bob(0.12, 2.2), gull_wing: anim.player(0.9, anim.scale('.', y=[1, -0.6, 1])) }),
+  // The components of something that floats.
+  afloat(degrees=3):: [anim.idle.sway(degrees, 3.3), anim.idle.bob(0.05, 2.4)],
+
+  // Water that runs by: a repeating sprite of the sea, `width` long. `speed` is in units a second, to the left.
+  flowing(id, width, y, speed, color, scale=1, x=0)::
+    local tile = sea.size(id);
+    kit.object(id, position=[x, y], scale=scale, components=[
+      sea.renderer(id, color=color) + { fit: 'Tiled', size: [width / scale, tile[1]] },
+      {
+        type: 'Kivo.Common.MainMenu.WaveMover',
+        _renderers: ['.'],
+        _speed: speed / scale / tile[0] / 60,
+        _textureOffset: [kit.random(3).value(y), 0],
+      },
+    ]),
+  sun(x, y)::
+    local sky = kit.sheet(import 'common/sky.sheet');
+    kit.object('Sun', position=[x, y], scale=0.8, children=[
+      sky.object('sun_glow'),
+      sky.object('sun_rays', components=anim.idle.spin(-40)),
+      sky.object('sun', components=anim.idle.pulse(0.025, 3), children=sky.object('sun_face')),
+    ]),
+  cloud(i, x=0, y=0, scale=1)::
+    kit.object('Cloud', kit.renderer('common/sky#cloud_' + kit.cycle(['puffy', 'small', 'long', 'tall', 'small'], i)), [], [x, y], scale=scale),
+}

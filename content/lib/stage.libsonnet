@@ -1,0 +1,91 @@
+// The three kinds of place where vehicles wait to be chosen. An island's scenery is one of them with its own things.
+//
+// A row is `{ spacing, things }`: `things` is a list of functions (x, y) that is gone through again and again.
+local anim = import 'lib/animation.libsonnet';
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local render = import 'lib/render.libsonnet';
+
+local margin = 10;  // how far the view can be pulled beyond the strip's ends
+local widestView = 32;
+
+local layer(name, sortingLayer, power, length, objects) =
+  { name: name, sortingLayer: sortingLayer, power: power, objects: objects(widestView + (length - 16) * power) };
+local along(row, length, y) =
+  local before = std.ceil(margin / 2 / row.spacing);
+  kit.times(std.ceil(length / row.spacing) + before, function(i) kit.cycle(row.things, i - before)((i - before + 0.5) * row.spacing, y));
+local slab(length, top, bottom, upper, lower=upper) =
+  kit.object('Slab', render.box([length + 2 * margin, top - bottom], material=render.gradient(lower, upper)), position=[length / 2, (top + bottom) / 2]);
+local band(length, y, sprite, height, color=null) =
+  kit.object('Band', render.tiled(sprite, [length + 2 * margin, height], color=color), position=[length / 2, y]);
+local turf(length, y, upper, lower, bottom=-6) =
+  [slab(length, y, bottom, upper, lower), band(length, y + 0.22, diorama.nature.sprite('turf'), 0.48, upper)];
+local water(length, y, bottom, speed, upper, lower) = kit.object('Water', anim.idle.bob(0.05, 2 + speed, phase=speed), [
+  diorama.flowing('crest', length + 2 * margin, y + 0.25, speed, '#ffffffc0', x=length / 2) { position: [length / 2, y + 0.33] },
+  diorama.flowing('crest', length + 2 * margin, y + 0.25, speed, upper, x=length / 2),
+  slab(length, y, bottom, upper, lower),
+]);
+
+local clouds(length) = layer('Clouds', 'Sky', 0.08, length, function(long) kit.times(std.ceil(long / 6), function(i)
+  kit.extend(diorama.cloud(i, 6 * i + 4, kit.cycle([3.9, 4.9, 3.3], i), 0.75), anim.idle.drift(0.6, 16))));
+
+local stage = {
+  sky: [kit.palette.horizon, kit.palette.sky],
+  far: { spacing: 8, things: [function(x, y) diorama.nature.object('hill', [x, y], color='#a9def0', scale=1.3)] },
+  landmarks: { spacing: 7, things: [diorama.tree] },
+  near: { spacing: 3.1, things: [diorama.flower, diorama.tuft, diorama.tulip, diorama.tuft] },
+  leftCorner: [],  // the hero stands at [2.4, 0.55] from it
+  rightCorner: [],
+  stand(i): [],  // under the i-th vehicle
+};
+
+// Cars and aircraft wait on a way: `way` is a repeating sprite, 2.4 units high.
+local land = stage {
+  local this = self,
+  meadow: ['#a5e58f', '#8fdb80'],
+  verge: ['#6fcf72', '#4fbf6b'],
+  way: null,
+  layers(length): [
+    clouds(length),
+    layer('Far', 'Far', 0.2, length, function(long) along(this.far, long, -0.7)),
+    layer('Landmarks', 'Background', 0.5, length, function(long) [
+      turf(long, -0.75, this.meadow[0], this.meadow[1], -4),
+      along(this.landmarks, long, -1.15),
+    ]),
+    layer('Way', 'Middle_1', 1, length, function(long) [if this.way != null then band(long, -2.9, this.way, 2.4)]),
+    layer('Verge', 'ForegroundObjects', 1.2, length, function(long) [turf(long, -4.3, this.verge[0], this.verge[1]), along(this.near, long, -5.3)]),
+  ],
+};
+
+{
+  road:: land {
+    item: 'CarListItem',
+    floor: -3.1,
+    idle: { rise: 0.04, riseSeconds: 0.28, rock: 0.5, rockSeconds: 0.9 },
+    stand(i): kit.object('Shadow', kit.renderer('common/ui#shadow'), position=[0, 0.05], scale=[2.9, 1.5]),
+  },
+
+  airfield:: land {
+    item: 'PlaneListItem',
+    floor: -2.1,
+    idle: { rise: 0.4, riseSeconds: 1.4, rock: 2.5, rockSeconds: 1.9 },
+    stand(i): kit.object('Shadow', [kit.renderer('common/ui#shadow'), anim.idle.pulse(0.06, 2.8)], position=[0, -0.9], scale=[2.3, 1.4]),
+  },
+
+  harbour:: stage {
+    local this = self,
+    item: 'BoatListItem',
+    floor: -3.05,
+    idle: { rise: 0.14, riseSeconds: 1.2, rock: 2.5, rockSeconds: 1.7 },
+    water: ['#7fd9f7', '#4cc0f0', '#2fb0ea', '#1f95dc'],  // from the horizon to the front
+    near: { spacing: 6, things: [function(x, y) diorama.put(diorama.sea, 'duck', x, y, life={ duck: diorama.afloat(6) })] },
+    layers(length): [
+      clouds(length),
+      layer('Far', 'Far', 0.2, length, function(long) [along(this.far, long, -0.2), slab(long, -0.15, -2.2, this.water[0], this.water[1])]),
+      layer('Landmarks', 'Background', 0.5, length, function(long) along(this.landmarks, long, -0.9)),
+      layer('BackWater', 'Middle_1', 0.8, length, function(long) water(long, -2, -3.4, 0.25, this.water[1], this.water[1])),
+      layer('FrontWater', 'OverVehicle', 1, length, function(long) water(long, -2.9, -5, 0.45, this.water[2], this.water[2])),
+      layer('Swell', 'ForegroundObjects', 1.2, length, function(long) [along(this.near, long, -4), water(long, -4.8, -6.2, 0.7, this.water[3], this.water[3])]),
+    ],
+  },
+}

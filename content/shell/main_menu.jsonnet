@@ -1,0 +1,111 @@
+// A sea of islands, seen from the hero's beach. The view is 12 units high.
+local anim = import 'lib/animation.libsonnet';
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local render = import 'lib/render.libsonnet';
+local screens = import 'lib/screens.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local ui = import 'lib/ui.libsonnet';
+local islands = import 'shell/islands.libsonnet';
+local menuHero = import 'shell/menu/hero.libsonnet';
+local menuIsland = import 'shell/menu/island.libsonnet';
+
+local sea = diorama.sea, put = diorama.put;
+local width = 48, horizon = 0.5;
+
+// An endless row that follows the islands at a share of their speed. `movers` is given the names of its things.
+local row(name, sortingLayer, speed, spacing, things, movers=function(names) []) =
+  local names = kit.times(std.length(things), function(i) name + i);
+  kit.object(name, render.group(0, sortingLayer), kit.object('Row', [
+    {
+      type: 'Kivo.MainMenu.FollowOnSwipe',
+      _mainParent: '..',
+      _followingObjects: names,
+      _distance: spacing,
+      _paddingDistanceOffset: width / 2 / spacing,
+      _speedMultiplier: speed,
+    },
+    movers(names),
+  ], kit.times(std.length(things), function(i) kit.object(names[i], children=things[i]))));
+local drifting(speeds, fields={}) = function(names) {
+  type: 'Kivo.MainMenu.MovingObjects',
+  objects: kit.times(std.length(names), function(i) { movingObject: names[i], speed: kit.cycle(speeds, i) }),
+} + fields;
+
+local sky = kit.object('Sky', render.group(0, 'Sky'), [
+  kit.object('Air', render.box([width, 6 - horizon], material=render.gradient(kit.palette.horizon, kit.palette.sky)), position=[0, 3 + horizon / 2]),
+  diorama.sun(4.9, 4.3),
+]);
+
+local water = kit.object('Sea', render.group(-1, 'Background'), [
+  kit.object('Water', render.box([width, 6 + horizon], material=render.gradient('#1fa2e4', '#7fd9f7')), position=[0, horizon / 2 - 3]),
+  kit.times(7, function(i)
+    local near = i / 6;
+    diorama.flowing('ripples', width, horizon - 0.3 - 2.6 * near - 1.6 * near * near, 0.12 + 0.25 * kit.cycle([near, 1 - near], i), '#ffffff80', 0.45 + 0.7 * near)),
+]);
+
+local beach(things) = [sea.object('shore', [0, -6.05]), things];
+local onSand(id, x, y, life=[]) = sea.object(id, [x, y], order=1, components=life);
+
+local logo = kit.sheet(import 'common/logo.sheet');
+local letters = ['letter_k', 'letter_i', 'letter_v', 'letter_o'];
+local wave = anim.player(6, [
+  kit.times(4, function(i) anim.during(0.1 + 0.03 * i, 0.22 + 0.03 * i, anim.hop(letters[i], 0.3, 0.1))),
+  anim.during(0.2, 0.45, anim.turn('letter_o', [0, -360])),
+  anim.sway('spark', 12, 3),
+]);
+
+kit.scene(address='MainMenu', buildIndex=1, objects=[
+  render.camera(6),
+  kit.object('EventSystem', { type: 'EventSystem', dragThreshold: 24 }),  // a small finger wobbles as it taps
+  screens.controller(isOnMainScene=true),
+  sound.soundsPlayer,
+  sound.musicPlayer(['shell/menu_tune']),
+  kit.object('Surf', sound.ambience('sea', 0.25)),
+  kit.object('Opening', { type: 'Kivo.Common.MainMenu.MenuOpening', _onOpened: kit.bind('Logo', 'ShowAfter', 0.2) }),
+
+  sky,
+  row('Clouds', 'Sky', 0.12, 6, kit.times(8, function(i) diorama.cloud(i)), function(names)
+    { type: 'Kivo.MainMenu.MovingClouds', clouds: names, _speed: -0.15, _minYPosition: 2.2, _maxYPosition: 5, _minScale: 0.55, _maxScale: 0.9 }),
+  row('Horizon', 'Far', 0.2, 7.5, kit.times(6, function(i) put(sea, kit.cycle(['far_peaks', 'far_palms'], i), 1.5, horizon - 0.02, kit.cycle([1, 0.8, -0.75], i)))),
+  water,
+  row('Offing', 'Background', 0.35, 11, [
+    put(sea, 'far_sail', 0, horizon - 0.25, life={ far_sail: diorama.afloat(4) }),
+    put(sea, 'whale', 5, horizon - 0.7, 0.8, { whale: diorama.afloat(2), spout: anim.idle.pulse(0.3, 1.4) }),
+    put(sea, 'far_sail', 5, horizon - 0.15, 0.7, { far_sail: diorama.afloat(4) }),
+    put(sea, 'far_sail', 2, horizon - 0.4, 1.1, { far_sail: diorama.afloat(4) }),
+  ], drifting([0.12])),
+  row('Gulls', 'FlyingObjects', 0.5, 12, kit.times(4, function(i) [diorama.gull(0, 0, 0.7), diorama.gull(-1.1, 0.4, 0.5)]),
+      drifting([0.9, 0.7], { _randomYPosition: true, _minYPosition: 2.6, _maxYPosition: 5 })),
+
+  kit.object('Strip', children=kit.object('Islands', children=[menuIsland(island, -2.2) for island in islands], components={
+    type: 'Kivo.Utils.Scroll.MenuSwipe',
+    _eventSystem: '/EventSystem',
+    _mainParent: '..',
+    _swipeObjects: [island.type for island in islands],
+    _swipeSpeed: 60,
+    _paddingDistanceOffset: 2.2,
+    _maxSnapLength: 5.1,  // it always comes to rest on an island
+    _snapSpeed: 8,
+    _snapMinDuration: 0.35,
+    _startIslandId: 2,
+    _startScrollIslandId: 0,
+    _scrollThroughIslandsCount: 1,
+  })),
+
+  row('Beach', 'ForegroundObjects', 1, 10, [
+    beach([onSand('starfish', 3, -5.4), onSand('shell', -2.2, -5.55)]),
+    beach([onSand('bucket', -1, -5.7), onSand('sandcastle', 4.2, -5.7)]),
+    beach([onSand('crab', 2, -5.7, [anim.idle.drift(0.8, 6), anim.idle.sway(5, 0.5)]), onSand('shell', -2.4, -5.4)]),
+    beach([onSand('sandcastle', 4.6, -5.75), onSand('starfish', -1.5, -5.55)]),
+    beach([onSand('beach_ball', 3.6, -5.3, anim.idle.sway(14)), onSand('shell', 0, -5.6)]),
+    beach([onSand('crab', -1, -5.75, [anim.idle.drift(0.6, 5), anim.idle.sway(5, 0.5)]), onSand('bucket', 4, -5.65)]),
+  ]),
+  menuHero(-5.55),
+
+  ui.canvas('Title', space='Camera', children=ui.box('Corner', ui.at([215, -115], 0, 'topLeft'), children=[
+    kit.object('Logo', { type: 'LogoController', curve: [[0, 0], [0.55, 1.15], [0.8, 0.95], [1, 1]] }, scale=0, children=[
+      logo.rig('logo', { logo: { scale: 42, components: wave } }, sortingLayer='UI'),
+    ]),
+  ])),
+])

@@ -1,0 +1,54 @@
+// One island of the menu: its diorama, and all that makes it a button.
+local anim = import 'lib/animation.libsonnet';
+local diorama = import 'lib/diorama.libsonnet';
+local downloads = import 'lib/downloads.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local render = import 'lib/render.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local ui = import 'lib/ui.libsonnet';
+
+local lean(way) = [anim.turn('Diorama', 2.5 * way), anim.turn('Vehicle', 5 * way), anim.move('Vehicle', x=-0.25 * way)];
+local moves = anim.controller({
+  Idle: anim.state() + anim.to('Lean', 'IsMoved == true'),
+  Lean: anim.blend('Bend', [[0, lean(0)], [0.3, lean(1)], [0.7, lean(-1)], [1, lean(0)]]) + anim.to('Idle', 'IsMoved == false'),
+  Jumping: anim.once(0.7, anim.hop('Vehicle', 0.9)) + anim.next('Idle'),
+}, parameters={ Bend: 0 });
+
+local visitors = ['duck', 'turtle', 'buoy'];
+
+function(island, y) kit.object(island.type, position=[0, y], components=[
+  render.group(),
+  physics.box([8.8, 7.2], [0, 2.2], trigger=true),
+  anim.use(moves),
+  sound.sound(island.sound),
+  { type: 'ButtonGame', sceneName: 'Selection_' + island.type },
+  {
+    type: 'Kivo.Common.FeedbackAnimation',
+    _targetTransform: 'Diorama',
+    _scalePoints: [[1.07, 0.9, 1], [0.96, 1.1, 1], [1.02, 0.98, 1]],
+    _endWithStartScale: true,
+    _feedbackDuration: 0.6,
+  },
+  {
+    type: 'Kivo.Common.IslandClickHandler',
+    _onClickEvent: kit.bind('Download', 'ButtonClick') + kit.bind('.', 'OnJumpMenuItem') + kit.bind('Cheer', 'Play'),
+  },
+  { type: 'MenuItemController', animator: '.', Things: ['Visitors/' + id for id in visitors] },
+  { type: 'Kivo.Common.Swipe.SwipeBendMainMenu', _menuSwipe: '..', _easingCurve: [[0, 0], [0.3, 0.3], [1, 1]] },
+], children=[
+  diorama.sea.object('shallows', [0, -0.15], components=anim.idle.pulse(0.02, 3)),
+  kit.object('Diorama', children=[
+    island.diorama,
+    kit.object('Vehicle', position=island.vehicle.position, children=island.vehicle { position: [0, 0] }),
+  ]),
+  kit.object('Visitors', position=[4.5, -1.35], children=[
+    diorama.put(diorama.sea, id, scale=0.8, life={ [id]: diorama.afloat(6) }) { active: false }
+    for id in visitors
+  ]),
+  particles.stars('Cheer') { position: [0, 2], scale: 1.4 },
+  ui.worldCanvas('Badge', 220, [3.1, -0.3], order=30, children=[
+    downloads.item('Download', ui.fill(), island.type, 'MenuIslandItem', { _buttonGame: island.type, _disableCompleteButton: true }),
+  ]),
+])

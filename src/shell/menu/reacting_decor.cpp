@@ -1,0 +1,103 @@
+// Small things of the menu that scenes and animations call on.
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer/pointer_event.h"
+#include "services/sound/clip_list.h"
+
+class HeroTap final : public engine::Component, public engine::IClickHandler {
+ public:
+  static void Describe(engine::Type<HeroTap>& type) {
+    type.Field("onClick", &HeroTap::onClick)
+        .Action("PlayAnimation", &HeroTap::PlayAnimation)
+        .Action("PlayRandom", &HeroTap::PlayRandom);
+  }
+
+  void PlayAnimation() { PlayIfIdle("No"); }
+  void PlayRandom() { PlayIfIdle(engine::RandomRange(0, 2) == 0 ? "Jump" : "Laughing"); }
+
+ private:
+  void OnPointerClick(const engine::PointerEvent&) override { onClick.Dispatch(); }
+
+  void PlayIfIdle(std::string_view state) const {
+    if (const auto animator = Get<engine::Animator>(); animator->IsInTag("Idle")) animator->Play(state);
+  }
+
+  engine::ActionEvent onClick;
+};
+ENGINE_COMPONENT(HeroTap);
+
+class LogoController final : public engine::Component {
+ public:
+  static void Describe(engine::Type<LogoController>& type) {
+    type.Field("curve", &LogoController::curve).Action("ShowAfter", &LogoController::ShowAfter).Action("Hide", &LogoController::Hide);
+  }
+
+  void SetActiveLogo(bool enable, float delay) {
+    engine::tween::KillAll(Owner());
+    if (enable) {
+      engine::tween::Scale(Owner(), 1, 0.6f).SetEase(curve).SetDelay(delay);
+    } else {
+      engine::tween::Scale(Owner(), 0, 0.5f).SetEase(engine::Ease::OutSine);
+    }
+  }
+
+  static inline engine::Ref<LogoController> instance;
+
+ private:
+  void OnCreate() override { instance = this; }
+
+  // A binding carries one argument at most.
+  void ShowAfter(float delay) { SetActiveLogo(true, delay); }
+  void Hide() { SetActiveLogo(false, 0); }
+
+  engine::Curve curve;  // of its entrance
+};
+ENGINE_COMPONENT(LogoController);
+
+// Shows one of several things, another at each visit.
+class MenuItemController final : public engine::Component {
+ public:
+  static void Describe(engine::Type<MenuItemController>& type) {
+    type.Field("Things", &MenuItemController::Things)
+        .Field("animator", &MenuItemController::animator)
+        .Action("OnJumpMenuItem", &MenuItemController::OnJumpMenuItem);
+  }
+
+  void OnJumpMenuItem() {
+    if (Owner().Name() != "Boats") animator->Play("Jumping");
+  }
+
+ private:
+  void OnStart() override {
+    if (const auto thing = engine::RandomItem(Things)) thing->SetActive(true);
+  }
+
+  std::vector<engine::Ref<engine::Object>> Things;
+  engine::Ref<engine::Animator> animator;
+};
+ENGINE_COMPONENT(MenuItemController);
+
+namespace Kivo::Common::MainMenu {
+
+class InterfaceSound final : public engine::Component {
+ public:
+  static void Describe(engine::Type<InterfaceSound>& type) {
+    type.Field("_audioSource", &InterfaceSound::_audioSource)
+        .Field("_sounds", &InterfaceSound::_sounds)
+        .Action("PlaySoundByIndex", &InterfaceSound::PlaySoundByIndex);
+  }
+
+  void PlaySoundByIndex(int index) {
+    if (!_audioSource || index < 0 || index >= std::ssize(_sounds) || !_sounds[index]) return;
+    _audioSource->PlayOneShot(_sounds[index]);
+  }
+
+ private:
+  engine::Ref<engine::AudioSource> _audioSource;
+  std::vector<Audio::Clip> _sounds;
+};
+ENGINE_COMPONENT(InterfaceSound);
+
+}  // namespace Kivo::Common::MainMenu
