@@ -9,7 +9,9 @@ namespace shell {
 inline engine::Rect View() { return engine::Camera::Main()->VisibleArea(); }
 inline engine::Vec2 InWorld(engine::Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
 inline engine::Vec2 FingerInWorld() { return InWorld(engine::MousePosition()); }
-inline float ScreenX(const engine::Object& object) { return engine::Camera::Main()->WorldToScreen(object.Position()).x; }
+inline float ScreenX(const engine::Object& object) {
+  return engine::Camera::Main()->WorldToScreen(object.Position()).x;
+}
 
 // Switches it on nearer to x 0 than `range`, and off beyond.
 inline void ShowWithin(engine::Object& object, float range) {
@@ -20,7 +22,8 @@ inline void ShowWithin(engine::Object& object, float range) {
 // Once it is further from x 0 than `edge`, moves it to the other end of a row of that length.
 inline void WrapAround(engine::Object& object, float edge, float length) {
   const float x = object.Position().x;
-  if (std::abs(x) > edge) object.SetLocalPosition(object.LocalPosition() - engine::Vec3(length * engine::Sign(x), 0, 0));
+  if (std::abs(x) > edge)
+    object.SetLocalPosition(object.LocalPosition() - engine::Vec3(length * engine::Sign(x), 0, 0));
 }
 
 }  // namespace shell

@@ -91,9 +91,7 @@ class SnapToScreenBottom final : public engine::Component {
   }
 
  private:
-  void OnStart() override {
-    ExtendedMethods::SetPositionY(Owner(), shell::View().min.y + _offsetFromBottom);
-  }
+  void OnStart() override { ExtendedMethods::SetPositionY(Owner(), shell::View().min.y + _offsetFromBottom); }
 
   float _offsetFromBottom = 0;
 };

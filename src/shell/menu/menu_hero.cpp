@@ -82,10 +82,11 @@ void MenuHero::MoveToPosition() {
   _heroAnimator->SetBool(runs ? "IsRunning" : "IsWalking", true);
 
   _moveSequence.Kill();
-  _moveSequence = engine::Sequence(*this)
-                      .AppendInterval(kSecondsToSetOff)
-                      .Append(engine::tween::MoveX(Owner(), _heroPosition->Position().x, seconds).SetEase(engine::Ease::Linear))
-                      .InsertCall(kSecondsToSetOff + seconds - lastStep, this, &MenuHero::StandStill);
+  _moveSequence =
+      engine::Sequence(*this)
+          .AppendInterval(kSecondsToSetOff)
+          .Append(engine::tween::MoveX(Owner(), _heroPosition->Position().x, seconds).SetEase(engine::Ease::Linear))
+          .InsertCall(kSecondsToSetOff + seconds - lastStep, this, &MenuHero::StandStill);
 }
 
 void MenuHero::StandStill() {
@@ -110,7 +111,9 @@ void MenuHero::EnableMovementWithDelay() {
   _moveDelayTween = engine::tween::After(*this, kSecondsAfterSwipe, [this] { _canMove = true; }).IgnoreTimeScale();
 }
 
-void MenuHero::PlayRandomAnimation() { _heroAnimator->SetInt("RandomID", engine::RandomRange(0, _randomAnimationsCount)); }
+void MenuHero::PlayRandomAnimation() {
+  _heroAnimator->SetInt("RandomID", engine::RandomRange(0, _randomAnimationsCount));
+}
 
 void MenuHero::PlayHappyAnimation() {
   if (!IsPlayingIdle()) return;

@@ -31,7 +31,9 @@ ENGINE_COMPONENT(HeroTap);
 class LogoController final : public engine::Component {
  public:
   static void Describe(engine::Type<LogoController>& type) {
-    type.Field("curve", &LogoController::curve).Action("ShowAfter", &LogoController::ShowAfter).Action("Hide", &LogoController::Hide);
+    type.Field("curve", &LogoController::curve)
+        .Action("ShowAfter", &LogoController::ShowAfter)
+        .Action("Hide", &LogoController::Hide);
   }
 
   void SetActiveLogo(bool enable, float delay) {

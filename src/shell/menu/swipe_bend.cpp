@@ -18,7 +18,8 @@ class SwipeBendBase : public engine::Component {
 
  protected:
   virtual void UpdateVelocity() {
-    engine::LogError("Do not use base class for swipe. Use SwipeBendSelection or SwipeBendMainMenu instead: {}", Owner().Path());
+    engine::LogError("Do not use base class for swipe. Use SwipeBendSelection or SwipeBendMainMenu instead: {}",
+                     Owner().Path());
   }
 
   float _scrollVelocity = 0;
@@ -51,7 +52,8 @@ class SwipeBendBase : public engine::Component {
 
   void BendTweenUpdate(float bendTime) {
     const float target = _bendDirection > 0 ? bendTime : 1 - bendTime;
-    _animator->SetFloat("Bend", engine::Lerp(_animator->GetFloat("Bend"), target, engine::DeltaTime() * _bendSmoothMultiplier));
+    _animator->SetFloat("Bend",
+                        engine::Lerp(_animator->GetFloat("Bend"), target, engine::DeltaTime() * _bendSmoothMultiplier));
   }
 
   float _minScrollVelocity = 500;

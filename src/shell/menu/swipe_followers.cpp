@@ -92,7 +92,9 @@ class FollowOnSwipe final : public SwipeFollower {
   float LoopEdge() const { return _distance * static_cast<float>(_followingObjects.size() / 2); }
 
   void OnCreate() override {
-    const auto place = [](engine::Object& object, float x) { object.SetLocalPosition({x, object.LocalPosition().y, 0}); };
+    const auto place = [](engine::Object& object, float x) {
+      object.SetLocalPosition({x, object.LocalPosition().y, 0});
+    };
     for (float index = 0; const auto& object : _followingObjects) place(*object, _distance * index++);
     place(Owner(), -LoopEdge());
   }

@@ -32,7 +32,8 @@ void LayersWithOffset::Move() {
 }
 
 void LayersWithOffset::UpdateLayersOffset(float offset) {
-  for (const OffsetLayers& layer : _offsetLayers) ExtendedMethods::SetPositionX(*layer.transform, layer.startPosition + layer.power * offset);
+  for (const OffsetLayers& layer : _offsetLayers)
+    ExtendedMethods::SetPositionX(*layer.transform, layer.startPosition + layer.power * offset);
 }
 
 void MoveScrollTarget::Describe(engine::Type<MoveScrollTarget>& type) {
