@@ -1,0 +1,27 @@
+#include "tests/vehicles/garage/van_game.h"
+
+void VanData::OnSetInMemoryCompleted(engine::Object& vehicle) {
+  vehicle.KeepAcrossScenes();
+  vehicle.SetActive(false);
+  view = vehicle.Get<VanView>();
+  SceneTransition::Instance()->LoadSceneAddress("fixtures/garage/Garage_Van");
+}
+
+void VanData::SetupHero(engine::Object& hero) {
+  hero.SetParent(view->Owner());
+  driver = hero;
+}
+
+class VanPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<VanData> {
+  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
+    return vehicleData ? vehicleData->view : nullptr;
+  }
+  void SetupVehicle() override {
+    currentVehicleView->Owner().SetActive(true);
+    currentVehicleView->Owner().SetPosition(vehicleSpawnPoint->Position2D() + engine::Vec2(0, 2.5f));
+  }
+};
+
+ENGINE_COMPONENT(VanView);
+ENGINE_COMPONENT(VanData);
+ENGINE_COMPONENT(VanPaintingInitializator);
