@@ -1,4 +1,5 @@
 // The painting garage, which each game themes. docs/garage.md explains it and has an example.
+local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
@@ -13,16 +14,16 @@ local workshop = import 'common/garage/room.libsonnet';
 local plainSize = 5.4;  // the camera size at which the room is not scaled, and a hundred canvas units are one world unit
 local plainFloor = -1.5;
 local pageWidth = 3000;  // canvas units between two departments: more than the widest screen
-local benchHeight = 306;
+local benchHeight = 346;
 
 // Always 1080 units high, so that a slide covers the same distance on every screen.
 local canvas(name, children, sortingLayer, components=[]) =
-  ui.canvas(name, children, components, 'Camera', 0, sortingLayer, { scaling: 'MatchHeight', planeDistance: 10 });
+  ui.canvas(name, children, components, 'Camera', 30, sortingLayer, { scaling: 'MatchHeight', planeDistance: 10 });
 
 local bench(color) = canvas('Bench', [
   ui.box('Front', ui.band(benchHeight, 'bottom'), [ui.picture(color=color)]),
   ui.box('Drawer', ui.band(142, 'bottom'), [ui.picture(color=kit.mix(color, kit.palette.ink, 0.25))]),
-  ui.box('Edge', ui.band(16, 'bottom', benchHeight - 10), [ui.picture(color=kit.mix(color, kit.palette.white, 0.45))]),
+  ui.box('Edge', ui.band(12, 'bottom', benchHeight - 12), [ui.picture(color=kit.mix(color, kit.palette.white, 0.45))]),
 ], 'Middle_2');
 
 local page(name, component, children) = {
@@ -35,14 +36,14 @@ local page(name, component, children) = {
 // Layout places the slot; the platform inside it is left free to dip.
 local platform(name, components=[], children=[], color='#fff0b8') = ui.box(name + 'Slot', ui.at(size=240), children=[
   kit.object(name, components, [
-    kit.object('Card', kit.renderer('common/garage/tools#card', 10, 'Middle_2', color), scale=100),
+    kit.object('Card', kit.renderer('common/garage/tools#card', 40, 'Middle_2', color), scale=100),
     children,
   ]),
 ]);
 
 local department(name, component, platforms) =
   local room(width) = std.min(110, width / std.length(platforms) - 240);
-  page(name, component, ui.box('Platforms', ui.at([0, 154], [1440, 240], 'bottom'), [
+  page(name, component, ui.box('Platforms', ui.at([0, 166], [1440, 240], 'bottom'), [
     ui.row(),
     { type: 'Kivo.Common.Painting.GarageListSpacing', tall: room(1400), middle: room(1600), wide: room(1960) },
   ], platforms));
@@ -110,7 +111,7 @@ local layers(size, room) =
 
   // A further department, named NAME + 'Department': its component, and a row of `platform`s on the bench.
   department:: department,
-  // A card of 230 canvas units, behind the "Default" sorting layer. A sprite on it needs a scale of about 100.
+  // A card of 230 canvas units, at order 40 of "Middle_2". A sprite on it needs a scale of about 100.
   platform:: platform,
   // The parallax layers for a camera of that size.
   layers(size, room=workshop):: layers(size, room),
@@ -135,6 +136,7 @@ local layers(size, room) =
         ], std.mapWithIndex(function(index, each) each.object(index), all)),
         buttons,
       ], 'UI', [
+        analytics.buttons(home='Back', go='RaceButton'),
         {
           type: 'Kivo.Common.Painting.UIGarage',
           departmentsController: 'Departments',

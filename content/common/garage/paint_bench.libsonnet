@@ -1,4 +1,5 @@
 // The paint department's tools and swatches, in canvas units, and the foam of its sponge.
+local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -48,11 +49,12 @@ local choice(name, size, action, tap, components, picture) = ui.box(name, ui.at(
 ], [kit.object('Picture', children=picture)]);
 
 local toolPicture(id) = layer(id + '_halo', 'Halo', shadow, [layer(id + part) for part in ['_paint', '_marks', '_body']], 100);
+local report(name) = kit.bind('Tools', 'SendEvent', name);
 local toolSize = [130, 216];
 
 local toolButton(tool) =
   local mark = get(tool, 'mark', tool.id);
-  choice(tool.name, toolSize, kit.bind('.', 'UseBrush'), tool.tap, {
+  choice(tool.name, toolSize, kit.bind('.', 'UseBrush') + report(tool.name), tool.tap, {
     type: 'Kivo.Common.Painting.Brush',
     _drawMode: tool.mode,
     _brush: if mark != null then marks.sprite(mark),
@@ -64,7 +66,7 @@ local toolButton(tool) =
     _deactive: shadow,
   }, toolPicture(tool.id));
 
-local sponge = choice('Sponge', toolSize, kit.bind('.', 'UseSponge'), 'bubbles', {
+local sponge = choice('Sponge', toolSize, kit.bind('.', 'UseSponge') + report('Sponge'), 'bubbles', {
   type: 'Kivo.Common.Painting.Sponge',
   _selection: 'Halo',
   _tool: 'sponge_body',
@@ -97,7 +99,7 @@ local tinted = {
 
 local row(name, y, height, items, components=[]) = ui.box(name, ui.at([0, y], [1440, height], 'bottom'), [
   ui.row(),
-  { type: 'Kivo.Common.Painting.GarageListSpacing', tall: 0, middle: 16, wide: 50 },
+  { type: 'Kivo.Common.Painting.GarageListSpacing', tall: 0, middle: 14, wide: 50 },
   components,
 ], items);
 
@@ -107,7 +109,7 @@ local swell = [[0, 0.1], [0.1, 1], [0.82, 1.1], [1, 0]];
 {
   firstTool: firstTool,
   rows: [
-    row('Tools', 250, toolSize[1], std.map(toolButton, tools) + [sponge], tinted),
+    row('Tools', 246, toolSize[1], std.map(toolButton, tools) + [sponge], [tinted, analytics.paintTools]),
     row('Swatches', 72, 140, std.map(swatch, colors)),
   ],
 

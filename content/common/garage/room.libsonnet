@@ -1,7 +1,7 @@
 // The workshop that a garage stands in unless its game has a room of its own. Add to it with +.
 //
 // A room is drawn for a camera of size 5.4 at its origin, and scaled to fit: the vehicle stands at y = -1.5, the wall
-// meets the floor at -0.7, the bench covers all below -2.4, and the widest screen reaches 13 to either side.
+// meets the floor at -0.7, the bench covers all below -1.95, and the widest screen reaches 13 to either side.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
@@ -34,12 +34,12 @@ local brickPlaces = [[-13.4, 4], [-9.6, 1.6], [-2.9, 3.3], [2.2, 2.1], [8.9, 1.8
     [lamp(x) for x in [-3, 3, 15, 21, 33]],
   ],
   furniture: [
-    prop('shelf', -11.2, 2.5),
+    prop('shelf', -11.6, 2.6),
     prop('window', -6.2, 0.95),
     clock(0, 3.55),
     prop('pegboard', 6.4, 2.85),
     prop('poster', 10.6, 2.9),
-    prop('shelf', 13.6, 1.9),
+    prop('shelf', 14, 2.6),
     prop('window', 18, 0.95),
     prop('shelf', 22.6, 2.2),
     prop('pegboard', 27, 2.85),
@@ -63,9 +63,9 @@ local brickPlaces = [[-13.4, 4], [-9.6, 1.6], [-2.9, 3.3], [2.2, 2.1], [8.9, 1.8
     type: 'MeshRenderer',
     sortingLayer: 'Middle_1',
     smoothEdges: false,
-    mesh: { vertices: [[-20, -1.12], [-20, 0], [20, 0], [20, -1.12]], uvs: [[0, 0], [0, 1], [1, 1], [1, 0]], triangles: [0, 1, 2, 0, 2, 3] },
+    mesh: { vertices: [[-20, -0.84], [-20, 0], [20, 0], [20, -0.84]], uvs: [[0, 0], [0, 1], [1, 1], [1, 0]], triangles: [0, 1, 2, 0, 2, 3] },
     material: { sprite: art.sprite('belt'), textureScale: [40 / 1.28, 1] },
-  }], position=[0, -1.22]),
+  }], position=[0, -1.16]),
   beltStep: 2 * self.wallStep / 1.28,  // in tiles; null for a stand without a belt
 
   // The wall and the floor, which stay, and what covers the foot of the wall, which slides with the props.

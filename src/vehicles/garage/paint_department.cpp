@@ -23,6 +23,10 @@ void PaintDepartment::UseLastBrush() {
   if (lastBrush) lastBrush->UseBrush();
 }
 
+std::string PaintDepartment::LastDrawModeName() const {
+  return std::string(lastBrush ? engine::EnumName(lastBrush->Mode()) : "");
+}
+
 void PaintDepartment::ClearParticles() {
   if (brushwick) brushwick->SetParticle(nullptr);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "cloud/analytics/game_state.h"
 #include "vehicles/garage/brush.h"
 #include "vehicles/garage/department_base.h"
 
 namespace Kivo::Common::Painting {
 
 // The first department: tools, swatches and the sponge. Everybody reaches the painting engine through it.
-class PaintDepartment final : public DepartmentBase {
+class PaintDepartment final : public DepartmentBase, public OrvelCore::Analytics::ILastPaintTool {
  public:
   static void Describe(engine::Type<PaintDepartment>& type);
 
@@ -14,6 +15,8 @@ class PaintDepartment final : public DepartmentBase {
   void DeactivateObjects() override;
 
   void UseLastBrush();
+  std::string LastDrawModeName() const override;
+
   // These do nothing once the engine is gone.
   void ClearParticles();
   void SetActivePaint(bool value);

@@ -1,5 +1,6 @@
 #include "vehicles/garage/ui_garage.h"
 
+#include "cloud/analytics/app_track.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +10,13 @@
 #include "vehicles/vehicle_signals.h"
 
 namespace Kivo::Common::Painting {
+namespace {
+
+void ReportDepartmentDone() {
+  if (const auto track = OrvelCore::Analytics::Receive<OrvelCore::Analytics::AppTrack>()) track->SendEventGoNext();
+}
+
+}  // namespace
 
 using Utils::Messaging::Signals;
 namespace ScenesSignals = Utils::Messaging::ScenesSignals;
@@ -30,6 +38,9 @@ void UIGarage::Describe(engine::Type<UIGarage>& type) {
 void UIGarage::OnCreate() {
   instance = this;
   engine::ActionEvent& onRace = _raceButton->Get<engine::Button>()->onClick;
+  onRace.AddListener(this, [this] {
+    if (IsOnLastDepartment()) ReportDepartmentDone();
+  });
   onRace.AddListener(this, &UIGarage::GoRace);
 }
 
@@ -42,6 +53,7 @@ void UIGarage::OnStart() {
 
 void UIGarage::GoNextDepartment() {
   if (_isAction || IsOnLastDepartment()) return;
+  ReportDepartmentDone();
   BeginSlide(+1);
   if (IsOnLastDepartment()) {
     _rightArrow->SetActive(false);

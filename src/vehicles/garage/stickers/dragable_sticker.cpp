@@ -1,11 +1,13 @@
 #include "vehicles/garage/stickers/dragable_sticker.h"
 
+#include "cloud/analytics/app_track.h"
 #include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
 #include "framework/signals/game_signals.h"
 #include "services/sound/sound.h"
+#include "vehicles/garage/names.h"
 #include "vehicles/garage/paint_department.h"
 #include "vehicles/garage/stickers/sticker_department.h"
 #include "vehicles/garage/ui_garage.h"
@@ -56,6 +58,7 @@ void DragableSticker::OnEndDrag(const engine::PointerEvent& pointer) {
   LetGo();
   if (pointer.canceled) return DropDown();
   if (IsOverVehicle()) return Stick();
+  ReportAttachment(false);
   DropDown();
 }
 
@@ -95,6 +98,7 @@ void DragableSticker::Stick() {
 void DragableSticker::OnStuck() {
   Get<Sound>()->PlaySoundClip(kStickSound);
   LeaveStack();
+  ReportAttachment(true);
   engine::Destroy(Owner(), 0.05f);
 }
 
@@ -107,6 +111,11 @@ void DragableSticker::DropDown() {
   tween::MoveY(Owner(), kFallenHeight, 1.3f).SetEase(engine::Ease::InCubic);
   engine::Destroy(Owner(), 2);
   engine::Destroy(this);
+}
+
+void DragableSticker::ReportAttachment(bool attached) const {
+  const auto track = OrvelCore::Analytics::Receive<OrvelCore::Analytics::AppTrack>();
+  if (track) track->SendStatusStikerAttachment(NameWithout(Owner(), "(Clone)"), type, attached);
 }
 
 ENGINE_COMPONENT(DragableSticker);

@@ -29,6 +29,7 @@ class DragableSticker final : public engine::Component, public engine::IDragHand
   void OnStuck();
   void LeaveStack();
   void DropDown();
+  void ReportAttachment(bool attached) const;
 
   engine::Asset<engine::Sprite> stickerTexture;  // what is pasted, unless that is its own sprite
   float yOffset = 1;                             // how far above the finger it is carried
