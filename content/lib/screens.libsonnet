@@ -34,11 +34,11 @@ local screen(name, children, type='OrvelCore.UI.BaseScreen', fields={}, componen
   ], [fade, children], active=false);
 
 local popup(name, title, children, size=[1100, 760], type='OrvelCore.UI.BaseScreen', fields={}, components=[],
-            closers=['Close'], closer={}, onClose=[]) =
+            closers=['Close'], closer={}, onClose=[], fade=backdrop()) =
   screen(name, frame('Content', size, title, [children, if std.member(closers, 'Close') then closeButton(onClose)]), type, fields, [
     if std.length(closers) > 0 then { type: 'OrvelCore.UI.CloseActiveScreen', _buttons: closers } + closer,
     components,
-  ]);
+  ], fade);
 
 local gate(name, type='OrvelCore.UI.ParentGateScreen', title='gate_title', hint='gate_hint', icon='padlock', fields={}, components=[]) =
   local answers = kit.times(4, function(i) 'Answer' + i), look = ui.sprite('button_blue');

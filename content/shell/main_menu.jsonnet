@@ -9,6 +9,7 @@ local ui = import 'lib/ui.libsonnet';
 local islands = import 'shell/islands.libsonnet';
 local menuHero = import 'shell/menu/hero.libsonnet';
 local menuIsland = import 'shell/menu/island.libsonnet';
+local parentsCorner = import 'shell/parents/corner.libsonnet';
 
 local sea = diorama.sea, put = diorama.put;
 local width = 48, horizon = 0.5;
@@ -103,6 +104,7 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
   ]),
   menuHero(-5.55),
 
+  parentsCorner,
   ui.canvas('Title', space='Camera', children=ui.box('Corner', ui.at([215, -115], 0, 'topLeft'), children=[
     kit.object('Logo', { type: 'LogoController', curve: [[0, 0], [0.55, 1.15], [0.8, 0.95], [1, 1]] }, scale=0, children=[
       logo.rig('logo', { logo: { scale: 42, components: wave } }, sortingLayer='UI'),

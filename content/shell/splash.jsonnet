@@ -26,6 +26,10 @@ kit.scene(address='Splash', buildIndex=0, objects=[
     { type: 'Kivo.Common.LocaleManager' },
     { type: 'ScreenSleepBlocker' },
   ]),
+  kit.object('RateUs', [
+    { type: 'OrvelCore.Common.Rate.RateDontDestroyOnLoadContainer' },
+    { type: 'OrvelCore.Common.Rate.RateUsKivo' },
+  ]),
   kit.object('UserPreferences', { type: 'Kivo.Common.UserPreferences' }),
 
   render.camera(5, components=sounds.listener),

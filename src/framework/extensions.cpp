@@ -43,11 +43,9 @@ std::string GetOperationSystemInfo() {
 }
 
 std::string GetDaysString(int days, int size) {
-  constexpr std::string_view kSlot = "{0}";
-  std::string text = engine::Translate(days == 1 ? "days_1" : days >= 2 && days <= 4 ? "days_234" : "days_4");
+  const char* term = days == 1 ? "days_1" : days >= 2 && days <= 4 ? "days_234" : "days_4";
   const std::string number = size > 0 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
-  if (const std::size_t slot = text.find(kSlot); slot != text.npos) text.replace(slot, kSlot.size(), number);
-  return text;
+  return engine::FillIn(engine::Translate(term), number);
 }
 
 }  // namespace Misc

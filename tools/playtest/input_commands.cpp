@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/text.h"
 #include "monkey.h"
 #include "screen_place.h"
 #include "things.h"
@@ -37,11 +38,27 @@ engine::PointerId ReadFinger(Call call, bool mustBeDown) {
   return finger;
 }
 
-void Tap(Call call) {
-  engine::FeedPress(kTappingFinger, ReadPoint(call.words));
-  for (int frame = 0; frame < kTapFrames; ++frame) call.session.Step();
+void TapAt(Session& session, Vec2 pixels) {
+  engine::FeedPress(kTappingFinger, pixels);
+  for (int frame = 0; frame < kTapFrames; ++frame) session.Step();
   engine::FeedRelease(kTappingFinger);
-  call.session.Step();
+  session.Step();
+}
+
+void Tap(Call call) { TapAt(call.session, ReadPoint(call.words)); }
+
+// Reads the parental gate's sum off the screen, as a parent would.
+void Answer(Call call) {
+  const std::string how = call.words.Text();
+  if (how != "right" && how != "wrong") Fail("an answer is 'right' or 'wrong'");
+  const auto textOf = [](const Thing& thing) { return thing.object->Get<engine::Text>()->Content(); };
+  const std::string question = textOf(RequireThings("Card/Question").front());
+  const int sum = std::stoi(question) + std::stoi(question.substr(question.find('+') + 1));
+  for (const Thing& number : RequireThings("Answer*/Number")) {
+    if ((std::stoi(textOf(number)) == sum) == (how == "right"))
+      return TapAt(call.session, PlaceOf(*number.object).pixels);
+  }
+  Fail("the gate offers no such answer");
 }
 
 void Down(Call call) {
@@ -92,6 +109,7 @@ void ResizeWindow(Call call) { Resize(call.words.Text()); }
 
 constexpr Command kCommands[] = {
     {"tap", "(X Y | THING)", 1, 2, Tap},
+    {"answer", "right|wrong", 1, 1, Answer},
     {"down", "FINGER (X Y | THING)", 2, 3, Down},
     {"move", "FINGER (X Y | THING) [SECONDS]", 2, 4, Move},
     {"up", "FINGER", 1, 1, Up},

@@ -79,6 +79,12 @@ std::string Translate(std::string_view term) {
   return std::string(term);
 }
 
+std::string FillIn(std::string text, std::string_view value) {
+  constexpr std::string_view kSlot = "{0}";
+  if (const std::size_t slot = text.find(kSlot); slot != text.npos) text.replace(slot, kSlot.size(), value);
+  return text;
+}
+
 bool HasTerm(std::string_view term) { return Service<Localization>().Find(kEnglish, term) != nullptr; }
 
 Event<>& LanguageChanged() { return Service<Localization>().changed; }

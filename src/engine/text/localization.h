@@ -24,6 +24,8 @@ void SetLanguage(std::string_view code);
 // In reading order. A term that the language lacks is given in English, and an unknown one as it is, with a warning.
 std::string Translate(std::string_view term);
 bool HasTerm(std::string_view term);
+// The text with `value` in place of its "{0}".
+std::string FillIn(std::string text, std::string_view value);
 
 // Raised after a change, when every LocalizedText already shows the new language.
 Event<>& LanguageChanged();

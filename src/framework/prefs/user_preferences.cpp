@@ -3,34 +3,27 @@
 #include <fmt/format.h>
 
 #include "engine/text/localization.h"
-#include "framework/prefs/prefs.h"
+#include "framework/prefs/stored.h"
 
 namespace {
 
-// A key of "user-prefs" with its kind and its default.
-template <class T>
-struct Key {
-  std::string_view name;
-  T fallback{};
+using Prefs::Stored;
 
-  T Get() const { return Prefs::Shared("user-prefs").Get(name, fallback); }
-  void Set(const T& value) const { Prefs::Shared("user-prefs").SetAndSave(name, value); }
-};
-
-const Key<bool> kIsOldUser{"IsOldUser"};
-const Key<int> kSession{"app-session"};
-const Key<std::string> kDeviceId{"device-id"};
-const Key<std::vector<std::string>> kAllVersions{"appAllVersions"};
-const Key<int> kEarnedStickers{"earnedStickers"};
-const Key<int> kTrackCounter{"trackCounter"};
-const Key<int> kTrackFinishCount{"track_finish_count"};
-const Key<bool> kEndOfRace{"EndOfRace"};
-const Key<bool> kPrivacyAccepted{"privacy_Policy_Accepted"};
-const Key<bool> kRegisterSent{"IsUserRegisterSent"};
-const Key<std::string> kUserId{"user_id"};
-const Key<int> kRateShowCount{"rate_show_count"};
-const Key<bool> kLikeApp{"like_app", true};
-constexpr std::string_view kIsRated = "is_rated";
+constexpr std::string_view kFile = "user-prefs";
+const Stored<bool> kIsOldUser{kFile, "IsOldUser"};
+const Stored<int> kSession{kFile, "app-session"};
+const Stored<std::string> kDeviceId{kFile, "device-id"};
+const Stored<std::vector<std::string>> kAllVersions{kFile, "appAllVersions"};
+const Stored<int> kEarnedStickers{kFile, "earnedStickers"};
+const Stored<int> kTrackCounter{kFile, "trackCounter"};
+const Stored<int> kTrackFinishCount{kFile, "track_finish_count"};
+const Stored<bool> kEndOfRace{kFile, "EndOfRace"};
+const Stored<bool> kPrivacyAccepted{kFile, "privacy_Policy_Accepted"};
+const Stored<bool> kRegisterSent{kFile, "IsUserRegisterSent"};
+const Stored<std::string> kUserId{kFile, "user_id"};
+const Stored<int> kRateShowCount{kFile, "rate_show_count"};
+const Stored<bool> kLikeApp{kFile, "like_app", true};
+const Stored<bool> kIsRated{"defaults", "is_rated"};
 
 struct JoinedVersions {
   std::string text = fmt::to_string(fmt::join(kAllVersions.Get(), ", "));
@@ -86,8 +79,8 @@ int UserPreferences::RateShowCount() const { return kRateShowCount.Get(); }
 void UserPreferences::SetRateShowCount(int value) { kRateShowCount.Set(value); }
 bool UserPreferences::LikeApp() const { return kLikeApp.Get(); }
 void UserPreferences::SetLikeApp(bool value) { kLikeApp.Set(value); }
-bool UserPreferences::IsRated() const { return Prefs::Defaults().Get(kIsRated, false); }
-void UserPreferences::SetIsRated(bool value) { Prefs::Defaults().SetAndSave(kIsRated, value); }
+bool UserPreferences::IsRated() const { return kIsRated.Get(); }
+void UserPreferences::SetIsRated(bool value) { kIsRated.Set(value); }
 
 void UserPreferences::OnAppPause(bool paused) {
   if (!OnMove) onBoatPause.Dispatch(paused);
