@@ -1,0 +1,35 @@
+#pragma once
+
+#include "boats/boat/boat_drag.h"
+#include "boats/boat/boat_view.h"
+#include "vehicles/vehicle_data.h"
+
+// Keeps the chosen boat from the selection scene through every garage visit and ride.
+class BoatData final : public Kivo::Common::Vehicles::VehicleData<BoatData> {
+ public:
+  // An island of this ride, and the spawn point that it took.
+  struct IslandPlace {
+    engine::Ref<engine::Object> island;
+    engine::Vec3 position{0};
+  };
+
+  void SetBoatInMemory(engine::Object& boat, bool switchScene);
+  void HideBoat();
+  void ShowBoat();
+  void SetBoatActive();  // shows it, and lets physics have it
+  void BoatInit();       // sets it up in the boathouse
+
+  engine::Ref<Game::Games::Boats::BoatDrag> currentBoatDrag;
+  engine::Ref<BoatView> currentBoatView;
+  float onScenePositionY = 0;  // its resting height, once it has left the boathouse
+  bool fromMiniGame = false;
+  std::vector<IslandPlace> islandDictionary;
+
+ private:
+  void SetupHero(engine::Object& hero) override;
+  void OnSetInMemoryCompleted(engine::Object& vehicle) override { SetBoatInMemory(vehicle, true); }
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  engine::Ref<engine::Object> _boatInMemory;
+};

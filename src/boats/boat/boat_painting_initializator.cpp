@@ -1,0 +1,74 @@
+#include "boats/boat/boat_data.h"
+#include "boats/boat/boats_animation.h"
+#include "boats/boats_signals.h"
+#include "boats/constants_boat.h"
+#include "vehicles/garage/painting_initializator.h"
+
+namespace Boats::Controllers {
+
+using Game::Games::Boats::BoatDrag;
+using Kivo::Utils::Messaging::Signals;
+using Kivo::Utils::Messaging::BoatsSignals::BoatsPaintingSceneLoadedSignal;
+
+// Puts the boat on the painting stand, and makes it seaworthy again when the garage closes.
+class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<BoatData> {
+  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
+    return vehicleData ? vehicleData->currentBoatView : nullptr;
+  }
+
+  void OnStarted() override {
+    vehicleData->SetBoatActive();
+    _view = vehicleData->currentBoatView;
+    _currentBoatDrag = vehicleData->currentBoatDrag;
+    Signals::Get<BoatsPaintingSceneLoadedSignal>().Dispatch();
+    DisableComponents();
+  }
+
+  void SetupVehicle() override {
+    _view->SwitchCollider(false);
+    SetBoatTransform();
+    FreezeBoat();
+  }
+
+  void OnDisabled() override {
+    if (!_view) return;
+    _view->SwitchCollider(true);
+    ResetBoatDrag();
+  }
+
+  void DisableComponents() {
+    _currentBoatDrag->boatAnimation->boatsAnimator->Rebind();
+    _currentBoatDrag->boatAnimation->OnEnableComponents(false);
+  }
+
+  void SetBoatTransform() {
+    engine::Object& boat = _view->Owner();
+    _currentBoatDrag->sortingGroup->sortingOrder = ConstantsBoat::onSceneOrder;
+    boat.SetLocalScale(1);
+    boat.SetAngle(0);
+    boat.SetPosition(_view->paintingScenePosition);
+  }
+
+  void FreezeBoat() {
+    _currentBoatDrag->JointMove();  // the child may have left in the middle of one
+    _currentBoatDrag->ResetFrequency();
+    _currentBoatDrag->rigid->Halt();
+    _currentBoatDrag->rigid->kind = engine::BodyKind::Static;
+    _currentBoatDrag->SetEnabled(false);
+  }
+
+  void ResetBoatDrag() {
+    _currentBoatDrag->rigid->kind = engine::BodyKind::Kinematic;
+    _currentBoatDrag->rigid->Halt();
+    _currentBoatDrag->SetTouchable(false);
+    _currentBoatDrag->sortingGroup->sortingOrder = ConstantsBoat::behindDoorOrder;
+    _view->Owner().SetPosition(engine::Vec2(_view->boatScenePosition));
+    _currentBoatDrag->boatAnimation->OnEnableComponents(true);
+  }
+
+  engine::Ref<BoatView> _view;
+  engine::Ref<BoatDrag> _currentBoatDrag;
+};
+ENGINE_COMPONENT(BoatPaintingInitializator);
+
+}  // namespace Boats::Controllers

@@ -1,0 +1,98 @@
+#include "boats/camera/link_position_camera.h"
+
+#include "boats/boat/boat_data.h"
+#include "engine/tween/tween.h"
+
+namespace Game::Reusable::LinkPos {
+namespace {
+
+using engine::Vec2;
+using Games::Boats::BoatDrag;
+
+constexpr float kFadeSeconds = 1;
+constexpr float kLookAhead = 3;
+constexpr float kLookAheadSpeed = 3;  // the least that counts as sailing
+constexpr float kHeldFactor = -0.25f;
+constexpr float kIdleDecay = 0.8f;
+constexpr float kLookRate = 0.02f;  // shares of the way in a frame
+constexpr float kRecentreRate = 0.04f;
+
+}  // namespace
+
+void LinkPositionCamera::Describe(engine::Type<LinkPositionCamera>& type) {
+  // Early, so that followers which move themselves see where it is in this frame.
+  type.Base<LinkPosition>()
+      .Field("xLimitation", &LinkPositionCamera::xLimitation)
+      .Field("xLimitMinMax", &LinkPositionCamera::xLimitMinMax)
+      .Field("yOffset", &LinkPositionCamera::yOffset)
+      .Field("yParallax", &LinkPositionCamera::yParallax)
+      .Field("yLimitMinMax", &LinkPositionCamera::yLimitMinMax)
+      .Field("yCurve", &LinkPositionCamera::yCurve)
+      .Field("boatOffsetEnabled", &LinkPositionCamera::boatOffsetEnabled)
+      .Action("ChangeYOffset", &LinkPositionCamera::ChangeYOffset)
+      .Action("ResetXEnabled", &LinkPositionCamera::ResetXEnabled)
+      .Action("ResetYParallax", &LinkPositionCamera::ResetYParallax)
+      .StepOrder(-60);
+}
+ENGINE_COMPONENT(LinkPositionCamera);
+
+void LinkPositionCamera::OnCreate() {
+  Instance = this;
+  _camera = Get<engine::Camera>();
+  _initialZoom = _camera->orthographicSize;
+  if (BoatData::instance && BoatData::instance->currentBoatView) {
+    yOffset += BoatData::instance->currentBoatView->resetCameraYOffset;
+  }
+}
+
+void LinkPositionCamera::SetTarget(engine::Object& followed, bool fade) {
+  target = followed;
+  _targetBoat = followed.Get<BoatDrag>();
+  _settingElapsed = fade ? std::optional(0.f) : std::nullopt;
+}
+
+void LinkPositionCamera::SetTarget(Vec2 point) {
+  target = nullptr;
+  _targetBoat = nullptr;
+  Owner().SetPosition(point);
+  UpdateSubscribes();
+}
+
+void LinkPositionCamera::ZoomOut(float from, float to, float duration) {
+  _zoom.Kill();
+  _camera->orthographicSize = from;
+  _zoom = engine::tween::Field(_camera, _camera->orthographicSize, to, duration).SetEase(engine::Ease::Linear);
+}
+
+void LinkPositionCamera::UpdatePosition() {
+  const Vec2 followed = target->Position2D();
+  Vec2 goal{xLimitation ? engine::Clamp(followed.x, xLimitMinMax.x, xLimitMinMax.y) : followed.x,
+            HeightFor(followed.y)};
+
+  _boatOffset = boatOffsetEnabled ? engine::Lerp(_boatOffset, LookAheadGoal(), kLookRate)
+                                  : engine::Lerp(_boatOffset, 0, kRecentreRate);
+  goal.x += _boatOffset;
+
+  if (_settingElapsed) {
+    *_settingElapsed += engine::DeltaTime();
+    goal.y = engine::Lerp(Owner().Position().y, goal.y, *_settingElapsed / kFadeSeconds);
+    if (*_settingElapsed >= kFadeSeconds) _settingElapsed.reset();
+  }
+  MoveTo(goal);
+}
+
+float LinkPositionCamera::HeightFor(float targetY) const {
+  const float share = engine::InverseLerp(yLimitMinMax.x, yLimitMinMax.y, yOffset + targetY * yParallax);
+  return engine::Lerp(yLimitMinMax.x, yLimitMinMax.y, yCurve.Evaluate(share));
+}
+
+float LinkPositionCamera::LookAheadGoal() const {
+  if (!_targetBoat) return 0;
+  const float speed = _targetBoat->rigid->Velocity().x;
+  const bool held = _targetBoat->isDraging;
+  if (std::abs(speed) >= kLookAheadSpeed) return engine::Sign(speed) * kLookAhead * (held ? kHeldFactor : 1);
+  if (_targetIsland && !held) return _targetIsland->Position().x - _targetBoat->Owner().Position().x;
+  return _boatOffset * kIdleDecay;
+}
+
+}  // namespace Game::Reusable::LinkPos

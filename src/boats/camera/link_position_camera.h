@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/camera/camera.h"
+#include "engine/tween/tween_handle.h"
+#include "vehicles/follow/link_position.h"
+
+namespace Game::Games::Boats {
+class BoatDrag;
+}
+
+namespace Game::Reusable::LinkPos {
+
+// The ride's camera. It follows sideways, rises and sinks by a part of the target's height, and looks ahead of a boat.
+class LinkPositionCamera final : public LinkPosition {
+ public:
+  static void Describe(engine::Type<LinkPositionCamera>& type);
+
+  static inline engine::Ref<LinkPositionCamera> Instance;
+
+  void SetTarget(engine::Object& followed, bool fade);  // `fade` takes a second to reach its height
+  void SetTarget(engine::Vec2 point);                   // stands still there
+  void SetTargetHelicopter(engine::Object& helicopter) { target = helicopter; }
+  // What it leans towards while the boat idles; none for nothing.
+  void SetTargetIsland(engine::Ref<engine::Object> island) { _targetIsland = island; }
+
+  // From that share of its first size back to the whole, or from one size to another.
+  void ZoomOut(float factor, float duration) { ZoomOut(_initialZoom * factor, _initialZoom, duration); }
+  void ZoomOut(float from, float to, float duration);
+  float Zoom() const { return _camera->orthographicSize; }
+
+  void ChangeYOffset(float delta) { yOffset += delta; }
+  void ResetXEnabled(bool enabled) { x = enabled; }
+  void ResetXLimitMinMax(float min, float max) { xLimitMinMax = {min, max}; }
+  void ResetYLimitMinMax(float min, float max) { yLimitMinMax = {min, max}; }
+  void ResetYParallax(float value) { yParallax = value; }
+
+  // The view's left and right edges at that size: from its middle, and in the world.
+  engine::Vec2 GetCameraMinMaxHorizontal(float size) const { return engine::Vec2(-size, size) * _camera->Aspect(); }
+  engine::Vec2 GetCameraMinMaxHorizontalWorldPosition(float size) const {
+    return GetCameraMinMaxHorizontal(size) + Owner().Position().x;
+  }
+
+  bool xLimitation = false;
+  bool boatOffsetEnabled = true;
+  float yParallax = 0.5f;
+
+ private:
+  void OnCreate() override;
+  void UpdatePosition() override;
+
+  float HeightFor(float targetY) const;
+  float LookAheadGoal() const;
+
+  engine::Vec2 xLimitMinMax{0, 100};
+  engine::Vec2 yLimitMinMax{-10, 30};
+  float yOffset = 0;
+  engine::Curve yCurve = engine::Curve::Linear({0, 0}, {1, 1});  // from the target's height to its own, both 0 to 1
+
+  engine::Ref<engine::Camera> _camera;
+  float _initialZoom = 0;
+  engine::Tween _zoom;
+  std::optional<float> _settingElapsed;  // seconds into the fade
+  engine::Ref<Games::Boats::BoatDrag> _targetBoat;
+  engine::Ref<engine::Object> _targetIsland;
+  float _boatOffset = 0;  // the look-ahead
+};
+
+}  // namespace Game::Reusable::LinkPos

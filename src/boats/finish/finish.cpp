@@ -1,0 +1,133 @@
+#include "boats/finish/finish.h"
+
+#include "boats/boat/boat_data.h"
+#include "boats/boat/boats_animation.h"
+#include "boats/camera/link_position_camera.h"
+#include "boats/constants_boat.h"
+#include "cloud/analytics/app_track.h"
+#include "engine/tween/tween.h"
+#include "framework/prefs/user_preferences.h"
+#include "framework/transition/scene_transition.h"
+#include "vehicles/photo/photograph.h"
+
+// The fireworks of the port that was created last, which is the finish.
+class BoastFinishFireworks final : public engine::Component {
+ public:
+  static void Describe(engine::Type<BoastFinishFireworks>& type) {
+    type.Field("partciles", &BoastFinishFireworks::partciles)
+        .Action("StartFireWorks", &BoastFinishFireworks::StartFireWorks);
+  }
+
+  static inline engine::Ref<BoastFinishFireworks> instance;
+
+  void StartFireWorks() {
+    for (const auto& firework : partciles) {
+      if (firework) firework->SetActive(true);
+    }
+  }
+
+ private:
+  void OnCreate() override { instance = this; }
+
+  std::vector<engine::Ref<engine::Object>> partciles;
+};
+ENGINE_COMPONENT(BoastFinishFireworks);
+
+namespace Game::Games::Boats {
+namespace {
+
+using engine::Ref;
+using engine::Seconds;
+using Kivo::Common::UserPreferences;
+using Reusable::LinkPos::LinkPositionCamera;
+
+constexpr float kGlideSeconds = 5.5f;
+constexpr float kFarFromWater = 3;  // from there the glide has two legs
+constexpr float kFirstLegSeconds = 2;
+constexpr float kSecondLegSeconds = 3;
+constexpr float kCameraGlideSeconds = 2;
+constexpr float kPhotoDelay = 3;  // from the jump
+constexpr float kPhotoSeconds = 4;
+
+}  // namespace
+
+void Finish::Describe(engine::Type<Finish>& type) {
+  type.Field("_boatPosition", &Finish::_boatPosition, engine::Required)
+      .Field("_heroPosition", &Finish::_heroPosition, engine::Required)
+      .Field("_cameraPosition", &Finish::_cameraPosition, engine::Required)
+      .Field("_boatMoveCurve", &Finish::_boatMoveCurve)
+      .Field("_onFinish", &Finish::_onFinish)
+      .Field("_chest", &Finish::_chest)
+      .Field("_photoZoom", &Finish::_photoZoom)
+      .Field("_photoLift", &Finish::_photoLift)
+      .Property("isFinish", [](const Finish&) { return isFinish; });
+}
+ENGINE_COMPONENT(Finish);
+
+void Finish::OnTriggerEnter(engine::Collider& other) {
+  const Ref<BoatDrag> boat = other.Get<BoatDrag>();
+  if (isFinish || !boat || !other.HasTag(ConstantsBoat::boatTag)) return;
+  UserPreferences::Instance()->OnMove = true;
+  _onFinish.Dispatch();
+  onFinish.Dispatch();
+  SetBoatOnFinish(*boat);
+  Start(Celebrate(boat));
+}
+
+void Finish::SetBoatOnFinish(BoatDrag& boat) {
+  isFinish = true;
+  boat.Finish();
+  BoatData::instance->fromMiniGame = false;
+  Start(MoveToFinishPoint(boat));
+  LinkPositionCamera::Instance->boatOffsetEnabled = false;
+  LinkPositionCamera::Instance->xLimitation = false;
+  boat.boatAnimation->ResetState();
+}
+
+engine::Routine Finish::MoveToFinishPoint(Ref<BoatDrag> boat) {
+  const engine::Vec2 from = boat->Owner().Position2D();
+  const engine::Vec2 pier{_boatPosition->Position().x, boat->yPosition};
+  if (std::abs(from.y - pier.y) <= kFarFromWater) {
+    co_return boat->JointMove(pier, kGlideSeconds, 0, false, false, _boatMoveCurve);
+  }
+  boat->JointMove({(from.x + pier.x) / 2, pier.y}, kFirstLegSeconds, 0, true, true);
+  co_await Seconds(kFirstLegSeconds);
+  boat->JointMove(pier, kSecondLegSeconds, 0, false, false, _boatMoveCurve);
+}
+
+engine::Routine Finish::Celebrate(Ref<BoatDrag> boat) {
+  co_await Seconds(kGlideSeconds);
+  boat->DestroyGull();
+  if (const auto track = OrvelCore::Analytics::Receive<OrvelCore::Analytics::AppTrack>()) track->SendFinishTrack();
+  UserPreferences& prefs = *UserPreferences::Instance();
+  prefs.SetTrackCounter(prefs.TrackCounter() + 1);
+
+  if (BoastFinishFireworks::instance) BoastFinishFireworks::instance->StartFireWorks();
+  GlideCameraAshore(*boat);
+  if (_chest) {
+    _chest->EnabeChest({this, [this] { _awaitingSticker = false; }});
+    _awaitingSticker = _chest->IsOffered();
+  }
+
+  co_await Seconds(kPhotoDelay);
+  co_await engine::Until([this] { return !_awaitingSticker; });
+  co_await TakePhoto(boat);
+}
+
+void Finish::GlideCameraAshore(const BoatDrag& boat) {
+  LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  _cameraPosition->SetPosition(boat.Owner().Position());
+  camera.SetTarget(*_cameraPosition, true);
+  camera.ChangeYOffset(_photoLift);
+  camera.ZoomOut(camera.Zoom(), _photoZoom, kCameraGlideSeconds);
+  engine::tween::Move(*_cameraPosition, _heroPosition->Position(), kCameraGlideSeconds);
+}
+
+engine::Routine Finish::TakePhoto(Ref<BoatDrag> boat) {
+  boat->joint->SetEnabled(true);
+  Reusable::Photograph::instance->ShowPhoto(0, kPhotoSeconds);
+  co_await Seconds(kPhotoSeconds);
+  SceneTransition::Instance()->LoadSceneAddress(std::string(ConstantsBoat::garageScene));
+}
+
+}  // namespace Game::Games::Boats

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "boats/boat/boat_drag.h"
+#include "boats/finish/sticker_chest.h"
+
+namespace Game::Games::Boats {
+
+// The trigger before the finish pier. It takes the boat over and plays the end of the ride: the glide to the pier, the
+// hero's jump, the fireworks, the chest if a sticker is due, the photo, and the way back to the garage.
+class Finish final : public engine::Component {
+ public:
+  static void Describe(engine::Type<Finish>& type);
+
+  static inline engine::Event<> onFinish;
+  static inline bool isFinish = false;
+
+ private:
+  void OnCreate() override { isFinish = false; }
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  void SetBoatOnFinish(BoatDrag& boat);
+  engine::Routine MoveToFinishPoint(engine::Ref<BoatDrag> boat);
+  engine::Routine Celebrate(engine::Ref<BoatDrag> boat);
+  void GlideCameraAshore(const BoatDrag& boat);
+  engine::Routine TakePhoto(engine::Ref<BoatDrag> boat);
+
+  engine::Ref<engine::Object> _boatPosition;
+  engine::Ref<engine::Object> _heroPosition;
+  engine::Ref<engine::Object> _cameraPosition;
+  engine::Curve _boatMoveCurve;
+  engine::ActionEvent _onFinish;
+  engine::Ref<StickerChest> _chest;
+  float _photoZoom = 5;  // the camera's size, and how far it rises, once the hero is ashore
+  float _photoLift = 0;
+
+  bool _awaitingSticker = false;
+};
+
+}  // namespace Game::Games::Boats

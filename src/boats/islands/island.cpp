@@ -1,0 +1,134 @@
+#include "boats/islands/island.h"
+
+#include "boats/boat/boat_drag.h"
+#include "boats/camera/link_position_camera.h"
+#include "boats/constants_boat.h"
+#include "services/extended_methods.h"
+#include "vehicles/photo/photograph.h"
+
+namespace Game::Games::Boats {
+namespace {
+
+using Reusable::Photograph;
+using Reusable::LinkPos::LinkPositionCamera;
+
+constexpr float kOpenHeight = -1;
+constexpr float kCloseZoom = 0.7f;
+constexpr float kCloseZoomSeconds = 0.5f;
+constexpr float kSinkingMass = 5;
+constexpr float kSinkingSeconds = 2;
+
+}  // namespace
+
+void Island::Describe(engine::Type<Island>& type) {
+  type.Field("_farScale", &Island::_farScale)
+      .Field("onOpen", &Island::onOpen)
+      .Field("onClose", &Island::onClose)
+      .Field("onOpenComplete", &Island::onOpenComplete)
+      .Field("onCloseComplete", &Island::onCloseComplete)
+      .Field("_onOpenOffset", &Island::_onOpenOffset)
+      .Field("_cameraPosition", &Island::_cameraPosition, engine::Required)
+      .Field("_boatPosition", &Island::_boatPosition, engine::Required)
+      .Field("_rope", &Island::_rope)
+      .Field("_islandOpenCameraZoomValue", &Island::_islandOpenCameraZoomValue)
+      .Field("_cameraZoomValue", &Island::_cameraZoomValue)
+      .Field("_cameraZoomDuration", &Island::_cameraZoomDuration)
+      .Field("objects", &Island::objects, engine::Required)
+      .Field("objectsMaxCount", &Island::objectsMaxCount)
+      .Property("isOpen", [](const Island& island) { return opened.Get() == &island; })
+      .Action("Open", &Island::Open)
+      .Action("Close", static_cast<void (Island::*)()>(&Island::Close))
+      .Action("CheckObjectsCount", &Island::CheckObjectsCount);
+}
+ENGINE_COMPONENT(Island);
+
+void Island::OnCreate() {
+  _collider = Get<engine::Collider>();
+  _link = Get<Reusable::LinkPos::LinkPositionIsland>();
+  _initialScale = Owner().LocalScale();
+  Owner().SetLocalScale(_initialScale * _farScale);
+}
+
+bool Island::IsMiniGame() const {
+  const std::string& name = Owner().Name();
+  return std::ranges::count(ConstantsBoat::miniGamesNames, name.substr(0, name.find("(Clone)"))) > 0;
+}
+
+void Island::Open() {
+  if (opened) return;
+  opened = this;
+  Photograph::instance->Flash({this, &Island::ComeForward});
+}
+
+void Island::Close() {
+  if (opened != this) return;
+  opened = nullptr;
+  Photograph::instance->Flash({this, &Island::GoBack});
+}
+
+void Island::Close(engine::Listener<> action) {
+  _action = std::move(action);
+  Close();
+}
+
+void Island::CloseIsland() {
+  if (opened) opened->Close();
+}
+
+void Island::SetDrifting(bool drifting) {
+  if (_collider) _collider->SetEnabled(drifting);
+  if (_link) _link->SetEnabled(drifting);
+}
+
+void Island::ComeForward() {
+  onOpenAction.Dispatch();
+  SetDrifting(false);
+  onOpen.Dispatch();
+  Owner().SetPosition(ExtendedMethods::WithY(Owner().Position(), kOpenHeight) + _onOpenOffset);
+  Owner().SetLocalScale(_initialScale);
+
+  LinkPositionCamera::Instance->SetTarget(_cameraPosition->Position2D());
+  LinkPositionCamera::Instance->ZoomOut(_islandOpenCameraZoomValue, _cameraZoomValue, _cameraZoomDuration);
+
+  BoatDrag& boat = *BoatDrag::instance;
+  boat.StopBoatMove();
+  boat.Owner().SetPosition(_boatPosition->Position2D());
+  if (_rope) _rope->TieTo(boat.ropePosition);
+  onOpenComplete.Dispatch();
+}
+
+void Island::GoBack() {
+  onCloseAction.Dispatch();
+  onClose.Dispatch();
+  Owner().Move(-_onOpenOffset);
+  Owner().SetLocalScale(_initialScale * _farScale);
+  if (_rope) _rope->TieTo(nullptr);
+
+  BoatDrag::instance->LinkCamera(false);
+  LinkPositionCamera::Instance->ZoomOut(kCloseZoom, kCloseZoomSeconds);
+
+  SetDrifting(true);
+  std::exchange(_action, {})();
+  onCloseComplete.Dispatch();
+}
+
+void Island::CheckObjectsCount() {
+  if (objects->ChildCount() < objectsMaxCount) return;
+  engine::Object& surplus = objects->Child(engine::RandomRange(0, objects->ChildCount()));
+  if (const auto body = surplus.Get<engine::Body>()) body->mass = kSinkingMass;
+  engine::Destroy(surplus, kSinkingSeconds);
+}
+
+// Passes a click on its collider to whatever is bound.
+class IslandsClick final : public engine::Component {
+ public:
+  static void Describe(engine::Type<IslandsClick>& type) { type.Field("_onClick", &IslandsClick::_onClick); }
+
+ private:
+  void OnPressClick() override { _onClick.Dispatch(); }
+
+  engine::ActionEvent _onClick;
+};
+ENGINE_COMPONENT(IslandsClick);
+
+}  // namespace Game::Games::Boats
