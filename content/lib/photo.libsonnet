@@ -6,7 +6,7 @@ local ui = import 'lib/ui.libsonnet';
 
 local picture = [880, 660];
 local borderScale = 1.5;
-local margins = [49, 150, 49, 49];  // left, bottom, right, top: just under the edges of the frame's window
+local margins = [49, 138, 49, 49];  // left, bottom, right, top: just under the edges of the frame's window
 
 local tape(position, rotation) = ui.image('Tape', ui.at(position, [230, 90], 'top'), 'tape') { rotation: rotation };
 

@@ -30,7 +30,7 @@ local colors = [
   ['Blue', palette.blue], ['Navy', '#3f63d8'], ['Violet', palette.violet], ['Pink', palette.pink], ['White', palette.white],
   ['Ink', palette.ink],
 ];
-local firstTool = 'Paintbrush', firstColor = 'Yellow';
+local firstTool = 'Paintbrush', firstColor = 'Pink';
 
 local get(tool, field, default=null) = if field in tool then tool[field] else default;
 local layer(id, name=id, color=null, children=[], scale=null) =

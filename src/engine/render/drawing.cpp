@@ -67,7 +67,9 @@ class Studio {
 
  private:
   void Submit(const Texture* target, std::optional<Color> clear) {
+    const int earlierUploads = Device().Textures().Uploads();
     _stats.drawCalls += Device().Draw(_list, target, clear);
+    _stats.textureUploads += Device().Textures().Uploads() - earlierUploads;
     _stats.triangles += static_cast<int>(_list.indices.size() / 3);
   }
 

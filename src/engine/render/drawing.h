@@ -9,6 +9,7 @@ class Camera;
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
+  int textureUploads = 0;
 };
 
 // Draws every camera and then the overlays, into the window if one is open. Otherwise it draws offscreen, at the

@@ -1,4 +1,4 @@
-#include "engine/render/camera/camera.h"
+#include "engine/core/screen.h"
 #include "engine/ui/layout/layout_groups.h"
 
 namespace Kivo::Common::Painting {
@@ -13,8 +13,11 @@ class GarageListSpacing final : public engine::Component {
   }
 
  private:
-  void OnCreate() override {
-    const float aspect = engine::Camera::Main()->Aspect();
+  void OnCreate() override { Fit(); }
+  void OnFrame() override { Fit(); }  // a window that narrows must not push the ends of the row out of reach
+
+  void Fit() const {
+    const float aspect = engine::ScreenAspect();
     Get<engine::LineLayout>()->spacing = aspect < 1.5f ? tall : aspect < 1.85f ? middle : wide;
   }
 

@@ -85,6 +85,7 @@ class Brushwick final : public engine::Component {
   void TakeUp(DrawMode mode, Image brush, const ToolLook& look);
   void UseWipe(DrawMode mode, Image tex, int brushSize, MaybeColor color, const ToolLook& look);
   void ApplyColorToBrush(Color32 color);
+  void ApplyColorToWipe();
 
   void Draw(raster::Point at);  // with the mode's own stamp
   void DrawLine(raster::Point from, raster::Point to);
@@ -92,8 +93,7 @@ class Brushwick final : public engine::Component {
   void DrawRainbowBrush(raster::Point at);
   void DrawSprayBrush(raster::Point at);
   void DrawScatterBrush(raster::Point at);
-  template <class Ink>
-  void DrawWipe(raster::Point at, Ink ink);
+  void DrawWipe(raster::Point at);
   bool TakeTurn(raster::Point at, float distance, float seconds);
   void Stamp(const Image& block, raster::Point at);
 
@@ -107,7 +107,8 @@ class Brushwick final : public engine::Component {
   engine::Ref<engine::MeshRenderer> _quad;
   Image m_ClearPixels;
   Image m_BrushPixels;
-  Image m_WipePixels;  // one tile
+  Image m_WipePixels;  // one tile, which fits a texture of any size
+  Image _wipePaint;    // the tile in the paint colour
   Image _scratch;      // the block of a stamp that is coloured afresh each time
   Color32 m_RainbowColor;
 

@@ -92,6 +92,7 @@ void Brushwick::UseWipe(DrawMode mode, Image tex, int brushSize, MaybeColor colo
   _BrushSize = brushSize;
   TakeUp(mode, raster::Disc(brushSize, kWhite), look);
   m_WipePixels = std::move(tex);
+  ApplyColorToWipe();
 }
 
 void Brushwick::UseRail(Image tex, int brushSize, MaybeColor color, const ToolLook& look) {
@@ -143,6 +144,7 @@ void Brushwick::SetColor(Color32 color) {
   if (m_DrawMode == DrawMode::Paster) return;
   _PaintColor = color;
   ApplyColorToBrush(color);
+  ApplyColorToWipe();
 }
 
 void Brushwick::ApplyColorToBrush(Color32 color) {
@@ -150,40 +152,35 @@ void Brushwick::ApplyColorToBrush(Color32 color) {
   raster::Recolor(m_BrushPixels, color);
 }
 
-// `ink` gives the paint for a pixel of the tile. The tile is looked up afresh, so it fits a texture of any size.
-template <class Ink>
-void Brushwick::DrawWipe(Point at, Ink ink) {
-  const Image& tile = m_WipePixels;
-  if (tile.pixels.empty()) return;
-  _scratch = m_BrushPixels;
-  const engine::PixelRect place = raster::Footprint(_scratch, at);
-  const int tileWidth = tile.width, firstColumn = engine::Modulo(place.x, tileWidth);
-  for (int y = 0; y < place.height; ++y) {
-    const Color32* tileRow = &tile.At(0, engine::Modulo(place.y + y, tile.height));
-    int column = firstColumn;
-    for (Color32& pixel : std::span(&_scratch.At(0, y), place.width)) {
-      if (pixel.a != 0) pixel = ink(tileRow[column]);
-      if (++column == tileWidth) column = 0;
-    }
+void Brushwick::ApplyColorToWipe() {
+  constexpr unsigned kPlainGrain = 200;  // the red of a grain that leaves the colour as it is
+  _wipePaint = m_WipePixels;
+  if (m_DrawMode == DrawMode::Rail) raster::Recolor(_wipePaint, _PaintColor);
+  if (m_DrawMode == DrawMode::Sand) {
+    for (Color32& grain : _wipePaint.pixels) grain = Scaled(_PaintColor, grain.r, kPlainGrain, grain.a);
   }
-  Stamp(_scratch, at);
 }
 
 void Brushwick::Draw(Point at) {
-  constexpr unsigned kPlainGrain = 200;  // the red of a grain that leaves the colour as it is
-  const Color32 paint = _PaintColor;
   switch (m_DrawMode) {
     case DrawMode::Pencil:
     case DrawMode::Brush: return DrawBrush(at);
     case DrawMode::Spray: return DrawSprayBrush(at);
     case DrawMode::Scatter: return DrawScatterBrush(at);
     case DrawMode::Rainbow: return DrawRainbowBrush(at);
-    case DrawMode::Rail: return DrawWipe(at, [=](Color32 tile) { return Color32{paint.r, paint.g, paint.b, tile.a}; });
-    case DrawMode::Sand: return DrawWipe(at, [=](Color32 tile) { return Scaled(paint, tile.r, kPlainGrain, tile.a); });
-    case DrawMode::Pattern: return DrawWipe(at, std::identity());
+    case DrawMode::Rail:
+    case DrawMode::Sand:
+    case DrawMode::Pattern: return DrawWipe(at);
     case DrawMode::ScatterPro:
     case DrawMode::Paster: return;
   }
+}
+
+void Brushwick::DrawWipe(Point at) {
+  if (_wipePaint.pixels.empty()) return;
+  _scratch = m_BrushPixels;
+  raster::FillFromTile(_scratch, _wipePaint, at);
+  Stamp(_scratch, at);
 }
 
 void Brushwick::DrawRainbowBrush(Point at) {

@@ -1,5 +1,6 @@
 #include "vehicles/painting/raster.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -17,26 +18,39 @@ using Words = std::uint32_t __attribute__((vector_size(16)));
 using Halves = std::uint16_t __attribute__((vector_size(16)));
 constexpr int kBatch = 4;
 
+constexpr std::uint32_t kAlpha = 0xff000000;
 constexpr std::uint16_t kFullStrength = 250;  // the alpha that covers completely: 1 / 0.004
 
 Halves Mix(Halves from, Halves to, Halves strength) {
   return (from * (kFullStrength - strength) + to * strength) / kFullStrength;
 }
 
-void BlendBatch(Color32* canvas, const Color32* paint, int count) {
-  Words under{}, over{};
-  std::memcpy(&under, canvas, sizeof(Color32) * count);
-  std::memcpy(&over, paint, sizeof(Color32) * count);
-
-  const Halves alpha = std::bit_cast<Halves>(under >> 24 == 0 ? Words{} : over >> 24);
+Words Blend(Words under, Words over) {
+  const auto alpha = std::bit_cast<Halves>(under >> 24 == 0 ? Words{} : over >> 24);
   const Halves lowOnly = alpha > kFullStrength ? Halves{} + kFullStrength : alpha;
   const Halves both = lowOnly | std::bit_cast<Halves>(std::bit_cast<Words>(lowOnly) << 16);
 
   const auto from = std::bit_cast<Halves>(under), to = std::bit_cast<Halves>(over);
   const Halves redAndBlue = Mix(from & 0xff, to & 0xff, both);
   const Halves greenAndAlpha = Mix(from >> 8, to >> 8, lowOnly);
-  const Halves blended = redAndBlue | greenAndAlpha << 8;
-  std::memcpy(static_cast<void*>(canvas), &blended, sizeof(Color32) * count);
+  return std::bit_cast<Words>(redAndBlue | greenAndAlpha << 8);
+}
+
+// The same for opaque paint.
+Words Cover(Words under, Words over) { return (under & kAlpha) == 0 ? under : (under | ~kAlpha) & over; }
+
+template <int Count>
+void Paint(Color32* canvas, const Color32* paint) {
+  Words under{}, over{};
+  std::memcpy(&under, canvas, sizeof(Color32) * Count);
+  std::memcpy(&over, paint, sizeof(Color32) * Count);
+
+  // Most of a brush is either solid or empty, and needs no arithmetic.
+  constexpr std::uint64_t kBothAlphas = std::uint64_t{kAlpha} << 32 | kAlpha;
+  const auto [low, high] = std::bit_cast<std::array<std::uint64_t, 2>>(over);
+  if (((low | high) & kBothAlphas) == 0) return;
+  const Words painted = (low & high & kBothAlphas) == kBothAlphas ? Cover(under, over) : Blend(under, over);
+  std::memcpy(static_cast<void*>(canvas), &painted, sizeof(Color32) * Count);
 }
 
 // One pass over the inner pixels, toward `heading`, looking at the two neighbours that it has just come by.
@@ -60,8 +74,8 @@ void Stamp(Image& canvas, const Image& block, Point at) {
     Color32* under = &canvas.At(area.x, y);
     const Color32* over = &block.At(area.x - place.x, y - place.y);
     int x = 0;
-    for (; x + kBatch <= area.width; x += kBatch) BlendBatch(under + x, over + x, kBatch);
-    for (; x < area.width; ++x) BlendBatch(under + x, over + x, 1);
+    for (; x + kBatch <= area.width; x += kBatch) Paint<kBatch>(under + x, over + x);
+    for (; x < area.width; ++x) Paint<1>(under + x, over + x);
   }
 }
 
@@ -76,10 +90,25 @@ Image Disc(int radius, Color32 color) {
 }
 
 void Recolor(Image& block, Color32 color) {
-  constexpr std::uint32_t kAlpha = 0xff000000;
   const std::uint32_t rgb = std::bit_cast<std::uint32_t>(color) & ~kAlpha;
   for (Color32& pixel : block.pixels)
     pixel = std::bit_cast<Color32>((std::bit_cast<std::uint32_t>(pixel) & kAlpha) | rgb);
+}
+
+void FillFromTile(Image& block, const Image& tile, Point at) {
+  const engine::PixelRect place = Footprint(block, at);
+  for (int y = 0; y < place.height; ++y) {
+    const int tileY = engine::Modulo(place.y + y, tile.height);
+    for (int x = 0, tileX = engine::Modulo(place.x, tile.width); x < place.width; tileX = 0) {
+      const int run = std::min(place.width - x, tile.width - tileX);
+      Color32* to = &block.At(x, y);
+      std::transform(to, to + run, &tile.At(tileX, tileY), to, [](Color32 shape, Color32 paint) {
+        const bool inside = std::bit_cast<std::uint32_t>(shape) & kAlpha;
+        return std::bit_cast<Color32>(inside ? std::bit_cast<std::uint32_t>(paint) : 0);
+      });
+      x += run;
+    }
+  }
 }
 
 void CutOutside(Image& canvas, const Image& shape) {

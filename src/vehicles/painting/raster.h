@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/math.h"
 #include "engine/render/image.h"
 
 // The painting engine's arithmetic on plain pictures. Paint never changes a pixel's alpha, and never touches a pixel
@@ -24,6 +25,10 @@ engine::Image Disc(int radius, engine::Color32 color);
 
 // Gives every pixel of the block that colour, but not its alpha.
 void Recolor(engine::Image& block, engine::Color32 color);
+
+// Gives the block's visible pixels those of a tile that is repeated from the canvas's origin, for a stamp at that
+// point.
+void FillFromTile(engine::Image& block, const engine::Image& tile, Point at);
 
 // Makes transparent the canvas's border, and all that joins it through the transparent parts of `shape`, which is of
 // the same size. It takes four sweeps and is no flood fill: a winding inlet stays as it is.

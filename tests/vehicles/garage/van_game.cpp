@@ -1,5 +1,7 @@
 #include "tests/vehicles/garage/van_game.h"
 
+#include "vehicles/photo/framed_photo.h"
+
 void VanData::OnSetInMemoryCompleted(engine::Object& vehicle) {
   vehicle.KeepAcrossScenes();
   vehicle.SetActive(false);
@@ -22,6 +24,9 @@ class VanPaintingInitializator final : public Kivo::Common::PaintingGarage::Pain
   }
 };
 
+class VanPhotograph final : public Game::Reusable::FramedPhoto {};
+
+ENGINE_COMPONENT(VanPhotograph);
 ENGINE_COMPONENT(VanView);
 ENGINE_COMPONENT(VanData);
 ENGINE_COMPONENT(VanPaintingInitializator);

@@ -40,6 +40,7 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps) {
     const bool opaque = UploadPremultiplied(texture.Read(changed), changed.x, changed.y);
     resident.opaque = opaque && (resident.opaque || changed == texture.Area());
     resident.hasMipmaps = false;
+    ++_uploads;
   }
   if (withMipmaps && !std::exchange(resident.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
   return resident;

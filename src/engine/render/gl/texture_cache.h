@@ -29,11 +29,13 @@ class TextureCache final {
   ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false);
   GLuint FramebufferOf(const Texture& texture);
   void FreeUnused();
+  int Uploads() const { return _uploads; }  // so far
 
  private:
   void Allocate(const Texture& texture);
 
   std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
+  int _uploads = 0;
 };
 
 }  // namespace engine::gl
