@@ -46,7 +46,7 @@ local choice(name, size, action, tap, components, picture) = ui.box(name, ui.at(
   },
   anim.use('common/garage/choice_animator'),
   components,
-], [kit.object('Picture', children=picture)]);
+], [kit.object('Picture', anim.idle.sway(1.5, 3), picture)]);
 
 local toolPicture(id) = layer(id + '_halo', 'Halo', shadow, [layer(id + part) for part in ['_paint', '_marks', '_body']], 100);
 local report(name) = kit.bind('Tools', 'SendEvent', name);
