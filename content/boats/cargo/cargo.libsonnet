@@ -1,0 +1,39 @@
+// What a boat and the ride's scene need so that the child can handle things. See docs/cargo.md.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local parts = kit.sheet(import 'parts.sheet');
+
+{
+  // A child of the boat: a crate, whose middle is at `position`. It wants 2.3 units between it and the hero's seat.
+  hold(position, order=-5):: kit.object('Hold', layer='CargoZone', position=position, components=[
+    physics.box([1.3, 2.6], [0, 0.9], trigger=true),
+    {
+      type: 'Game.Games.Boats.DropToBoat',
+      _dropTransform: 'Load',
+      OnDropIn: kit.bind('.', 'PlayRandomSound') + kit.bind('.:Animator', 'SetTrigger', 'Land') + kit.bind('Stars', 'Play'),
+    },
+    sound.sound(clips=['star', 'star_2', 'star_3']),
+    anim.animator({
+      Idle: anim.state(),
+      Land: anim.once(0.5, anim.squash('Crate')) + anim.on('Land', fade=0) + anim.next('Idle'),
+    }),
+  ], children=[
+    kit.object('Load', tag='Boat', position=[0, 0.72, -2]),
+    parts.object('crate', name='Crate', order=order, scale=0.9),
+    particles.stars('Stars', { sortingOrder: 20 }) { position: [0, 0.7], scale: 0.7 },
+  ]),
+
+  // An object of the ride's scene.
+  touchSystem: kit.object('TouchSystem', {
+    type: 'Game.Reusable.Touchable.TouchSystem',
+    touchMask: ['Default', 'Boat', 'Cargo', 'Stowed'],
+  }),
+
+  // Addresses.
+  hero(costume):: 'boats/cargo/hero_' + costume,
+  islandList(folder):: 'boats/' + folder + '/islands/list',
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "services/island_type.h"
+
+// The hero ashore: it stands in for the riding one during an island's game, dressed for the boat's home.
+class MiniGameHero : public engine::Component {
+ public:
+  struct HeroDatum {
+    static void Describe(engine::Type<HeroDatum>& type);
+
+    engine::Ref<engine::Object> heroPrefab;
+    IslandType garageType = IslandType::None;
+  };
+
+  static void Describe(engine::Type<MiniGameHero>& type);
+
+  void Initialize();
+  void EnableHero() { StandIn(true); }
+  void DisableHero() { StandIn(false); }
+
+  engine::Ref<engine::Object> hero;
+  engine::Ref<engine::Animator> heroAnimator;
+
+ private:
+  void StandIn(bool ashore);
+
+  std::vector<HeroDatum> _heroDatum;  // the first serves where none fits
+};

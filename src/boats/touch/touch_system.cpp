@@ -1,0 +1,91 @@
+#include "boats/touch/touch_system.h"
+
+#include "engine/physics/queries.h"
+#include "engine/render/camera/camera.h"
+
+namespace Game::Reusable::Touchable {
+
+using engine::Ref;
+
+void TouchSystem::Describe(engine::Type<TouchSystem>& type) {
+  type.Field("IsActive", &TouchSystem::IsActive)
+      .Field("touchMask", &TouchSystem::touchMask)
+      .Field("touchRadiusFilter", &TouchSystem::touchRadiusFilter);
+}
+ENGINE_COMPONENT(TouchSystem);
+
+void TouchSystem::OnCreate() {
+  instance = this;
+  engine::SetMultiTouch(false);
+}
+
+std::vector<Ref<engine::Collider>> TouchSystem::GetLastRaycastAll() const {
+  if (engine::Touches().empty()) return {};
+  return CollidersUnder(engine::Touches().front());
+}
+
+std::vector<Ref<engine::Collider>> TouchSystem::CollidersUnder(const engine::Touch& touch) const {
+  const Ref<engine::Camera> camera = engine::Camera::Main();
+  if (!camera) return {};
+  return engine::CollidersOnSightLine(camera->ScreenRay(touch.position), touchMask);
+}
+
+void TouchSystem::OnFrame() {
+  if (!IsActive || !engine::HasFocus()) return;  // what a pause cancels is let go at the resume, and is no click
+
+  bool refused = false;  // ends the frame's pass for all but lifted fingers
+  for (const engine::Touch& touch : engine::Touches()) {
+    if (touch.IsLifted()) Lift(touch);
+    if (refused) continue;
+    if (touch.phase == engine::TouchPhase::Began) refused = !Grab(touch);
+    if (touch.phase == engine::TouchPhase::Moved) Move(touch);
+  }
+  std::erase_if(fingereds, [](const Fingered& finger) { return !finger.Obj; });
+  if (refused) return;
+
+  // Still fingers too, since the camera moves under them.
+  for (const Fingered& finger : fingereds) {
+    if (finger.Obj) finger.Obj->OnTouchMoved(finger.click.Position, finger.FingerId);
+  }
+}
+
+bool TouchSystem::Grab(const engine::Touch& touch) {
+  if (touch.radius > touchRadiusFilter) return false;
+  const std::vector<Ref<engine::Collider>> hits = CollidersUnder(touch);
+  if (hits.empty()) return true;
+
+  Ref<IDragTouchable> touchable = hits.front()->Get<IDragTouchable>();
+  if (const Ref<engine::Body> body = hits.front()->AttachedBody(); body && !touchable) {
+    touchable = body->Get<IDragTouchable>();
+  }
+  if (!touchable) return false;
+
+  fingereds.push_back({touchable, touch.fingerId, {}});
+  fingereds.back().click.Init(touch.position);
+  touchable->OnTouchBegan(touch.position, touch.fingerId);
+  return true;
+}
+
+void TouchSystem::Move(const engine::Touch& touch) {
+  const auto finger = std::ranges::find(fingereds, touch.fingerId, &Fingered::FingerId);
+  if (finger != fingereds.end()) finger->click.Position = touch.position;
+}
+
+void TouchSystem::Lift(const engine::Touch& touch) {
+  const auto found = std::ranges::find(fingereds, touch.fingerId, &Fingered::FingerId);
+  if (found == fingereds.end()) return;
+  const Fingered finger = *found;
+  fingereds.erase(found);
+
+  if (finger.Obj) finger.Obj->OnTouchEnded(touch.position, touch.fingerId);
+  if (finger.Obj && finger.click.IsClick()) finger.Obj->OnClick();
+}
+
+void TouchSystem::OnAppPause(bool paused) {
+  if (paused) return;
+  for (const Fingered& finger : std::exchange(fingereds, {})) {
+    if (finger.Obj) finger.Obj->OnTouchEnded(finger.click.Position, finger.FingerId);
+  }
+}
+
+}  // namespace Game::Reusable::Touchable

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "services/touch/click_test.h"
+#include "services/touch/drag_touchable.h"
+
+namespace Game::Reusable::Touchable {
+
+// Gives each finger the nearest thing under it, and leads that thing until the finger lifts.
+class TouchSystem final : public engine::Component, public IDragTouchSystem {
+ public:
+  static void Describe(engine::Type<TouchSystem>& type);
+
+  static inline engine::Ref<TouchSystem> instance;
+
+  engine::LayerMask TouchMask() const override { return touchMask; }
+  // All that lies under the first finger, nearest first.
+  std::vector<engine::Ref<engine::Collider>> GetLastRaycastAll() const;
+
+  bool IsActive = true;
+
+ private:
+  struct Fingered {
+    engine::Ref<IDragTouchable> Obj;
+    int FingerId = 0;
+    ClickTest click;
+  };
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnAppPause(bool paused) override;
+
+  std::vector<engine::Ref<engine::Collider>> CollidersUnder(const engine::Touch& touch) const;
+  // False for a touch that is refused: a palm, or one on something that cannot be dragged.
+  bool Grab(const engine::Touch& touch);
+  void Move(const engine::Touch& touch);
+  void Lift(const engine::Touch& touch);
+
+  engine::LayerMask touchMask;
+  float touchRadiusFilter = 100;  // pixels
+  std::vector<Fingered> fingereds;
+};
+
+}  // namespace Game::Reusable::Touchable
