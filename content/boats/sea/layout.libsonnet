@@ -1,0 +1,17 @@
+// Where the sea's things lie, in the world and in the order of drawing.
+{
+  left: -60,
+  right: 1060,
+  horizon: 0.8,
+  waterLine: -1.5,
+  sand: -7.8,
+  bottom: -17,
+
+  // Orders on the "Default" layer. Islands, ports, the boat and cargo go between `scenery` and `frontWater`.
+  backWater: -60,
+  reef: -55,
+  backSand: -50,
+  scenery: -45,
+  frontWater: 15,
+  frontSand: 17,
+}
