@@ -1,0 +1,40 @@
+// What a car looks like, from its sheet: the parts of its template, and its picture for the selection scene.
+// docs/cars.md lists the groups of a sheet and the fields of a design.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+
+local wheelRadius = 1.25, heroScale = 1.4;
+local order = { cabin: -10, body: 0, trim: 1, wheel: 3 };  // the driver sits at -5
+local positions = { RearWheel: 'Rear', MiddleRearWheel: 'MiddleRear', MiddleFrontWheel: 'MiddleFront', FrontWheel: 'Front' };
+
+function(design)
+  local art = design.art, scale = std.get(design, 'wheelScale', 1);
+  local axles = [id for id in art.part('car').children if id in positions];
+  local blinking = if art.has('eye') then { eye: { components: anim.idle.blink() } } else {};
+  local life = blinking + { [id]: { components: design.life[id] } for id in std.objectFields(std.get(design, 'life', {})) };
+  local layer(id) =
+    local inside(part) = part == id || part != 'car' && inside(art.part(part).parent);
+    art.rig(id, { [part]: life[part] for part in std.objectFields(life) if inside(part) }, order=order[id]);
+  local shell = [layer('cabin'), layer('body'), layer('trim')];
+  local tyre = kit.renderer(design.wheel, order.wheel);
+  local ground = art.place('RearWheel')[1] - wheelRadius * scale;
+  local box = art.bounds('trim');
+
+  {
+    name: design.name,
+    outline: art.outline('body'),
+    exhaust: art.place('Exhaust'),
+    ground: ground,  // the height of the road under it
+    axles: [{
+      name: id,
+      position: art.place(id),
+      radius: wheelRadius,  // before `scale`
+      scale: scale,
+      components: [tyre, { type: 'Roadvale.WheelDropCell', wheelPosition: positions[id] }],
+      children: [],
+    } for id in axles],
+    children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')],
+
+    picture: kit.object(design.name, children=[shell, [kit.object(id, tyre, position=art.place(id), scale=scale) for id in axles]]),
+    bounds: [box[0], ground, box[2], box[1] + box[3] - ground],
+  }
