@@ -1,0 +1,135 @@
+#include "planes/plane_data.h"
+
+#include "framework/transition/scene_transition.h"
+#include "planes/audio/air_vehicle_single_sound.h"
+#include "planes/audio/air_vehicle_sound.h"
+#include "planes/camera/plane_camera.h"
+#include "planes/constants_planes.h"
+#include "planes/hero/hero_planes.h"
+#include "planes/trail/trail_controller.h"
+#include "planes/trail/trail_signals.h"
+#include "planes/vehicle/plane_controller.h"
+#include "planes/vehicle/plane_hit_trigger.h"
+#include "planes/vehicle/plane_landing_controller.h"
+#include "planes/vehicle/plane_line_renderer.h"
+#include "planes/vehicle/plane_takeoff_controller.h"
+#include "planes/vehicle/plane_view.h"
+
+namespace Kivo::Planes::Outdoor {
+namespace {
+
+using Controllers::HeroPlanes;
+
+void PutAt(engine::Object& object, engine::Vec2 localPosition) {
+  object.SetLocalPosition(engine::Vec3(localPosition, 0));
+  object.SetLocalAngle(0);
+  object.SetLocalScale(1);
+}
+
+}  // namespace
+
+void PlaneData::Describe(engine::Type<PlaneData>& type) {
+  type.Base<VehicleRecord>()
+      .Field("_heroScale", &PlaneData::_heroScale)
+      .Action("Init", &PlaneData::Init)
+      .Action("SetPlaneActive", &PlaneData::SetPlaneActive)
+      .Action("ExitFromMiniGame", &PlaneData::ExitFromMiniGame);
+}
+
+void PlaneData::OnAwakened() { SceneTransition::onPlanesLoaded.AddListener(this, &PlaneData::ShowPlane); }
+
+void PlaneData::SetPlaneInMemory(engine::Object& plane, bool switchScene) {
+  plane.SetParent(nullptr);
+  plane.KeepAcrossScenes();
+  planeInMemory = plane;
+
+  animator = plane.Get<engine::Animator>();
+  currentPlaneController = plane.Get<Vehicles::PlaneController>();
+  currentPlaneBehaviour = plane.Get<Vehicles::PlaneBehaviour>();
+  currentPlaneManualModeController = plane.Get<Vehicles::PlaneManualModeController>();
+  currentPlaneTakeoffController = plane.Get<Vehicles::PlaneTakeoffController>();
+  currentPlaneLandingController = plane.GetInChildren<Vehicles::PlaneLandingController>();
+  currentPlaneView = plane.Get<Vehicles::PlaneView>();
+  currentPlaneHitTrigger = plane.GetInChildren<Vehicles::PlaneHitTrigger>();
+  currentTrailController = plane.Get<Trail::TrailController>();
+  currentPlaneSound = plane.GetInChildren<Audio::AirVehicle::AirVehicleSound>();
+  currentSinglePlaneSound = plane.GetInChildren<Audio::AirVehicle::AirVehicleSingleSound>();
+  planeBodyObject = currentPlaneView->BodySprite()->Owner();
+  rotatingBody = currentPlaneController->rotatingBody;
+
+  plane.SetActive(false);
+  if (switchScene) SceneTransition::Instance()->LoadSceneAddress(ConstantsPlanes::garageScene);
+}
+
+void PlaneData::SetupHero(engine::Object& hero) {
+  hero.SetParent(currentPlaneController->heroPosition);
+  PutAt(hero, {0, 0});
+  hero.SetLocalScale({_heroScale, _heroScale, 1});
+  hero.Get<HeroPlanes>()->SetHeroSortingOrder();
+}
+
+// The pilot and the hit trigger may both have left the plane's tree.
+void PlaneData::OnVehicleUnload() {
+  if (HeroPlanes::instance) engine::DestroyNow(HeroPlanes::instance->Owner());
+  if (currentPlaneHitTrigger) engine::DestroyNow(currentPlaneHitTrigger->Owner());
+  engine::DestroyNow(planeInMemory);
+}
+
+void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {
+  animator->Rebind();
+  animator->SetEnabled(newState);
+  currentPlaneBehaviour->Park();
+
+  const std::initializer_list<engine::Ref<engine::Component>> parts{
+      currentPlaneBehaviour,   currentPlaneManualModeController, currentPlaneLandingController, currentPlaneSound,
+      currentSinglePlaneSound, currentPlaneHitTrigger, currentPlaneHitTrigger->hitTriggerCollider};
+  for (const engine::Ref<engine::Component>& part : parts) {
+    if (part) part->SetEnabled(newState);
+  }
+
+  if (HeroPlanes::instance) {
+    HeroPlanes::instance->Owner().SetParent(currentPlaneController->heroPosition);
+    HeroPlanes::instance->ResetTransform();
+  }
+  currentPlaneManualModeController->CanControl = false;
+  currentPlaneTakeoffController->SetEnabled(newState || isTakeOffEnabled);
+  Signals::Get<Utils::Messaging::PlanesTrailInitializeSignal>().Dispatch(newState);
+}
+
+void PlaneData::ShowPlane() {
+  if (planeInMemory) planeInMemory->SetActive(true);
+}
+
+void PlaneData::SetPlaneActive() {
+  TogglePlaneComponents(true, false);
+  ShowPlane();
+}
+
+void PlaneData::SetPlaneSoundActive() { currentPlaneSound->SetEnabled(true); }
+
+void PlaneData::Init() {
+  if (!planeInMemory) return;
+  TogglePlaneComponents(true, false);
+  PutAt(*planeInMemory, currentPlaneView->garageOffset);
+  ResetRotatingBodyTransform();
+  ResetPlaneHitTrigger();
+}
+
+void PlaneData::ExitFromMiniGame() {
+  TogglePlaneComponents(true, false);
+  ResetPlaneHitTrigger();
+  ResetRotatingBodyTransform();
+  if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
+  PlaneCamera::instance->SetTargetObject(planeInMemory);
+}
+
+void PlaneData::ResetRotatingBodyTransform() {
+  PutAt(*rotatingBody, {0, 0});
+  if (const auto line = planeInMemory->Get<PlaneLineRenderer>()) line->ResetLineRenderer();
+}
+
+void PlaneData::ResetPlaneHitTrigger() { currentPlaneHitTrigger->ResetBody(); }
+
+ENGINE_COMPONENT(PlaneData);
+
+}  // namespace Kivo::Planes::Outdoor

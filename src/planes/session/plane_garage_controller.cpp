@@ -1,0 +1,78 @@
+#include "engine/tween/tween.h"
+#include "planes/camera/plane_camera.h"
+#include "planes/plane_data.h"
+#include "planes/session/planes_garage_new.h"
+#include "planes/vehicle/plane_view.h"
+#include "planes/world/blocks/block_manager_new.h"
+
+namespace Kivo::Planes::Blocks {
+
+using Outdoor::PlaneData;
+
+// The departure: the gate opens, the plane rolls out onto the runway and along it, and there waits for the child.
+class PlaneGarageController final : public engine::Component {
+ public:
+  static void Describe(engine::Type<PlaneGarageController>& type) {
+    type.Field("_garageExitDuration", &PlaneGarageController::_garageExitDuration)
+        .Field("_departureDistance", &PlaneGarageController::_departureDistance)
+        .Field("_departureDuration", &PlaneGarageController::_departureDuration)
+        .Field("_doorCloseDelay", &PlaneGarageController::_doorCloseDelay);
+  }
+
+ private:
+  static engine::Ref<Outdoor::PlanesGarageNew> Gate() {
+    return BlockManagerNew::GetCurrentBlockHangar()->Get<Outdoor::PlanesGarageNew>();
+  }
+
+  void OnStart() override {
+    _plane = PlaneData::instance->planeInMemory;
+    SetPlaneTransform();
+    CallAfter("OpenGate", 0.5f, [] { Gate()->OpenGate(); });
+    CallAfter("AnimatePlane", 1.5f, &PlaneGarageController::AnimatePlane);
+  }
+
+  void OnDisable() override {
+    CancelCall("AnimatePlane");
+    if (_plane) engine::tween::KillAll(*_plane);
+  }
+
+  void SetPlaneTransform() {
+    PlaneData::instance->rotatingBody->SetLocalScale(1);
+    _plane->SetAngle(0);
+    _plane->SetPosition(engine::Vec3(PlaneData::instance->currentPlaneView->planesScenePosition, 0));
+  }
+
+  void AnimatePlane() {
+    PlaneData::instance->SetPlaneSoundActive();
+    FlyingStateSignal().Dispatch(AirVehicleFlyingState::StartEngine);
+    CallAfter("CloseGate", _doorCloseDelay, &PlaneGarageController::CloseGate);
+    PlaneCamera::instance->SetTarget(_plane);
+    engine::tween::MoveY(*_plane, SelectedPlane()->MinY(), _garageExitDuration)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete(this, &PlaneGarageController::Taxi);
+  }
+
+  void Taxi() {
+    engine::tween::MoveX(*_plane, _plane->Position().x + _departureDistance, _departureDuration)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete(this, &PlaneGarageController::ActivatePlaneComponents);
+  }
+
+  void CloseGate() {
+    const auto planeSorting = _plane->Get<engine::SortingGroup>();
+    Gate()->SetSortingBehindPlane(*planeSorting);
+    Gate()->SetDoorMaskLayer(planeSorting->sortingLayer);
+    Gate()->CloseGate();
+  }
+
+  void ActivatePlaneComponents() { PlaneData::instance->TogglePlaneComponents(true, true); }
+
+  float _garageExitDuration = 0.5f;  // seconds
+  float _departureDistance = 13;
+  float _departureDuration = 2;
+  float _doorCloseDelay = 0.2f;
+  engine::Ref<engine::Object> _plane;
+};
+ENGINE_COMPONENT(PlaneGarageController);
+
+}  // namespace Kivo::Planes::Blocks

@@ -1,0 +1,95 @@
+#include "planes/vehicle/plane_manual_mode_controller.h"
+
+#include "engine/input/input.h"
+#include "planes/constants_planes.h"
+#include "planes/hero/hero_planes.h"
+
+namespace Kivo::Planes::Vehicles {
+namespace {
+
+using Controllers::HeroPlanes;
+using engine::Gesture;
+using engine::Gestures;
+
+constexpr float kLongestTurningTap = 0.2f;  // seconds
+
+bool IsPlane(const engine::Ref<engine::Object>& object) { return object && object->HasTag(ConstantsPlanes::player); }
+bool IsSky(const engine::Ref<engine::Object>& object) {
+  return object && object->HasTag(ConstantsPlanes::farRaycastPlane);
+}
+
+}  // namespace
+
+void PlaneManualModeController::Describe(engine::Type<PlaneManualModeController>& type) {
+  type.Field("CanControl", &PlaneManualModeController::CanControl);
+}
+
+void PlaneManualModeController::OnEnable() {
+  Gestures().touchStart.AddListener(this, &PlaneManualModeController::TouchBegan);
+  Gestures().touchDown.AddListener(this, &PlaneManualModeController::TouchDown);
+  Gestures().touchUp.AddListener(this, &PlaneManualModeController::TouchEnded);
+  Gestures().tap.AddListener(this, &PlaneManualModeController::Tap);
+}
+
+void PlaneManualModeController::OnDisable() {
+  for (auto* event : {&Gestures().touchStart, &Gestures().touchDown, &Gestures().touchUp, &Gestures().tap})
+    event->RemoveListenersOf(this);
+}
+
+void PlaneManualModeController::OnAppPause(bool paused) {
+  if (!paused && _currentGesture) TouchEnded(Gesture(*_currentGesture));
+}
+
+bool PlaneManualModeController::IsSteering(const Gesture& gesture) const {
+  return CanControl && _currentGesture && _currentGesture->fingerId == gesture.fingerId;
+}
+
+void PlaneManualModeController::TakeOver() {
+  if (_planeBehaviour->Mode() == PlaneMode::Autopilot) _planeBehaviour->SetMode(PlaneMode::Manual);
+}
+
+void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
+  // A finger that lifted unheard, in the take-off or in a device, must not keep the others out.
+  if (_currentGesture && (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
+    _currentGesture.reset();
+  if (_currentGesture || !(IsSky(gesture.picked) || IsPlane(gesture.picked))) return;
+
+  _currentGesture = gesture;
+  _manualModeTime = 0;
+  _targetPosition = gesture.WorldPoint(Owner().Position().z);
+  _isTouchOnPlane = IsPlane(gesture.picked);
+  if (HeroPlanes::instance) HeroPlanes::instance->StartHoldCycle();
+  TakeOver();
+}
+
+void PlaneManualModeController::TouchDown(const Gesture& gesture) {
+  if (!IsSteering(gesture)) return;
+  TakeOver();
+  _manualModeTime += engine::DeltaTime();
+  _targetPosition = gesture.WorldPoint(Owner().Position().z);
+  _isTouchOnPlane = _isTouchOnPlane && IsPlane(gesture.CurrentlyPicked());
+  _planeBehaviour->SetDirectionTarget(_isTouchOnPlane ? engine::Vec3(engine::Sign(_planeBehaviour->Direction().x), 0, 0)
+                                                      : engine::Normalized(_targetPosition - Owner().Position()));
+}
+
+void PlaneManualModeController::TouchEnded(const Gesture& gesture) {
+  if (!IsSteering(gesture)) return;
+  _currentGesture.reset();
+  if (HeroPlanes::instance) HeroPlanes::instance->ExitHoldCycle();
+
+  const bool isBehind = (_targetPosition.x - Owner().Position().x) * _planeBehaviour->Forward().x < 0;
+  if (_manualModeTime < kLongestTurningTap && isBehind && !IsPlane(gesture.picked)) {
+    _planeBehaviour->SetMode(PlaneMode::Turn);
+    ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(HeroAnimationType::Turn);
+  } else if (_planeBehaviour->Mode() == PlaneMode::Manual) {
+    _planeBehaviour->SetMode(PlaneMode::Autopilot);
+  }
+}
+
+void PlaneManualModeController::Tap(const Gesture&) {
+  if (HeroPlanes::instance) HeroPlanes::instance->PlayTapAnimation();
+}
+
+ENGINE_COMPONENT(PlaneManualModeController);
+
+}  // namespace Kivo::Planes::Vehicles

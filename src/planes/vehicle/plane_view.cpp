@@ -1,0 +1,16 @@
+#include "planes/vehicle/plane_view.h"
+
+namespace Kivo::Planes::Vehicles {
+
+void PlaneView::Describe(engine::Type<PlaneView>& type) {
+  type.Base<VehicleView>()
+      .Field("garageOffset", &PlaneView::garageOffset)
+      .Field("outdoorAnchorPosition", &PlaneView::outdoorAnchorPosition)
+      .Field("outdoorPlaneScale", &PlaneView::outdoorPlaneScale)
+      .Field("planesScenePosition", &PlaneView::planesScenePosition)
+      .Field("paintingScenePosition", &PlaneView::paintingScenePosition);
+}
+
+ENGINE_COMPONENT(PlaneView);
+
+}  // namespace Kivo::Planes::Vehicles

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "vehicles/vehicle_view.h"
+
+namespace Kivo::Planes::Vehicles {
+
+// Where a plane stands in each scene.
+class PlaneView final : public Kivo::Common::Vehicles::VehicleView {
+ public:
+  static void Describe(engine::Type<PlaneView>& type);
+
+  engine::Vec2 garageOffset{0};
+  engine::Vec2 outdoorAnchorPosition{0};
+  float outdoorPlaneScale = 100;
+  engine::Vec2 planesScenePosition{0};  // in the hangar
+  engine::Vec2 paintingScenePosition{0};
+};
+
+}  // namespace Kivo::Planes::Vehicles

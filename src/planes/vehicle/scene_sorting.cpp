@@ -1,0 +1,33 @@
+#include "planes/vehicle/scene_sorting.h"
+
+#include "framework/transition/scene_transition.h"
+#include "planes/constants_planes.h"
+
+namespace Kivo::Planes {
+
+void SceneSorting::Describe(engine::Type<SceneSorting>& type) {
+  type.Field("_outdoorLayerID", &SceneSorting::_outdoorLayerID)
+      .Field("_outdoorOrderInLayer", &SceneSorting::_outdoorOrderInLayer)
+      .Field("_planesLayerID", &SceneSorting::_planesLayerID)
+      .Field("_planesOrderInLayer", &SceneSorting::_planesOrderInLayer)
+      .Action("SetLayerPlanes", &SceneSorting::SetLayerPlanes)
+      .Action("SetLayerOutdoor", &SceneSorting::SetLayerOutdoor);
+}
+
+void SceneSorting::Sort(engine::SortingLayer layer, int order) {
+  const auto group = Get<engine::SortingGroup>();
+  if (!group) return;
+  group->sortingLayer = layer;
+  group->sortingOrder = order;
+}
+
+// Chooses by the scene that it is enabled in.
+class SceneSortingGroupSetter final : public SceneSorting {
+  void OnEnable() override {
+    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::planesScene)) SetLayerPlanes();
+    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::outdoorScene)) SetLayerOutdoor();
+  }
+};
+ENGINE_COMPONENT(SceneSortingGroupSetter);
+
+}  // namespace Kivo::Planes
