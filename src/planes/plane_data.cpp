@@ -80,9 +80,13 @@ void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {
   animator->SetEnabled(newState);
   currentPlaneBehaviour->Park();
 
-  const std::initializer_list<engine::Ref<engine::Component>> parts{
-      currentPlaneBehaviour,   currentPlaneManualModeController, currentPlaneLandingController, currentPlaneSound,
-      currentSinglePlaneSound, currentPlaneHitTrigger, currentPlaneHitTrigger->hitTriggerCollider};
+  const std::initializer_list<engine::Ref<engine::Component>> parts{currentPlaneBehaviour,
+                                                                    currentPlaneManualModeController,
+                                                                    currentPlaneLandingController,
+                                                                    currentPlaneSound,
+                                                                    currentSinglePlaneSound,
+                                                                    currentPlaneHitTrigger,
+                                                                    currentPlaneHitTrigger->hitTriggerCollider};
   for (const engine::Ref<engine::Component>& part : parts) {
     if (part) part->SetEnabled(newState);
   }

@@ -37,7 +37,8 @@ void AirVehicleSound::OnDisable() {
 }
 
 engine::Asset<AirVehicleSoundCategory> AirVehicleSound::GetAirSoundCategory(AirVehicleFlyingState state) const {
-  const auto found = std::ranges::find(_airSoundCategories, state, [](const auto& each) { return each->FlyingState(); });
+  const auto found =
+      std::ranges::find(_airSoundCategories, state, [](const auto& each) { return each->FlyingState(); });
   return found == _airSoundCategories.end() ? nullptr : *found;
 }
 

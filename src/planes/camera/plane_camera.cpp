@@ -37,7 +37,8 @@ void PlaneCamera::OnLateFrame() {
   if (!CanUpdate || !_planeBehaviour) return;
   engine::FollowRig& rig = *_virtualCamera;
 
-  const float ahead = _planeBehaviour->IsFast() ? _xOffset * engine::ScreenAspect() * _planeBehaviour->Direction().x : 0;
+  const float ahead =
+      _planeBehaviour->IsFast() ? _xOffset * engine::ScreenAspect() * _planeBehaviour->Direction().x : 0;
   rig.offset = engine::Lerp(rig.offset, {ahead, 0, 0}, _offsetChangeSpeed * engine::DeltaTime());
 
   const float view = _canUpdateFieldOfView

@@ -54,7 +54,9 @@ ENGINE_COMPONENT(EyesStaring);
 class StalkingEye final : public engine::Component {
  public:
   static void Describe(engine::Type<StalkingEye>& type) {
-    type.Field("eyeSpeed", &StalkingEye::eyeSpeed).Field("eyes", &StalkingEye::eyes).Field("_onUpdate", &StalkingEye::_onUpdate);
+    type.Field("eyeSpeed", &StalkingEye::eyeSpeed)
+        .Field("eyes", &StalkingEye::eyes)
+        .Field("_onUpdate", &StalkingEye::_onUpdate);
   }
 
  private:

@@ -95,16 +95,11 @@ void HeroPlanes::PlayVariant(std::string_view trigger, std::string_view choice, 
 
 void HeroPlanes::PlayAnimation(HeroAnimationType heroAnimation) {
   switch (heroAnimation) {
-    case HeroAnimationType::Laugh:
-      return PlayRandomLaughAnimation();
-    case HeroAnimationType::Clash:
-      return PlayClashAnimation();
-    case HeroAnimationType::Stun:
-      return PlayStunAnimation();
-    case HeroAnimationType::Flip:
-      return PlayFlipAnimation();
-    case HeroAnimationType::Turn:
-      return PlayTurnAnimation();
+    case HeroAnimationType::Laugh: return PlayRandomLaughAnimation();
+    case HeroAnimationType::Clash: return PlayClashAnimation();
+    case HeroAnimationType::Stun: return PlayStunAnimation();
+    case HeroAnimationType::Flip: return PlayFlipAnimation();
+    case HeroAnimationType::Turn: return PlayTurnAnimation();
     case HeroAnimationType::Happy:  // he keeps that for the finish
       return;
   }

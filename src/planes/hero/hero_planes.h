@@ -3,11 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/tween/tween_handle.h"
-#include "planes/hero/hero_animation.h"
 #include "planes/vehicle/flying_state.h"
+#include "planes/world/reactions/hero_reaction.h"
 #include "vehicles/hero/hero_head_animation.h"
 
 namespace Kivo::Planes::Controllers {
+
+using ObjectAndHeroReaction::HeroAnimationType;
 
 // The pilot. He is kept with the plane from scene to scene, and acts out what the flight, the sky and the garage do.
 class HeroPlanes final : public engine::Component, public ITicklishHero {

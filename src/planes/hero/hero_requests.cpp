@@ -33,12 +33,9 @@ void HeroObjectAnimation::PlaySeletedAnimation() {
   const auto hero = Controllers::HeroPlanes::instance;
   if (!hero) return;
   switch (_animation) {
-    case Animations::Laugh:
-      return hero->PlayRandomLaughAnimation();
-    case Animations::Clash:
-      return hero->PlayClashAnimation();
-    case Animations::Stun:
-      return hero->PlayStunAnimation();
+    case Animations::Laugh: return hero->PlayRandomLaughAnimation();
+    case Animations::Clash: return hero->PlayClashAnimation();
+    case Animations::Stun: return hero->PlayStunAnimation();
   }
 }
 
@@ -84,7 +81,8 @@ ENGINE_COMPONENT(PlayHeroAnimation);
 class SetHeroEatParticle final : public engine::Component {
  public:
   static void Describe(engine::Type<SetHeroEatParticle>& type) {
-    type.Field("color", &SetHeroEatParticle::color).Action("SetHeroParticleColor", &SetHeroEatParticle::SetHeroParticleColor);
+    type.Field("color", &SetHeroEatParticle::color)
+        .Action("SetHeroParticleColor", &SetHeroEatParticle::SetHeroParticleColor);
   }
 
   void SetHeroParticleColor() {

@@ -22,7 +22,8 @@ void RunwayManager::OnCreate() {
 }
 
 void RunwayManager::OnStart() {
-  Vehicles::PlaneTakeoffController::onTakeoffCompleteAction.AddListener(this, &RunwayManager::SetPositionAfterPlaneTakeoff);
+  Vehicles::PlaneTakeoffController::onTakeoffCompleteAction.AddListener(this,
+                                                                        &RunwayManager::SetPositionAfterPlaneTakeoff);
 }
 
 void RunwayManager::SetPositionAfterPlaneTakeoff() {

@@ -32,7 +32,8 @@ void PlaneGameSession::OnDestroy() {
 }
 
 void PlaneGameSession::OnFlightStatusChanged() {
-  if (!_plane->FlightStatus()) _currentHangar = _hangarManager->CreateHangar(*_plane, ConstantsPlanes::roadNewPositionY);
+  if (!_plane->FlightStatus())
+    _currentHangar = _hangarManager->CreateHangar(*_plane, ConstantsPlanes::roadNewPositionY);
 }
 
 bool PlaneGameSession::CanGiveFreeSticker() const {

@@ -4,6 +4,7 @@
 #include "planes/session/planes_garage_new.h"
 #include "planes/vehicle/plane_view.h"
 #include "planes/world/blocks/block_manager_new.h"
+#include "planes/world/spawning/spawner_base.h"
 
 namespace Kivo::Planes::Blocks {
 
@@ -65,7 +66,10 @@ class PlaneGarageController final : public engine::Component {
     Gate()->CloseGate();
   }
 
-  void ActivatePlaneComponents() { PlaneData::instance->TogglePlaneComponents(true, true); }
+  void ActivatePlaneComponents() {
+    PlaneData::instance->TogglePlaneComponents(true, true);
+    Environment::Spawning::SpawnerBase::isSpawningAllowed = true;
+  }
 
   float _garageExitDuration = 0.5f;  // seconds
   float _departureDistance = 13;

@@ -14,7 +14,9 @@ class PlanesGarageNew final : public engine::Component {
   void OpenGate() { _gate->Play("GarageDoorOpen"); }
   void CloseGate() { _gate->Play("GarageDoorClose"); }
   void SetSortingBehindPlane(const engine::SortingGroup& planeSorting);
-  void SetDoorMaskLayer(engine::SortingLayer layer) { _doorMask->frontSortingLayer = _doorMask->backSortingLayer = layer; }
+  void SetDoorMaskLayer(engine::SortingLayer layer) {
+    _doorMask->frontSortingLayer = _doorMask->backSortingLayer = layer;
+  }
   void ResetDoorMaskLayer() { SetDoorMaskLayer(_startDoorMaskLayerID); }
 
  private:

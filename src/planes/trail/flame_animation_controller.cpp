@@ -58,7 +58,8 @@ void FlameAnimationController::OnFrame() {
   Get<engine::Animator>()->SetBool(_isFastBool, plane->IsFast());
   if (!_flameControl || !PlaneCamera::instance) return;
 
-  float power = engine::Lerp(_minControlScale, _maxControlScale, engine::InverseLerp(0, _maxPlaneSpeed, plane->Velocity()));
+  float power =
+      engine::Lerp(_minControlScale, _maxControlScale, engine::InverseLerp(0, _maxPlaneSpeed, plane->Velocity()));
   if (_heightDependantFlames)
     power *= engine::InverseLerp(_minYThreshold, _maxYThreshold, PlaneCamera::instance->Owner().Position().y);
   _flameControl->SetLocalScale(ExtendedMethods::WithX(_flameControl->LocalScale(), power));

@@ -1,10 +1,10 @@
 #include "planes/vehicle/plane_behaviour.h"
 
 #include "planes/camera/plane_camera_operator.h"
-#include "planes/hero/hero_animation.h"
 #include "planes/trail/trail_controller.h"
 #include "planes/vehicle/plane_controller.h"
 #include "planes/vehicle/plane_manual_mode_controller.h"
+#include "planes/world/reactions/hero_reaction.h"
 #include "services/extended_methods.h"
 
 namespace Kivo::Planes::Vehicles {
@@ -73,11 +73,8 @@ void PlaneBehaviour::OnModeChanged(PlaneMode previous) {
   const engine::Ref<PlaneCameraOperator> camera = Get<PlaneController>()->cameraOperator;
   switch (mMode) {
     case PlaneMode::None:
-    case PlaneMode::Slave:
-      break;
-    case PlaneMode::Autopilot:
-      _velocityTarget = _normalVelocity;
-      break;
+    case PlaneMode::Slave: break;
+    case PlaneMode::Autopilot: _velocityTarget = _normalVelocity; break;
     case PlaneMode::Manual:
       _changeDirectionTime = 0;
       _velocityTarget = _manualModeVelocity;
@@ -138,8 +135,7 @@ void PlaneBehaviour::DisablePlane(PlaneMode planeMode) {
 
 void PlaneBehaviour::OnFrame() {
   switch (mMode) {
-    case PlaneMode::None:
-      return;
+    case PlaneMode::None: return;
     case PlaneMode::Slave:
       Fly(kCoastingFactor);
       if (_canSetNoneState) SetFlyingState(AirVehicleFlyingState::None);
@@ -157,9 +153,7 @@ void PlaneBehaviour::OnFrame() {
       TurnRound();
       Move(kCoastingFactor);
       return SetFlyingState(Classify());
-    case PlaneMode::Turbo:
-      Fly(_turboAccelerationFactor);
-      return SetFlyingState(AirVehicleFlyingState::Turbo);
+    case PlaneMode::Turbo: Fly(_turboAccelerationFactor); return SetFlyingState(AirVehicleFlyingState::Turbo);
   }
 }
 
@@ -172,7 +166,8 @@ void PlaneBehaviour::Fly(float accelerationFactor) {
 
 void PlaneBehaviour::TurnHeading() {
   const float share = engine::Clamp01(engine::DeltaTime() * _angularVelocityFactor);
-  SetDirection({engine::Direction(engine::LerpAngle(Owner().LocalAngle(), engine::AngleOf(_directionTarget), share)), 0});
+  SetDirection(
+      {engine::Direction(engine::LerpAngle(Owner().LocalAngle(), engine::AngleOf(_directionTarget), share)), 0});
 }
 
 void PlaneBehaviour::FlipWhenBackwards() {
@@ -184,7 +179,8 @@ void PlaneBehaviour::FlipWhenBackwards() {
   SetOrientation(-GetPlaneDirection());
   _changeDirectionTime = 0;
   if (!animator) return;
-  ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(HeroAnimationType::Flip);
+  ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(
+      ObjectAndHeroReaction::HeroAnimationType::Flip);
   FlyingStateSignal().Dispatch(AirVehicleFlyingState::Flip);
   animator->SetTrigger(_orientation == PlaneOrientation::Left ? "FlipLeft" : "FlipRight");
 }

@@ -68,7 +68,7 @@ class PlaneBehaviour final : public engine::Component,
   // --- Heading and speed ---
 
   engine::Vec3 Direction() const { return _direction; }
-  void SetDirection(engine::Vec3 direction);  // turns it at once, and leaves the target alone
+  void SetDirection(engine::Vec3 direction);   // turns it at once, and leaves the target alone
   void HoldDirection(engine::Vec3 direction);  // the same, and it is the target too
   engine::Vec3 DirectionTarget() const { return _directionTarget; }
   void SetDirectionTarget(engine::Vec3 direction) { _directionTarget = direction; }

@@ -126,7 +126,8 @@ void PlaneLandingController::SetDoorSotring() {
 void PlaneLandingController::HeroJump() {
   engine::Object& hero = HeroPlanes::instance->Owner();
   const engine::Ref<engine::Animator> animator = HeroPlanes::instance->heroAnimator();
-  const Vec3 spot(hero.Position().x + kJumpDistance * _plane->Forward().x, HeroPlanes::instance->finishJumpEndHeight, 0);
+  const Vec3 spot(hero.Position().x + kJumpDistance * _plane->Forward().x, HeroPlanes::instance->finishJumpEndHeight,
+                  0);
 
   const auto group = hero.Get<engine::SortingGroup>();
   group->sortingLayer = engine::SortingLayer::Named(_vehicleSortingLayer);
@@ -141,13 +142,12 @@ void PlaneLandingController::HeroJump() {
   animator->SetBool("IsWalking", false);
   animator->SetTrigger("Jump");
   _heroJumpSequence.Kill();
-  _heroJumpSequence =
-      engine::Sequence(*this)
-          .AppendInterval(0.75f)
-          .Append(tween::LocalJump(hero, spot, kJumpHeight, 1, kJumpSeconds).SetEase(Ease::OutSine))
-          .Join(tween::Scale(hero, ExtendedMethods::GetSignedVectorOne(hero.LocalScale()), kJumpSeconds)
-                    .SetEase(Ease::InOutSine))
-          .OnComplete(this, &PlaneLandingController::OnCompleteAction);
+  _heroJumpSequence = engine::Sequence(*this)
+                          .AppendInterval(0.75f)
+                          .Append(tween::LocalJump(hero, spot, kJumpHeight, 1, kJumpSeconds).SetEase(Ease::OutSine))
+                          .Join(tween::Scale(hero, ExtendedMethods::GetSignedVectorOne(hero.LocalScale()), kJumpSeconds)
+                                    .SetEase(Ease::InOutSine))
+                          .OnComplete(this, &PlaneLandingController::OnCompleteAction);
 }
 
 void PlaneLandingController::OnCompleteAction() {

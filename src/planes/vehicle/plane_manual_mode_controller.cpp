@@ -50,7 +50,8 @@ void PlaneManualModeController::TakeOver() {
 
 void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
   // A finger that lifted unheard, in the take-off or in a device, must not keep the others out.
-  if (_currentGesture && (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
+  if (_currentGesture &&
+      (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
     _currentGesture.reset();
   if (_currentGesture || !(IsSky(gesture.picked) || IsPlane(gesture.picked))) return;
 
@@ -80,7 +81,8 @@ void PlaneManualModeController::TouchEnded(const Gesture& gesture) {
   const bool isBehind = (_targetPosition.x - Owner().Position().x) * _planeBehaviour->Forward().x < 0;
   if (_manualModeTime < kLongestTurningTap && isBehind && !IsPlane(gesture.picked)) {
     _planeBehaviour->SetMode(PlaneMode::Turn);
-    ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(HeroAnimationType::Turn);
+    ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(
+        ObjectAndHeroReaction::HeroAnimationType::Turn);
   } else if (_planeBehaviour->Mode() == PlaneMode::Manual) {
     _planeBehaviour->SetMode(PlaneMode::Autopilot);
   }

@@ -27,12 +27,9 @@ void PlaneTakeoffController::OnDisable() {
 void PlaneTakeoffController::OnFrame() {
   if (_plane->Mode() == PlaneMode::None && engine::WasMousePressed()) Takeoff();
   switch (_mode) {
-    case Mode::Off:
-      return _plane->SetFlyingState(AirVehicleFlyingState::Idling);
-    case Mode::Run:
-      return Run();
-    case Mode::Takeoff:
-      return Climb();
+    case Mode::Off: return _plane->SetFlyingState(AirVehicleFlyingState::Idling);
+    case Mode::Run: return Run();
+    case Mode::Takeoff: return Climb();
   }
 }
 
