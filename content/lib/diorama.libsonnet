@@ -9,10 +9,12 @@ local sea = kit.sheet(import 'shell/menu/sea.sheet');
 local put(sheet, id, x=0, y=0, scale=1, life={}, children=[]) =
   kit.extend(sheet.rig(id, { [part]: { components: life[part] } for part in std.objectFields(life) }, [x, y]), [], children)
   + { scale: [scale, std.abs(scale)] };
-local swaying(id, degrees) = function(x, y, scale=1) put(nature, id, x, y, scale, { [id]: anim.idle.sway(degrees) });
+local thing(sheet, id, life={}) = function(x, y, scale=1) put(sheet, id, x, y, scale, life);
+local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) });
 
 {
   put:: put,
+  thing:: thing,  // gives a function of (x, y, scale), as the plants below are
   nature:: nature,
   sea:: sea,
 
@@ -25,9 +27,6 @@ local swaying(id, degrees) = function(x, y, scale=1) put(nature, id, x, y, scale
   palm(x, y, scale=1):: put(nature, 'palm', x, y, scale, { palm: anim.idle.sway(1.5, 4.4), fronds: anim.idle.sway(5, 3.1) }),
   bush(x, y, scale=1):: put(nature, 'bush', x, y, scale, { bush: anim.idle.breathe() }),
   rock(x, y, scale=1):: put(nature, 'rock', x, y, scale),
-  // `x` and `y` are where it meets its pole.
-  pennant(x, y, color, scale=1)::
-    nature.object('pennant', [x, y], color=color, scale=scale, components=[anim.idle.sway(9, 1.3), anim.idle.breathe(0.15, 0.8)]),
   gull(x, y, scale=1)::
     put(sea, 'gull', x, y, scale, { gull: anim.idle.bob(0.12, 2.2), gull_wing: anim.player(0.9, anim.scale('.', y=[1, -0.6, 1])) }),
   // The components of something that floats.

@@ -31,8 +31,8 @@ local clouds(length) = layer('Clouds', 'Sky', 0.08, length, function(long) kit.t
 
 local stage = {
   sky: [kit.palette.horizon, kit.palette.sky],
-  far: { spacing: 8, things: [function(x, y) diorama.nature.object('hill', [x, y], color='#a9def0', scale=1.3)] },
-  landmarks: { spacing: 7, things: [diorama.tree] },
+  far: error 'a stage needs a row `far`, of pale shapes on the horizon',
+  landmarks: error 'a stage needs a row `landmarks`',
   near: { spacing: 3.1, things: [diorama.flower, diorama.tuft, diorama.tulip, diorama.tuft] },
   leftCorner: [],  // the hero stands at [2.4, 0.55] from it
   rightCorner: [],
@@ -49,7 +49,7 @@ local land = stage {
     clouds(length),
     layer('Far', 'Far', 0.2, length, function(long) along(this.far, long, -0.7)),
     layer('Landmarks', 'Background', 0.5, length, function(long) [
-      turf(long, -0.75, this.meadow[0], this.meadow[1], -4),
+      turf(long, -0.75, this.meadow[0], this.meadow[1], -4.3),
       along(this.landmarks, long, -1.15),
     ]),
     layer('Way', 'Middle_1', 1, length, function(long) [if this.way != null then band(long, -2.9, this.way, 2.4)]),
@@ -58,6 +58,8 @@ local land = stage {
 };
 
 {
+  sized(thing, scale):: function(x, y) thing(x, y, scale),
+
   road:: land {
     item: 'CarListItem',
     floor: -3.1,
@@ -78,7 +80,6 @@ local land = stage {
     floor: -3.05,
     idle: { rise: 0.14, riseSeconds: 1.2, rock: 2.5, rockSeconds: 1.7 },
     water: ['#7fd9f7', '#4cc0f0', '#2fb0ea', '#1f95dc'],  // from the horizon to the front
-    near: { spacing: 6, things: [function(x, y) diorama.put(diorama.sea, 'duck', x, y, life={ duck: diorama.afloat(6) })] },
     layers(length): [
       clouds(length),
       layer('Far', 'Far', 0.2, length, function(long) [along(this.far, long, -0.2), slab(long, -0.15, -2.2, this.water[0], this.water[1])]),

@@ -85,11 +85,12 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
     _mainParent: '..',
     _swipeObjects: [island.type for island in islands],
     _swipeSpeed: 60,
-    _paddingDistanceOffset: 2.2,
-    _maxSnapLength: 5.1,  // it always comes to rest on an island
+    _paddingDistance: 10.6,
+    _paddingDistanceOffset: 2,
+    _maxSnapLength: 5.5,  // it always comes to rest on an island
     _snapSpeed: 8,
     _snapMinDuration: 0.35,
-    _startIslandId: 2,
+    _startIslandId: -2,
     _startScrollIslandId: 0,
     _scrollThroughIslandsCount: 1,
   })),

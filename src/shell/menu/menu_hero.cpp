@@ -77,8 +77,7 @@ void MenuHero::MoveToPosition() {
   const float seconds = std::abs(way) / (runs ? _runSpeed : _walkSpeed);
   const float lastStep = runs ? _runLastStepDuration : _walkLastStepDuration;
 
-  const engine::Vec3 scale = Owner().LocalScale();
-  Owner().SetLocalScale({std::abs(scale.x) * engine::Sign(way), scale.y, 1});
+  Face(way);
   _heroAnimator->SetBool(runs ? "IsRunning" : "IsWalking", true);
 
   _moveSequence.Kill();
@@ -86,7 +85,13 @@ void MenuHero::MoveToPosition() {
       engine::Sequence(*this)
           .AppendInterval(kSecondsToSetOff)
           .Append(engine::tween::MoveX(Owner(), _heroPosition->Position().x, seconds).SetEase(engine::Ease::Linear))
-          .InsertCall(kSecondsToSetOff + seconds - lastStep, this, &MenuHero::StandStill);
+          .InsertCall(kSecondsToSetOff + seconds - lastStep, this, &MenuHero::StandStill)
+          .OnComplete(this, [this] { Face(1); });  // toward the islands
+}
+
+void MenuHero::Face(float direction) {
+  const engine::Vec3 scale = Owner().LocalScale();
+  Owner().SetLocalScale({std::abs(scale.x) * engine::Sign(direction), scale.y, 1});
 }
 
 void MenuHero::StandStill() {

@@ -33,6 +33,7 @@ class MenuHero final : public engine::Component {
 
   void PlaceMarker();
   float WayToMarker() const { return _heroPosition->Position().x - Owner().Position().x; }
+  void Face(float direction);
   void StandStill();
 
   engine::Ref<engine::Object> _heroPosition;  // marks its place
