@@ -1,6 +1,7 @@
 #include "boats/boat/boat_data.h"
 
 #include "boats/constants_boat.h"
+#include "boats/hold/drop_to_boat.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/signals/game_signals.h"
 #include "framework/transition/scene_transition.h"
@@ -47,4 +48,8 @@ void BoatData::BoatInit() {
   if (!currentBoatDrag) return engine::LogWarning("Boat in memory is null");
   currentBoatDrag->SetEnabled(true);
   currentBoatDrag->BoatInitialize(currentBoatView->boatScenePosition);
+}
+
+void BoatData::ClearBoatDropper() {
+  if (const auto hold = Game::Games::Boats::DropToBoat::Instance) hold->ClearStack();
 }

@@ -18,6 +18,7 @@ class BoatData final : public Kivo::Common::Vehicles::VehicleData<BoatData> {
   void ShowBoat();
   void SetBoatActive();  // shows it, and lets physics have it
   void BoatInit();       // sets it up in the boathouse
+  static void ClearBoatDropper();
 
   engine::Ref<Game::Games::Boats::BoatDrag> currentBoatDrag;
   engine::Ref<BoatView> currentBoatView;

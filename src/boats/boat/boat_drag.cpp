@@ -6,6 +6,7 @@
 #include "boats/boat/boats_animation.h"
 #include "boats/camera/link_position_camera.h"
 #include "boats/constants_boat.h"
+#include "boats/hero/hero_eat.h"
 #include "engine/render/shapes/line_renderer.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/transition/scene_transition.h"
@@ -31,6 +32,10 @@ float AngularCurve(float tilt) {
 
 Vec2 WorldPoint(Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
 
+void LetHeroEat(bool allowed) {
+  if (HeroEat::instance) HeroEat::instance->isActive = allowed;
+}
+
 }  // namespace
 
 void BoatDrag::Describe(engine::Type<BoatDrag>& type) {
@@ -49,6 +54,7 @@ void BoatDrag::Describe(engine::Type<BoatDrag>& type) {
       .Property("isDraging", &BoatDrag::isDraging)
       .Property("isUnderWater", &BoatDrag::isUnderWater)
       .Property("onSand", &BoatDrag::onSand)
+      .Property("velocity", [](const BoatDrag& boat) { return boat.rigid->Velocity(); })
       .Action("SetTouchable", &BoatDrag::SetTouchable)
       .Action("StopBoatMove", &BoatDrag::StopBoatMove);
 }
@@ -111,6 +117,7 @@ void BoatDrag::Run(Vec2 to, engine::Listener<> onComplete) {
   isBoatSelected = true;
   if (const auto rope = Owner().GetInChildren<engine::LineRenderer>()) rope->SetEnabled(true);
   JointMove(to, kRunSeconds, 0, true, false);
+  LetHeroEat(false);
   if (bubbles) bubbles->SetActive(true);
   TellParts(&IBoatPart::OnBoatRun);
   LinkCamera(true);
@@ -121,6 +128,7 @@ engine::Routine BoatDrag::HandOver(engine::Listener<> onArrival) {
   co_await engine::Seconds(kRunSeconds);
   onArrival();
   co_await engine::Seconds(kHandOverSeconds);
+  LetHeroEat(true);
   UserPreferences::Instance()->OnMove = false;
   isTouchable = true;
 }
@@ -129,6 +137,7 @@ void BoatDrag::Finish() {
   isTouchable = false;
   isDraging = false;  // the finger's end will not be heard
   isBoatSelected = false;
+  LetHeroEat(false);
   TellParts(&IBoatPart::OnBoatFinish);
 }
 

@@ -2,11 +2,17 @@
 #include "boats/boat/boats_animation.h"
 #include "boats/boats_signals.h"
 #include "boats/constants_boat.h"
+#include "boats/hero/hero.h"
+#include "boats/hero/hero_eat.h"
+#include "boats/hold/drop_to_boat.h"
 #include "vehicles/garage/painting_initializator.h"
 
 namespace Boats::Controllers {
 
 using Game::Games::Boats::BoatDrag;
+using Game::Games::Boats::DropToBoat;
+using Game::Games::Boats::Hero;
+using Game::Games::Boats::HeroEat;
 using Kivo::Utils::Messaging::Signals;
 using Kivo::Utils::Messaging::BoatsSignals::BoatsPaintingSceneLoadedSignal;
 
@@ -33,10 +39,25 @@ class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::Pai
   void OnDisabled() override {
     if (!_view) return;
     _view->SwitchCollider(true);
+    AcceptCargo(true);
     ResetBoatDrag();
   }
 
+  // The hold and the hero's mouth would get between the finger and the paint.
+  static void AcceptCargo(bool accept) {
+    if (const auto hold = DropToBoat::Instance) {
+      hold->EnableCollider(accept);
+      hold->objectsContainer()->SetActive(accept);
+    }
+    if (const auto mouth = HeroEat::instance) {
+      mouth->eatCollider->SetEnabled(accept);
+      mouth->ResetEating();
+    }
+  }
+
   void DisableComponents() {
+    AcceptCargo(false);
+    if (Hero::instance) Hero::instance->Owner().SetActive(true);
     _currentBoatDrag->boatAnimation->boatsAnimator->Rebind();
     _currentBoatDrag->boatAnimation->OnEnableComponents(false);
   }

@@ -1,5 +1,7 @@
 #include "boats/boat/boats_animation.h"
 
+#include "boats/hero/hero.h"
+
 namespace {
 
 constexpr float kFast = 5;  // units a second
@@ -35,6 +37,9 @@ void BoatsAnimation::OnStart() {
 }
 
 void BoatsAnimation::OnBoatReset() {
+  if (const auto hero = Game::Games::Boats::Hero::instance) {
+    hero->velocityForFrighteningAnimation = velocityForHeroFrightening;
+  }
   _finished = false;
   SetEnabled(true);
   OnEnableComponents(true);

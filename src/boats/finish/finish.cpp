@@ -4,6 +4,8 @@
 #include "boats/boat/boats_animation.h"
 #include "boats/camera/link_position_camera.h"
 #include "boats/constants_boat.h"
+#include "boats/hero/hero.h"
+#include "boats/hold/drop_to_boat.h"
 #include "cloud/analytics/app_track.h"
 #include "engine/tween/tween.h"
 #include "framework/prefs/user_preferences.h"
@@ -45,9 +47,26 @@ constexpr float kGlideSeconds = 5.5f;
 constexpr float kFarFromWater = 3;  // from there the glide has two legs
 constexpr float kFirstLegSeconds = 2;
 constexpr float kSecondLegSeconds = 3;
+constexpr float kJumpPower = 3;
+constexpr float kJumpSeconds = 1;
 constexpr float kCameraGlideSeconds = 2;
 constexpr float kPhotoDelay = 3;  // from the jump
 constexpr float kPhotoSeconds = 4;
+
+// Cargo that comes in is let go.
+bool IsBoat(const engine::Collider& other) {
+  const Ref<ObjectDrag> cargo = other.Get<ObjectDrag>();
+  if (!cargo) return other.HasTag(ConstantsBoat::boatTag);
+  if (cargo->joint) cargo->joint->SetEnabled(false);
+  cargo->SetActive(false);
+  return false;
+}
+
+void PlayHeroRandomAnimation() {
+  if (!Hero::instance) return;
+  Hero::instance->SetIntAnimation("random", engine::RandomRange(0, 2));
+  Hero::instance->SetBoolAnimation("isFinish", true);
+}
 
 }  // namespace
 
@@ -66,7 +85,7 @@ ENGINE_COMPONENT(Finish);
 
 void Finish::OnTriggerEnter(engine::Collider& other) {
   const Ref<BoatDrag> boat = other.Get<BoatDrag>();
-  if (isFinish || !boat || !other.HasTag(ConstantsBoat::boatTag)) return;
+  if (!IsBoat(other) || !boat || isFinish) return;
   UserPreferences::Instance()->OnMove = true;
   _onFinish.Dispatch();
   onFinish.Dispatch();
@@ -78,9 +97,11 @@ void Finish::SetBoatOnFinish(BoatDrag& boat) {
   isFinish = true;
   boat.Finish();
   BoatData::instance->fromMiniGame = false;
+  if (DropToBoat::Instance) DropToBoat::Instance->BoatMassReset();
   Start(MoveToFinishPoint(boat));
   LinkPositionCamera::Instance->boatOffsetEnabled = false;
   LinkPositionCamera::Instance->xLimitation = false;
+  if (Hero::instance) Hero::instance->canChangeActivityState = false;
   boat.boatAnimation->ResetState();
 }
 
@@ -102,6 +123,7 @@ engine::Routine Finish::Celebrate(Ref<BoatDrag> boat) {
   UserPreferences& prefs = *UserPreferences::Instance();
   prefs.SetTrackCounter(prefs.TrackCounter() + 1);
 
+  if (Hero::instance) Start(HeroJumpOut(boat));
   if (BoastFinishFireworks::instance) BoastFinishFireworks::instance->StartFireWorks();
   GlideCameraAshore(*boat);
   if (_chest) {
@@ -111,7 +133,18 @@ engine::Routine Finish::Celebrate(Ref<BoatDrag> boat) {
 
   co_await Seconds(kPhotoDelay);
   co_await engine::Until([this] { return !_awaitingSticker; });
+  PlayHeroRandomAnimation();
   co_await TakePhoto(boat);
+}
+
+engine::Routine Finish::HeroJumpOut(Ref<BoatDrag> boat) {
+  const Ref<Hero> hero = Hero::instance;
+  hero->Jump(_heroPosition->Position(), kJumpPower, kJumpSeconds, boat->Owner(), false);
+  co_await Seconds(kJumpSeconds / 2);
+  hero->Owner().SetParent(nullptr);
+  co_await Seconds(kJumpSeconds / 2);
+  hero->SetOnBoatOrder(false);
+  PlayHeroRandomAnimation();
 }
 
 void Finish::GlideCameraAshore(const BoatDrag& boat) {

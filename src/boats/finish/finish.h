@@ -21,6 +21,7 @@ class Finish final : public engine::Component {
   void SetBoatOnFinish(BoatDrag& boat);
   engine::Routine MoveToFinishPoint(engine::Ref<BoatDrag> boat);
   engine::Routine Celebrate(engine::Ref<BoatDrag> boat);
+  engine::Routine HeroJumpOut(engine::Ref<BoatDrag> boat);
   void GlideCameraAshore(const BoatDrag& boat);
   engine::Routine TakePhoto(engine::Ref<BoatDrag> boat);
 

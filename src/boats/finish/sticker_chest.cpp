@@ -1,5 +1,6 @@
 #include "boats/finish/sticker_chest.h"
 
+#include "boats/hero/hero.h"
 #include "boats/ride/boat_scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -120,5 +121,6 @@ void StickerChest::PlayStickerToPaintAnimation() {
 void StickerChest::OnStickerArrived() {
   _sticker->SetActive(false);
   _stickerPoint->SetActive(true);
+  if (const auto hero = Game::Games::Boats::Hero::instance) hero->SetBoolAnimation("isFinish", false);
   CallAfter("GotSticker", kSettleSeconds, &StickerChest::GotSticker);
 }

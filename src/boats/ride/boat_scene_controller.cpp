@@ -1,5 +1,6 @@
 #include "boats/ride/boat_scene_controller.h"
 
+#include "boats/boat/boat_drag.h"
 #include "boats/constants_boat.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/signals/game_signals.h"
@@ -15,6 +16,7 @@ void BoatSceneController::Describe(engine::Type<BoatSceneController>& type) {
       .Field("_freeStickers", &BoatSceneController::_freeStickers)
       .Action("GoVehicleSelectionScene", &BoatSceneController::GoVehicleSelectionScene)
       .Action("GoPaintingScene", &BoatSceneController::GoPaintingScene)
+      .Action("TapBoat", &BoatSceneController::TapBoat)
       .StepOrder(-70);
 }
 ENGINE_COMPONENT(BoatSceneController);
@@ -30,6 +32,10 @@ void BoatSceneController::GoVehicleSelectionScene() {
 
 void BoatSceneController::GoPaintingScene() {
   SceneTransition::Instance()->LoadSceneAddress(std::string(ConstantsBoat::garageScene));
+}
+
+void BoatSceneController::TapBoat() {
+  if (const auto boat = Game::Games::Boats::BoatDrag::instance) boat->OnClick();
 }
 
 bool BoatSceneController::CanGiveFreeSticker() {

@@ -12,6 +12,7 @@ class BoatSceneController final : public engine::Component {
 
   void GoVehicleSelectionScene();
   void GoPaintingScene();
+  void TapBoat();  // the spray button answers as the boat itself does
 
   // The first sticker comes at once and each later one after four rides. A yes restarts that count.
   static bool CanGiveFreeSticker();

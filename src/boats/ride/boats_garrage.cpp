@@ -3,6 +3,8 @@
 #include "boats/boat/boat_data.h"
 #include "boats/camera/link_position_camera.h"
 #include "boats/constants_boat.h"
+#include "boats/hero/hero.h"
+#include "boats/hero/stalking_eyes.h"
 #include "boats/ride/start_button_boats.h"
 #include "engine/input/input.h"
 #include "framework/prefs/user_preferences.h"
@@ -40,6 +42,7 @@ void BoatsGarrage::InitializeBoatFromGarrage() {
   if (!record.currentBoatDrag) return;
   record.currentBoatDrag->SetTouchable(false);
   Start(Select(record.currentBoatDrag));
+  BoatData::ClearBoatDropper();
 }
 
 engine::Routine BoatsGarrage::Select(engine::Ref<BoatDrag> boat) {
@@ -53,7 +56,9 @@ engine::Routine BoatsGarrage::Select(engine::Ref<BoatDrag> boat) {
 }
 
 void BoatsGarrage::OnBoatOut() {
+  if (Hero::instance) Hero::instance->canChangeActivityState = true;
   StartButtonBoats::OnShow.Dispatch();
+  StalkingEyes::OnStartStalking.Dispatch();
   BoatData::instance->onScenePositionY = BoatDrag::instance->yPosition;
 }
 
