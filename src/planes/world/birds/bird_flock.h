@@ -27,7 +27,6 @@ class BirdFlock final : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
-  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   float _flockRadius = 10;

@@ -1,5 +1,6 @@
 #include "planes/world/blocks/block_manager_new.h"
 
+#include "planes/world/own_island.h"
 #include "services/extended_methods.h"
 
 namespace Kivo::Planes::Blocks {
@@ -33,11 +34,7 @@ Ref<Object> BlockManagerNew::GetCurrentBlockHangar() { return instance->Item(ins
 
 void BlockManagerNew::OnCreate() {
   if (!instance) instance = this;
-  if (const Ref<IIslandRecord> record = engine::Find<IIslandRecord>()) {
-    std::erase_if(_prefabs, [&](const BlockItem& item) {
-      return item.islandType != IslandType::None && item.islandType != record->Island();
-    });
-  }
+  DropOtherIslands(_prefabs);
   Init(_prefabs);
 }
 

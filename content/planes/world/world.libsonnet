@@ -1,0 +1,5 @@
+// Everything of the flight's scene that lies around the plane, as a list of objects. docs/planes.md has the map.
+[
+  import 'ground/ground.libsonnet',
+  import 'air/air.libsonnet',
+]

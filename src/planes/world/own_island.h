@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "services/island_type.h"
+
+namespace Kivo::Planes {
+
+// Both islands fly in one scene. This keeps the items that are for everyone, or for the island being played.
+template <class Item>
+void DropOtherIslands(std::vector<Item>& items) {
+  const engine::Ref<IIslandRecord> record = engine::Find<IIslandRecord>();
+  if (!record) return;
+  std::erase_if(items, [&](const Item& item) {
+    return item.islandType != IslandType::None && item.islandType != record->Island();
+  });
+}
+
+}  // namespace Kivo::Planes
