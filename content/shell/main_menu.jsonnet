@@ -1,4 +1,5 @@
 // A sea of islands, seen from the hero's beach. The view is 12 units high.
+local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -57,6 +58,7 @@ local wave = anim.player(6, [
 ]);
 
 kit.scene(address='MainMenu', buildIndex=1, objects=[
+  analytics.container,
   render.camera(6),
   kit.object('EventSystem', { type: 'EventSystem', dragThreshold: 24 }),  // a small finger wobbles as it taps
   screens.controller(isOnMainScene=true),

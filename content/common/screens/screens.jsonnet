@@ -37,7 +37,6 @@ local soon = screens.popup('SoonIsland', null, [
 ], [1000, 760], 'OrvelCore.Common.MainMenu.SoonIslandScreen', closers=['Close', 'Ok']);
 
 screens.documents('common/screens', [
-  screens.gate('ParentGate'),
   screens.notice('ConnectionAlert', 'offline_title', 'offline_text', art.sprite('lost_cloud'), 'OrvelCore.UI.ConnectionAlertScreen'),
   exit,
   processing,

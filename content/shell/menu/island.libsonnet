@@ -1,4 +1,5 @@
 // One island of the menu: its diorama, and all that makes it a button.
+local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local downloads = import 'lib/downloads.libsonnet';
@@ -23,6 +24,7 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
   physics.box([8.8, 7.2], [0, 2.2], trigger=true),
   anim.use(moves),
   sound.sound(island.sound),
+  analytics.island(island.type),
   { type: 'ButtonGame', sceneName: 'Selection_' + island.type },
   {
     type: 'Kivo.Common.FeedbackAnimation',
@@ -33,7 +35,8 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
   },
   {
     type: 'Kivo.Common.IslandClickHandler',
-    _onClickEvent: kit.bind('Download', 'ButtonClick') + kit.bind('.', 'OnJumpMenuItem') + kit.bind('Cheer', 'Play'),
+    _onClickEvent: kit.bind('.', 'SetIslandType') + kit.bind('.', 'SetType')
+                   + kit.bind('Download', 'ButtonClick') + kit.bind('.', 'OnJumpMenuItem') + kit.bind('Cheer', 'Play'),
   },
   { type: 'MenuItemController', animator: '.', Things: ['Visitors/' + id for id in visitors] },
   { type: 'Kivo.Common.Swipe.SwipeBendMainMenu', _menuSwipe: '..', _easingCurve: [[0, 0], [0.3, 0.3], [1, 1]] },

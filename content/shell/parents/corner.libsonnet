@@ -20,7 +20,10 @@ local star = ui.box('RateStar', ui.at([-270, -100], 140, 'topRight'), [
 
 [
   ui.canvas('Parents', components=analytics.buttons(settings='ParentsButton'), children=[
-    ui.iconButton('ParentsButton', ui.corner('topRight', 140), 'parents', 'violet', screens.open, components=screens.opener('ForParents')),
+    ui.iconButton('ParentsButton', ui.corner('topRight', 140), 'parents', 'violet', screens.open, components=[
+      screens.opener('ForParents'),
+      analytics.abTest('parents_icon', { family: [], gear: kit.setActive('Icon', false) + kit.setActive('GearIcon') }),
+    ], children=ui.image('GearIcon', ui.at([0, 2], 87), 'icon_gear', active=false)),
     star,
   ]),
   kit.object('Consent', { type: 'OrvelCore.UI.PrivacyPolicyAlertProxy', _privacyPolicyAlertScreen: screens.id('PrivacyAlert') }),

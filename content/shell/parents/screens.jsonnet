@@ -1,4 +1,4 @@
-// The parents area, the consent with its two texts, and the gates in front of the store.
+// The parents area and its gate, the consent with its two texts, and the gates in front of the store.
 local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -49,6 +49,7 @@ local text(name, term, type) = screens.popup(name, term + '_title', screens.page
 local rateGate(name, type) = screens.gate(name, type, 'rate_title', 'rate_hint', 'star', components=analytics.rateGate);
 
 screens.documents('shell/parents', [
+  screens.gate('ParentGate', components=analytics.parentGate),
   parents,
   import 'shell/parents/settings.libsonnet',
   consent,

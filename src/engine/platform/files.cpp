@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Change {
   fs::path path;
-  std::optional<std::string> bytes;  // none removes the file
+  ByteMaker bytes;  // none removes the file
   std::optional<SaveStep> failAt;
   std::vector<SaveCallback> callbacks;
   std::error_code error;
@@ -48,7 +48,7 @@ class Files {
 
   void FailAt(std::optional<SaveStep> step) { _failAt = step; }
 
-  void Submit(const fs::path& path, std::optional<std::string> bytes, SaveCallback done) {
+  void Submit(const fs::path& path, ByteMaker bytes, SaveCallback done) {
     if (!_worker.joinable()) _worker = std::jthread([this](std::stop_token stop) { Work(stop); });
     const std::scoped_lock lock(_mutex);
     const auto waiting = std::ranges::find(_waiting, path, &Change::path);
@@ -104,7 +104,7 @@ class Files {
       _waiting.pop_front();
       lock.unlock();
       if (change.bytes) {
-        change.error = ReplaceFile(change.path, *change.bytes, change.failAt);
+        change.error = ReplaceFile(change.path, change.bytes(), change.failAt);
       } else {
         fs::remove(change.path, change.error);
       }
@@ -138,12 +138,13 @@ const fs::path& DataFolder() { return Service<Files>().Folder(); }
 fs::path CacheFolder() { return DataFolder() / "cache"; }
 
 std::optional<std::string> LoadFile(const fs::path& path) {
-  return Service<Files>().Ask(path, [](const Change& change) { return change.bytes; }, ReadWholeFile);
+  const auto bytesOf = [](const Change& change) { return change.bytes ? std::optional(change.bytes()) : std::nullopt; };
+  return Service<Files>().Ask(path, bytesOf, ReadWholeFile);
 }
 
 bool FileExists(const fs::path& path) {
   return Service<Files>().Ask(
-      path, [](const Change& change) { return change.bytes.has_value(); },
+      path, [](const Change& change) { return change.bytes != nullptr; },
       [](const fs::path& file) {
         std::error_code error;
         return fs::is_regular_file(file, error);
@@ -151,10 +152,14 @@ bool FileExists(const fs::path& path) {
 }
 
 void SaveFile(const fs::path& path, std::string bytes, SaveCallback done) {
-  Service<Files>().Submit(path, std::move(bytes), std::move(done));
+  Service<Files>().Submit(path, [bytes = std::move(bytes)] { return bytes; }, std::move(done));
 }
 
-void RemoveFile(const fs::path& path) { Service<Files>().Submit(path, std::nullopt, {}); }
+void SaveLargeFile(const fs::path& path, ByteMaker makeBytes) {
+  Service<Files>().Submit(path, std::move(makeBytes), {});
+}
+
+void RemoveFile(const fs::path& path) { Service<Files>().Submit(path, nullptr, {}); }
 
 void FlushFiles() {
   Service<Files>().WaitUntilIdle();

@@ -27,6 +27,9 @@ using SaveCallback = std::function<void(bool saved)>;
 // Replaces the file on the worker thread, making its folders; only the user can read it. A failure is logged as an
 // error and leaves the old file. Saves that wait for one file are merged, and all hear how the last one went.
 void SaveFile(const std::filesystem::path& path, std::string bytes, SaveCallback done = {});
+// The same for bytes that take too long to make in a frame. The maker may run on any thread, so it owns all it reads.
+using ByteMaker = std::function<std::string()>;
+void SaveLargeFile(const std::filesystem::path& path, ByteMaker makeBytes);
 void RemoveFile(const std::filesystem::path& path);
 
 // Waits for the worker and reports its results. The engine calls it at pause and quit.

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/core/scope_exit.h"
 #include "framework/prefs/bin_msg.h"
@@ -159,11 +160,14 @@ class Decoder {
   }
 
   Table GetHashtable(std::size_t count) {
+    constexpr std::size_t kShortTable = 32;
     Check(count <= data.size() / 2);
     Table table;
+    std::unordered_set<std::string> textKeys;  // spares a long table the search for each key
     for (std::size_t i = 0; i < count; ++i) {
       Value key = Get();
-      table.Set(std::move(key), Get());
+      const bool isNew = count > kShortTable && key.As<std::string>() && textKeys.insert(*key.As<std::string>()).second;
+      isNew ? table.Append(std::move(key), Get()) : table.Set(std::move(key), Get());
     }
     return table;
   }

@@ -17,9 +17,11 @@ void Table::Set(Value key, Value value) {
   if (Value* existing = Find(key)) {
     *existing = std::move(value);
   } else {
-    _entries.push_back({std::move(key), std::move(value)});
+    Append(std::move(key), std::move(value));
   }
 }
+
+void Table::Append(Value key, Value value) { _entries.push_back({std::move(key), std::move(value)}); }
 
 void Table::Erase(const Value& key) {
   std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; });

@@ -94,6 +94,7 @@ class Table {
   const Value* Find(const Value& key) const;
   Value* Find(const Value& key);
   void Set(Value key, Value value);
+  void Append(Value key, Value value);  // without the search, for a key that is known to be new
   void Erase(const Value& key);
 
   std::size_t size() const;

@@ -1,7 +1,6 @@
 #include "services/device/device_properties.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/platform/device.h"
 #include "framework/prefs/user_preferences.h"
@@ -30,12 +29,13 @@ std::string GetDeviceId() {
   return id;
 }
 
-std::string GetAndroidId() {
+std::string GetAndroidId() { return NewGuid(engine::Random::Shared()); }
+
+std::string NewGuid(engine::Random& random) {
   constexpr std::string_view kDigits = "0123456789abcdef";
   std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";  // the 4 and the y, from 8 to b, mark a random GUID
   for (char& place : guid) {
-    if (place == 'x' || place == 'y')
-      place = kDigits[place == 'x' ? engine::RandomRange(0, 16) : engine::RandomRange(8, 12)];
+    if (place == 'x' || place == 'y') place = kDigits[place == 'x' ? random.Range(0, 16) : random.Range(8, 12)];
   }
   return guid;
 }

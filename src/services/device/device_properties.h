@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/random.h"
+
 // Who and where the device is, for the cloud and the analytics.
 namespace OrvelCore::Utils::DeviceData::DeviceProperties {
 
@@ -16,6 +18,7 @@ const std::string& DeviceCountry();
 // Both make a new GUID; the first also logs it.
 std::string GetDeviceId();
 std::string GetAndroidId();
+std::string NewGuid(engine::Random& random);
 // The system's own identifier, which the app never sends.
 std::string GetAndroidIdNative();
 

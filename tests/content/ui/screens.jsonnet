@@ -33,5 +33,6 @@ local dots = kit.times(8, function(i) 'Dot' + i);
 ] + screens.documents('fixtures/screens', labels=null, screens=[
   screens.popup('Guarded', 'gate_title', [], fields={ _isThroughParentGate: true }),
   screens.popup('Online', 'gate_title', [], fields={ _needConnectionCheckout: true, _showType: 'Move' }),
+  screens.gate('ParentGate'),
   screens.gate('PatientGate', fields={ _mayUpdateOnFail: true }),
 ])
