@@ -10,6 +10,8 @@ local follows(x=true, y=true) = { type: 'Game.Reusable.LinkPos.LinkPosition', ta
 {
   layout: layout,
   cameraComponents: [],
+  cameraChildren: [],
+  boat(spec):: { components: [], children: [], fields: {} },
   objects: [
     kit.object('Sky', [render.sky([64, 40]), follows(y=false)], position=[0, 20]),
     kit.object('Horizon', follows(y=false), position=[0, layout.horizon], children=[

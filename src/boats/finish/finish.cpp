@@ -78,7 +78,7 @@ void Finish::Describe(engine::Type<Finish>& type) {
       .Field("_onFinish", &Finish::_onFinish)
       .Field("_chest", &Finish::_chest)
       .Field("_photoZoom", &Finish::_photoZoom)
-      .Field("_photoLift", &Finish::_photoLift)
+      .Field("_photoOffset", &Finish::_photoOffset)
       .Property("isFinish", [](const Finish&) { return isFinish; });
 }
 ENGINE_COMPONENT(Finish);
@@ -151,9 +151,8 @@ void Finish::GlideCameraAshore(const BoatDrag& boat) {
   LinkPositionCamera& camera = *LinkPositionCamera::Instance;
   _cameraPosition->SetPosition(boat.Owner().Position());
   camera.SetTarget(*_cameraPosition, true);
-  camera.ChangeYOffset(_photoLift);
   camera.ZoomOut(camera.Zoom(), _photoZoom, kCameraGlideSeconds);
-  engine::tween::Move(*_cameraPosition, _heroPosition->Position(), kCameraGlideSeconds);
+  engine::tween::Move(*_cameraPosition, _heroPosition->Position() + _photoOffset, kCameraGlideSeconds);
 }
 
 engine::Routine Finish::TakePhoto(Ref<BoatDrag> boat) {

@@ -31,8 +31,8 @@ class Finish final : public engine::Component {
   engine::Curve _boatMoveCurve;
   engine::ActionEvent _onFinish;
   engine::Ref<StickerChest> _chest;
-  float _photoZoom = 5;  // the camera's size, and how far it rises, once the hero is ashore
-  float _photoLift = 0;
+  float _photoZoom = 5;          // the camera's size once the hero is ashore
+  engine::Vec3 _photoOffset{0};  // from the hero to what the camera then follows, so that the boat is in the picture
 
   bool _awaitingSticker = false;
 };

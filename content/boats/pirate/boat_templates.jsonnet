@@ -1,0 +1,1 @@
+[boat.template('Pirate_Boats') for boat in import 'fleet.libsonnet']

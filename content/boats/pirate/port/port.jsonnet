@@ -1,0 +1,33 @@
+// A hideout in a sea cave, beside a beach.
+local anim = import 'lib/animation.libsonnet';
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local port = import 'lib/port.libsonnet';
+local render = import 'lib/render.libsonnet';
+
+local art = kit.sheet(import 'art.sheet');
+local put(id, x, life={}) = diorama.put(art, id, x, port.deck - 0.1, life=life);
+
+port.port(
+  'PortPirate',
+  art,
+  life={ sign: anim.idle.sway(4, 3) },
+  scenery=[
+    kit.object('Crag', render.ground([[-22, -0.5], [-18, 2], [-14.5, 2.4], [-11, 4.4], [-8, 3.6], [-5, 4.2]], -0.6, '#a3e0a8', '#7fcf98')),
+    diorama.palm(-19, -0.4, 1.7),
+    diorama.palm(-12.6, -0.4, -1.5),
+    put('lookout', -21.6, { flag: [anim.idle.sway(7, 1.2), anim.idle.breathe(0.14, 0.8)] }),
+    particles.smoke('Cooking', { sortingOrder: 0 }) { position: [-8.9, 3.7], scale: 0.7 },
+    put('wreck_hut', -9.9),
+    put('kegs', -14.4),
+    put('gold', -16.3),
+    put('cannon', -18.8),
+    diorama.gull(-16, 4.8),
+  ],
+  land=kit.object('Beach', render.ground(
+    [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck]], -8.4, '#ffe6a8', '#e5b877',
+    strips=[render.strip(0.22, top=0, color='#fff3cf')],
+  )),
+  pier=[put('arch', -29.2, { lanterns: anim.idle.breathe(0.1, 1.9) }), diorama.put(art, 'pier', -29.6, port.deck)],
+)

@@ -1,0 +1,1 @@
+(import 'lib/boat.libsonnet').selectionScene('BoatPirate', 'pirate', import 'fleet.libsonnet')

@@ -1,0 +1,1 @@
+[boat.template('Standart_Boats') for boat in import 'fleet.libsonnet']

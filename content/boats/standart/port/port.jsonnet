@@ -1,0 +1,32 @@
+// A seaside town on a stone quay.
+local anim = import 'lib/animation.libsonnet';
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local port = import 'lib/port.libsonnet';
+local render = import 'lib/render.libsonnet';
+
+local art = kit.sheet(import 'art.sheet');
+local put(id, x, life={}) = diorama.put(art, id, x, port.deck, life=life);
+local quay(name, height, renderer) = kit.object(name, renderer, position=[-14.5, port.deck - height / 2]);
+
+port.port(
+  'PortSeaport',
+  art,
+  life={ lifebelt: anim.idle.sway(5, 2.8) },
+  scenery=[
+    kit.object('Hill', render.ground([[-23.5, -0.5], [-19, 2.4], [-13, 3.3], [-8, 2.6], [-4.6, 2]], -0.6, '#a8e6a0', '#8fd98c')),
+    [diorama.tree(x, port.deck, 1.5) for x in [-19.3, -6.2]],
+    put('lighthouse', -21.8, { beacon: anim.idle.pulse(0.3, 2) }),
+    put('clock_house', -17),
+    put('gabled', -12.9),
+    put('fish_shop', -9.2),
+    put('barrels', -15),
+    diorama.gull(-19, 4.6),
+    diorama.gull(-10, 4.9, 0.8),
+  ],
+  land=[
+    quay('Quay', 8, render.tiled(art.sprite('stones'), [19, 8])),
+    quay('Kerb', 0.36, render.sliced('common/ui#rounded', [19.4, 0.36], color='#ebe8f7')),
+  ],
+  pier=[put('arch', -29.2, { bunting: anim.idle.breathe(0.1, 1.9) }), put('pier', -29.6)],
+)

@@ -1,0 +1,1 @@
+(import 'lib/boat.libsonnet').selectionScene('BoatStandart', 'sailor', import 'fleet.libsonnet')

@@ -1,0 +1,145 @@
+// A boat, from its drawing. docs/boats.md lists what the sheet holds.
+local cargo = import 'boats/cargo/cargo.libsonnet';
+local layout = import 'boats/ride/layout.libsonnet';
+local sea = import 'boats/sea/sea.libsonnet';
+local analytics = import 'lib/analytics.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local hero = import 'lib/hero.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local render = import 'lib/render.libsonnet';
+local selection = import 'lib/selection.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local fittings = kit.sheet(import 'boats/fleet/fittings.sheet');
+local type(name) = 'Game.Games.Boats.' + name;
+
+local behindHero = -30;  // orders within the boat; the hero is at -20, the load at -6 and the hull at 0
+local seatScale = 1.15;
+local waterLine = layout.waterLine - layout.afloat;
+
+// What floats, the same for every boat so that they all handle alike. It displaces less than an overloaded hold weighs.
+local hull = [[-3.2, 0.5], [-2.9, -0.5], [-2.4, -0.78], [2.2, -0.78], [2.9, -0.45], [3.4, 0.5]];
+
+local idleLife = {
+  Flag: [anim.idle.sway(7, 1.1), anim.idle.breathe(0.14, 0.7)],
+  Fronds: anim.idle.sway(5, 2.6),
+  Eye: anim.idle.blink(),
+};
+
+// One stroke of whatever drives it, of which a boat has some.
+local stroke(way) = anim.optional([
+  anim.repeat(3, anim.scale('Screw', y=[1, -1, 1])),
+  anim.turn('Paddle', anim.linear([0, -180 * way])),
+  anim.sway('Tail', 12),
+  anim.sway('Oar', 22),
+  anim.sway('Oar2', 22),
+]);
+local toot = anim.layer('Toot', {
+  Idle: anim.state(),
+  Toot: anim.once(0.55, anim.squash('boat', 0.07)) + anim.on('Toot', fade=0) + anim.next('Idle'),
+}, additive=true);
+local animator = anim.animator({
+  Idle: anim.loop(7, stroke(1)) + anim.to('Moving', 'Moving == true', fade=0),
+  Moving: anim.loop(1.1, stroke(1)) + anim.to('Fast', 'Fast == true', fade=0) + anim.to('Reverse', 'Reverse == true', fade=0)
+          + anim.to('Idle', 'Moving == false', fade=0),
+  Fast: anim.loop(0.6, stroke(1)) + anim.to('Moving', 'Fast == false', fade=0),
+  Reverse: anim.loop(0.7, stroke(-1)) + anim.to('Moving', 'Reverse == false', fade=0),
+}, layers=[toot]);
+
+local picture(art, more={}) = art.rig('boat', {
+  [id]: { components: idleLife[id] }
+  for id in std.objectFields(idleLife)
+  if art.has(id)
+} + {
+  [id]: { omit: true }
+  for id in ['Hero', 'Hold', 'Rope', 'Bird', 'Smoke', 'Propeller']
+  if art.has(id)
+} + {
+  back: {
+    order: behindHero,
+    children: [
+      fittings.object('helm', kit.sub(kit.add(art.place('Hero'), hero.wheel), art.place('back')), behindHero),
+      if art.has('Propeller') then fittings.object('propeller', art.place('Propeller', 'back'), behindHero, name='Screw'),
+    ],
+  },
+} + more);
+
+// Around the hull, the hero and the sail: all that a child would call the boat.
+local reach(art) =
+  local points = art.outline('body');
+  local top = std.foldl(function(best, point) if point[1] > best[1] then point else best, points, [0, 3.2]);
+  [[-3.7, 2.4], [-3.6, -1.3], [3.6, -1.3], [3.7, 2.4], [top[0] + 1, top[1]], [top[0] - 1, top[1]]];
+
+local root(name, art, motor, horn) =
+  local effects = sea.boat({ motor: motor, length: 7, stern: [-3.2, waterLine], bow: [3.1, waterLine] });
+  local smokes = art.has('Smoke');
+  kit.object(name, tag='Boat', layer='Boat', components=[
+    render.group(-5),
+    physics.body(1.5, { linearDrag: 0.8, angularDrag: 3 }),
+    physics.polygon(hull, fields={ friction: 0.1 }),
+    physics.targetJoint(10),
+    animator,
+    {
+      type: 'BoatView',
+      _bodySprite: 'body',
+      _boatMast: 'Reach',
+      paintingScenePosition: [0, 0],
+      boatScenePosition: [0, layout.afloat, 0],
+    },
+    {
+      type: type('BoatDrag'),
+      hasMotor: motor != null,
+      yPosition: layout.afloat,
+      _centerOfMass: 'Ballast',
+      heroPosition: 'Seat',
+      ropePosition: 'Cleat',
+      birdPlace: 'Perch',
+      _onClick: kit.bind('Horn', 'Play') + kit.bind('.:Animator', 'SetTrigger', 'Toot') + kit.bind('Fountain', 'Play'),
+    } + effects.fields,
+    { type: type('BoatRotation') },
+    { type: type('DragForceController') },
+    { type: type('DragFrequencyRegulator') },
+    {
+      type: 'BoatsAnimation',
+      boatsAnimator: '.',
+      parametrMoving: 'Moving',
+      parametrFastMoving: 'Fast',
+      parametrReverse: 'Reverse',
+      particle: if smokes then ['Smoke'],
+      _disableEmissionOnFinish: true,
+      canOffParticleUnderWater: true,
+      velocityForHeroFrightening: 9,
+    },
+    { type: 'BoatClick' },
+    analytics.paintedVehicle,
+    effects.components,
+  ], children=[
+    picture(art, { body: { components: physics.polygon(art.outline('body'), trigger=true) } }),
+    kit.object('Seat', position=art.place('Hero'), scale=seatScale),
+    cargo.hold(art.place('Hold')),
+    // On the layer that neither the water nor the sand touches.
+    kit.object('Reach', physics.polygon(reach(art), trigger=true), position=[0, 0, 0.1], layer='Stowed'),
+    kit.object('Ballast', position=[0, 0.5]),
+    kit.object('Cleat', position=art.place('Rope')),
+    kit.object('Perch', position=art.place('Bird')),
+    kit.object('Horn', sound.source(horn)),
+    particles.splash('Fountain', { direction: 60, startSpeed: [6, 11] }) { position: art.place('Rope') },
+    if smokes then particles.smoke('Smoke', { rateOverDistance: 0.6, sortingOrder: behindHero - 1 }) { position: art.place('Smoke') },
+    effects.children,
+  ]);
+
+{
+  // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap.
+  boat(name, art, horn, motor=null):: {
+    template(folder):: kit.template(root(name, art, motor, horn), folder + '/' + name + '.prefab'),
+    choice:: selection.vehicle(name, picture(art), [-3.9, -0.75, 7.8, 5.6], horn),
+  },
+
+  selectionScene(islandType, costume, boats):: selection.scene(
+    islandType,
+    { type: 'BoatData', _heroAsset: cargo.hero(costume), _trackSceneName: 'Boats' },
+    [each.choice for each in boats],
+  ),
+}

@@ -1,0 +1,83 @@
+// A port: one template that stands at both ends of the route. The boat leaves from the boathouse at its origin, and
+// arrives from the left at its pier. docs/boats.md lists what the sheet holds.
+local chest = import 'boats/ride/chest.libsonnet';
+local layout = import 'boats/ride/layout.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local deck = -0.3;  // the height of the pier and of the land
+local orders = { scenery: -34, land: -30, pier: -24, inside: -9, doors: -6 };
+local fromFloorToSky(x, width) = [x, layout.bottom, width, 24 - layout.bottom];
+
+local swing(keys) = [anim.scale(door, x=keys) for door in ['door_left', 'door_right']];
+local boathouse(art, life) = kit.object('Boathouse', {
+  type: 'Game.Games.Boats.BoatsGarrage',
+  _boatRunPosition: 'RunTo',
+  _garageDoor: 'House',
+  _wall: 'Wall',
+  _onOpen: kit.bind('Creak', 'Play'),
+}, [
+  kit.object('House', anim.animator({
+    Idle: anim.state(),
+    Garage_Open: anim.once(0.8, swing([[0, 1], [0.7, 0.02], [0.85, 0.09], [1, 0.06]])),
+    Garage_Close: anim.once(1.6, swing([[0.3, 0.06], [0.8, 1], [0.9, 0.96], [1, 1]])) + anim.event(0.75, 'Play', part='Slam'),
+  }), [
+    art.rig('boathouse', { [id]: { components: life[id] } for id in std.objectFields(life) } + { inside: { order: orders.inside } }, order=orders.doors),
+    kit.object('Slam', sound.source('knock_wood')),
+  ]),
+  kit.object('Creak', sound.source('door')),
+  kit.object('RunTo', position=[9.5, layout.afloat]),
+  kit.object('Wall', physics.boxAround(fromFloorToSky(-9, 4), fields={ friction: 0 }), position=[0, 0, 9], active=false),
+]);
+
+local fireworks(name, x, delay) = kit.extend(
+  particles.fireworks(name, { startDelay: delay, sortingOrder: orders.scenery - 1 }) { position: [x, -1], active: false },
+  anim.animator({ Idle: anim.loop(1.4) + anim.event(0.6, 'PlayRandomSound', part='Bang') }),
+  kit.object('Bang', sound.sound(clips=['firework', 'firework_2'], volume=0.6)),
+);
+local party = [
+  fireworks('Rockets0', -35, 0),
+  fireworks('Rockets1', -29.5, 0.3),
+  fireworks('Rockets2', -24, 0.75),
+  kit.extend(particles.confetti('Confetti', { playOnEnable: true, startDelay: 1.2 }) { position: [-27.5, deck], active: false }, sound.source('cheer', play=true)),
+];
+
+local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
+  physics.boxAround(fromFloorToSky(-52, 26), trigger=true),
+  {
+    type: 'Game.Games.Boats.Finish',
+    _boatPosition: 'Berth',
+    _heroPosition: 'Landing',
+    _cameraPosition: 'Lookout',
+    _boatMoveCurve: [[0, 0, 2.2, 2.2], [1, 1, 0, 0]],
+    _chest: 'Treasure',
+    _onFinish: kit.bind('Welcome', 'Play'),
+    _photoZoom: 6,
+    _photoOffset: [-1.7, 4.2],
+  },
+]);
+
+{
+  deck:: deck,
+
+  // `land` lies from x = -24 to the boathouse, with `scenery` behind it; both are lists of objects, back to front.
+  // `pier` reaches from x = -29.6 to the land. `life` gives components to parts of the boathouse, by id.
+  port(name, art, land, scenery, pier, life={})::
+    local layer(name, order, things) = kit.object(name, { type: 'SortingGroup', sortingOrder: order }, things);
+    kit.template(address=name, root=kit.object(name, { type: 'BoastFinishFireworks', partciles: [each.name for each in party] }, [
+      layer('Scenery', orders.scenery, scenery),
+      layer('Land', orders.land, land),
+      layer('Pier', orders.pier, pier),
+      boathouse(art, life),
+      finish,
+      kit.object('Berth', position=[-33.1, layout.afloat]),
+      kit.object('Landing', position=[-27.4, deck]),
+      kit.object('Lookout'),
+      kit.object('Welcome', sound.source('fanfare')),
+      chest { position: [-24.6, deck] },
+      party,
+    ])),
+}
