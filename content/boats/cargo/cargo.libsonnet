@@ -4,8 +4,14 @@ local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local ui = import 'lib/ui.libsonnet';
 
 local parts = kit.sheet(import 'parts.sheet');
+
+local islandButton(name, icon, color) = ui.box(name, ui.corner('topRight'), active=false, components=[
+  ui.picture('button_' + color, tappable=true),
+  ui.button(),
+], children=ui.image('Icon', ui.fill([32, 36, 32, 28]), icon, components=anim.idle.pulse(0.07)));
 
 {
   // A child of the boat: a crate, whose middle is at `position`. It wants 2.3 units between it and the hero's seat.
@@ -32,6 +38,12 @@ local parts = kit.sheet(import 'parts.sheet');
     type: 'Game.Reusable.Touchable.TouchSystem',
     touchMask: ['Default', 'Boat', 'Cargo', 'Stowed'],
   }),
+
+  // For the ride's canvas; IslandsGeneration shows them.
+  islandButtons: [
+    islandButton('OpenIsland', 'boats/cargo/parts#icon_island', 'green'),
+    islandButton('CloseIsland', 'boats/cargo/parts#icon_sail', 'blue'),
+  ],
 
   // Addresses.
   hero(costume):: 'boats/cargo/hero_' + costume,

@@ -4,6 +4,7 @@
 #include "boats/boats_signals.h"
 #include "boats/islands/island_layout.h"
 #include "boats/ride/boats_manager.h"
+#include "boats/touch/on_object_click.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
 #include "services/scenery/markers.h"
@@ -138,6 +139,25 @@ void IslandsGeneration::HandleIsland(engine::Object& copy) {
   if (!island) return;
   island->onOpen.AddListener(this, [this] { _onOpen.Dispatch(); });
   island->onClose.AddListener(this, [this] { _onClose.Dispatch(); });
+  if (const auto zone = copy.GetInChildren<OnBoatDetected>()) WireButtons(*island, *zone);
+}
+
+void IslandsGeneration::WireButtons(Island& island, OnBoatDetected& zone) {
+  const auto show = [this, &zone] { ShowButtons(zone.boatIn); };
+  for (engine::ActionEvent* change : {&zone._onBoatEnter, &zone._onBoatExit, &island.onOpen, &island.onClose}) {
+    change->AddListener(this, show);
+  }
+  _openButton->onClick.AddListener(&zone, [&zone, click = island.Get<OnObjectClick>()] {
+    if (zone.boatIn) click->OnClick();
+  });
+}
+
+// The three share one corner of the screen.
+void IslandsGeneration::ShowButtons(bool atIsland) {
+  const bool open = bool(Island::opened);
+  _closeButton->Owner().SetActive(open);
+  _openButton->Owner().SetActive(atIsland && !open);
+  _sprayButton->SetActive(!atIsland && !open);
 }
 
 }  // namespace Game::Games::Boats::Water

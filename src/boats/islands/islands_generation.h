@@ -3,6 +3,7 @@
 #include "boats/islands/island.h"
 #include "boats/islands/island_edges.h"
 #include "boats/islands/random_generation_off_islands.h"
+#include "boats/zones/on_boat_detected.h"
 #include "engine/content/addressing.h"
 #include "engine/ui/controls/control.h"
 
@@ -65,6 +66,8 @@ class IslandsGeneration final : public engine::Component {
   void OnPortListInstantiated();
   void Generate(const PortPrefabs& port);
   void HandleIsland(engine::Object& copy);
+  void WireButtons(Island& island, OnBoatDetected& zone);
+  void ShowButtons(bool atIsland);
 
   std::vector<IslandGeneratorPrefab> _prefabsLists;
   float _distance = 100;                 // nothing is placed unless it is above 0

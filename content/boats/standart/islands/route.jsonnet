@@ -1,0 +1,84 @@
+// The islands between the seaport and its finish.
+local cargo = import 'boats/cargo/cargo.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local route = import 'lib/route_island.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local behind = { sortingOrder: route.orders.goods };
+local hop = anim.once(0.7, anim.hop('.'));
+
+local farm = route.island(
+  'IslandFarm',
+  kit.sheet(import 'farm.sheet'),
+  voice=sound.animal('mouse'),
+  goods={
+    Bough: route.shelf(['apple']),
+    LeftBasket: route.shelf(['carrot', 'cheese']),
+    RightBasket: route.shelf(['strawberry', 'watermelon']),
+  },
+  toys={
+    Sails: { sound: 'ratchet', idle: anim.loop(9, anim.spin('.', -1)), tapped: anim.once(1.6, anim.turn('.', [0, -720])) },
+    Crown: { sound: 'rustle', idle: anim.loop(4, anim.sway('.', 2)), tapped: anim.once(0.8, anim.wiggle('.', 6)), burst: particles.leaves('Leaves') { position: [0, 1] } },
+    Hen: { sound: sound.animal('hen'), idle: anim.loop(3, anim.during(0.5, 0.8, anim.turn('.', [0, 30, 12, 30, 0]))), tapped: hop },
+  },
+);
+
+local lighthouse = route.island(
+  'IslandLighthouse',
+  kit.sheet(import 'lighthouse.sheet'),
+  voice=sound.animal('seal'),
+  goods={
+    LeftBench: route.shelf(['lifebuoy', 'duck']),
+    RightBench: route.shelf(['spyglass', 'bottle']),
+    Barrel: route.shelf(['anchor', 'apple', 'cheese']),
+  },
+  toys={
+    Tower: { sound: 'horn_ship', tapped: anim.once(0.8, anim.squash('.', 0.06)), burst: particles.twinkle('Flash') { position: [0, 4.8] } },
+    Gull: { sound: sound.animal('seagull'), idle: anim.loop(2.6, anim.breathe('.', 0.05)), tapped: hop },
+  },
+  parts={
+    Beam: { components: anim.player(7, anim.flip('.', anim.linear([0, 360]))) },
+    Bunting: { components: anim.idle.bob(0.04) },
+    Smoke: { children: particles.smoke('Puffs', behind) { scale: 0.7 } },
+  },
+  foot=['#a3a5cf', '#8386b8'],
+);
+
+local iceberg = route.island(
+  'IslandIceberg',
+  kit.sheet(import 'iceberg.sheet'),
+  voice=sound.animal('penguin'),
+  goods={
+    Top: route.chute(['ice_lolly', 'strawberry']),
+    LeftTub: route.shelf(['ice_cream']),
+    RightTub: route.shelf(['ice_lolly', 'lollipop']),
+  },
+  toys={
+    Cone: { sound: 'jelly', idle: anim.loop(3.4, anim.sway('.', 2)), tapped: anim.once(0.9, [anim.wiggle('.', 8), anim.squash('.', 0.15)]), burst: particles.stars('Stars') { position: [0, 3] } },
+    Snowman: { sound: 'boing', idle: anim.loop(3, anim.sway('.', 3)), tapped: hop, burst: particles.puff('Powder') },
+  },
+  parts={ Snow: { children: particles.snow('Flakes', behind { radius: 5.5, rateOverTime: 4, startLifetime: [4, 5] }) } },
+  foot=['#b5e3fa', '#7fc2ee'],
+);
+
+local beach = route.island(
+  'IslandBeach',
+  kit.sheet(import 'beach.sheet'),
+  voice=sound.animal('hippo'),
+  goods={
+    TowelLeft: route.shelf(['ball', 'duck']),
+    TowelMiddle: route.shelf(['bucket', 'starfish', 'shell']),
+    TowelRight: route.shelf(['watermelon', 'coconut']),
+  },
+  toys={
+    Castle: { sound: 'ta_da', tapped: anim.once(0.7, anim.squash('.', 0.06)), burst: particles.confetti('Confetti', particles.burst(30)) { position: [0, 4], scale: 0.6 } },
+    Parasol: { sound: 'flap', idle: anim.loop(4, anim.sway('.', 1.2)), tapped: anim.once(0.9, anim.wiggle('.', 7)) },
+    Crab: { sound: sound.animal('crab'), idle: anim.loop(5, [anim.move('.', x=anim.wave(0.5)), anim.sway('.', 4, 10)]), tapped: hop },
+  },
+  parts={ Kite: { components: anim.idle.sway(4, 5) }, Pennant: { components: anim.idle.sway(8, 1.4) } },
+  ground=0.7,
+);
+
+route.route(cargo.islandList('standart'), 'PortSeaport', [farm, lighthouse, iceberg, beach])

@@ -1,0 +1,156 @@
+// An island of the boats' route, from one sheet. docs/cargo.md says what the sheet must hold.
+local islander = import 'boats/cargo/islander.libsonnet';
+local kinds = import 'boats/cargo/kinds.libsonnet';
+local sea = import 'boats/sea/layout.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local render = import 'lib/render.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local shared = kit.sheet(import 'boats/cargo/parts.sheet');
+
+local offshore = sea.horizon - 0.8;  // the waterline of a closed island
+local orders = { seabed: islander.order - 2, land: islander.order - 1, goods: islander.order + 1, front: islander.order + 2 };
+local view = { centre: [-3.2, 3], size: 6.5, left: -13.6, right: 7 };
+local berth = [-9.2, 0.5];
+
+local templates(names) = ['@' + kinds.address(kind) for kind in names];
+local stock(names) = {
+  _prefabs: templates(names),
+  _hiddenOrder: orders.goods,
+  _onShelfOrder: orders.goods,
+  _onShelfRotation: -8,
+  _onAdd: kit.bind('Islander', 'SetTrigger', 'Give'),
+};
+
+local bubble(pictures) = kit.object('Cloud', [
+  shared.renderer('bubble', orders.front, color=[1, 1, 1, 0]) { enabled: false },
+  { type: 'SpeechBubble', _pictures: ['Wish_' + kind for kind in pictures] },
+  anim.idle.bob(0.08),
+], [
+  kit.object('Wish_' + kind, [kit.renderer(kinds.sprite(kind), orders.front), anim.idle.sway(6, 2)], scale=0.72, active=false)
+  for kind in pictures
+]);
+
+// The island's foot, which only shows from close by.
+local seabed(colors) =
+  local slope(inset, color, bottomColor) = render.ground(
+    [[-10.5 + 2 * inset, -8], [-8.2 + 1.5 * inset, -3.9], [-6.9 + inset, -1.5], [-5.9 + inset, -0.1], [0, 0.1], [6.2 - inset, -0.1], [7.3 - inset, -1.6], [8.8 - 1.5 * inset, -4], [11 - 2 * inset, -8]],
+    bottom=-8.5, color=color, bottomColor=bottomColor, order=orders.seabed
+  );
+  local life = [['weed', -6.3, -2.9], ['coral', -4.2, -2.5], ['pebbles', -2.2, -1.5], ['weed', -0.4, -3.3], ['coral_fan', 1.6, -2.3], ['pebbles', 3.6, -3], ['weed', 5, -2.2], ['coral', 6.6, -3.3]];
+  kit.object('Seabed', slope(0, colors[0], colors[1]), [
+    shared.object(each[0], each[1:3], orders.seabed, components=if each[0] != 'pebbles' then anim.idle.sway(5))
+    for each in life
+  ]);
+
+// Solid while the island is open: its ground, and the edges of the picture, so that nothing gets lost.
+local bounds(ground) = kit.object('Bounds', position=[0, 0, 2], components=[
+  physics.polygon([[-7.2, -8], [-5.6, 0], [-4.4, ground], [view.right, ground], [view.right, -8]], fields={ friction: 0.8 }),
+  physics.boxAround([view.left - 2, -8, 2, 40]),
+  physics.boxAround([view.right, -8, 2, 40]),
+]);
+
+local toy(art, id, own) = {
+  components: [
+    physics.boxAround(art.bounds(id), trigger=true),
+    { type: 'InteractiveObject', _states: ['Tap'] },
+    sound.sound(own.sound),
+    anim.animator({
+      Idle: if 'idle' in own then own.idle else anim.state(),
+      Tapped: std.get(own, 'tapped', anim.once(0.6, anim.squash('.', 0.12))) + anim.on('Tap', fade=0.05) + anim.event(0, 'PlaySound')
+              + (if 'burst' in own then anim.event(0, 'Play', part=own.burst.name) else {}) + anim.next('Idle'),
+    }),
+  ],
+  children: [std.get(own, 'burst'), std.get(own, 'children')],
+};
+
+{
+  orders:: orders,
+
+  // ---- What a marker in `goods` may be ----
+  shelf(names):: { kinds: names, components: { type: 'ObjectOnShelf' } + stock(names) },
+  // Its things slide from the marker down to the marker `Foot` inside it.
+  chute(names):: { kinds: names, components: { type: 'ObjectOnSlider', destinationPoint: 'Foot', _duration: 0.7 } + stock(names) },
+  // One rare thing for each visit.
+  slot(name):: {
+    kinds: [name],
+    children: kit.object('Slot', layer='CargoZone', scale=0.9, components=[
+      physics.circle(0.4, trigger=true),
+      { type: 'DropToIsland', _autoFillPrefab: templates([name])[0], _align: true, _angle: 0, _dropInOrder: orders.goods },
+    ]),
+    onOpen: kit.bind('Slot', 'MakeDroppedNull') + kit.bind('Slot', 'AutoFill'),
+  },
+
+  // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children } }: scenery
+  // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
+  // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water.
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'])::
+    local markers = std.objectFields(goods);
+    local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
+    local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
+      [id]: { position: nearer(id), components: std.get(goods[id], 'components'), children: std.get(goods[id], 'children') }
+            + (if art.has('Foot') && art.part('Foot').parent == id then {} else { scale: [1.14, 1.14, 1] })
+      for id in markers
+    } + {
+      Front+: { order: orders.front },
+      Bubble: { children: bubble(std.set(std.flatMap(function(id) goods[id].kinds, markers))) },
+    };
+    local shown(open) = kit.setActive('Near', open) + kit.setActive('Loose', open) + kit.setActive('Surf', !open);
+    kit.object(name, position=[0, offshore], components=[
+      physics.boxAround([-6.2, -0.6, 12.8, 8.4], trigger=true),
+      { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'Open') },
+      { type: 'Game.Reusable.LinkPos.LinkPositionIsland', x: false, yValue: 0 },
+      { type: 'Game.Reusable.ObjectView', disableChildren: true },
+      { type: 'GetIslandInfo', _startPoint: 'Start', _endPoint: 'End' },
+      sound.sound(clips=['magic', 'whoosh']),
+      {
+        type: 'Game.Games.Boats.Island',
+        _onOpenOffset: [0, sea.waterLine + 1],
+        _cameraPosition: 'View',
+        _boatPosition: 'Berth',
+        _rope: 'Rope',
+        _islandOpenCameraZoomValue: view.size + 1.5,
+        _cameraZoomValue: view.size,
+        objects: 'Loose',
+        onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + kit.bind('Islander', 'SetTrigger', 'Greet')
+                + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers),
+        onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1),
+      },
+    ], children=[
+      art.rig('Island', overrides, [0, 0, 0.2], orders.land) { name: 'Scenery' },
+      shared.object('surf', [0.2, -0.25], orders.front, name='Surf', scale=2, components=anim.idle.pulse(0.02, 2.6)),
+      kit.object('Near', active=false, children=[seabed(foot), bounds(ground)]),
+      shared.object('post', [-5.7, 0.45], orders.front, name='Post', children=kit.object('Rope', position=[0, 0.35], active=false, components=[
+        render.line(width=0.1, color='#fff0c8', order=orders.front),
+        { type: 'Game.Games.Boats.IslandRope', _count: 12, _offset: -0.9 },
+      ])),
+      kit.object('Loose', active=false, position=[0, 0, -1]),
+      kit.object('Harbour', layer='CargoZone', position=[0, 0, 30], components=[
+        physics.box([32, 60], trigger=true),
+        {
+          type: 'Game.Games.Boats.OnBoatDetected',
+          _boxSizing: true,
+          _onBoatEnter: kit.bind('..', 'SetTargetIsland') + kit.bind('Islander', 'SetTrigger', 'Greet'),
+          _onBoatExit: kit.bind('..', 'ResetTargetIsland'),
+        },
+      ]),
+      kit.object('View', position=view.centre),
+      kit.object('Berth', position=berth),
+      kit.object('Start', position=[2 * view.left, 0]),  // twice as far, since they are read while it is half its size
+      kit.object('End', position=[2 * view.right, 0]),
+    ]),
+
+  // The documents of a port's islands: a template for each, and the list that spreads them along the route in this order.
+  route(address, port, islands, children=[])::
+    local stretch = 820 / std.length(islands);
+    local addressOf(island) = address + '/' + island.name;
+    [kit.template(island, addressOf(island)) for island in islands] + [kit.template(kit.object('Islands', children=children, components={
+      type: 'Game.Games.Boats.Water.IslandsGenerationList',
+      _prefabs: [{
+        portName: port,
+        generable: std.mapWithIndex(function(i, island) { obj: '@' + addressOf(island), positionMinMax: [60 + i * stretch, 950] }, islands),
+      }],
+    }), address)],
+}
