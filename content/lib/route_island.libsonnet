@@ -13,6 +13,7 @@ local shared = kit.sheet(import 'boats/cargo/parts.sheet');
 local offshore = sea.horizon - 0.8;  // the waterline of a closed island
 local orders = { seabed: islander.order - 2, land: islander.order - 1, goods: islander.order + 1, front: islander.order + 2 };
 local view = { centre: [-3.2, 3], size: 6.5, left: -13.6, right: 7 };
+local goodsScale = 1.14;  // makes a thing on a shelf big enough for a small finger
 local berth = [-9.2, 0.5];
 
 local templates(names) = ['@' + kinds.address(kind) for kind in names];
@@ -70,18 +71,22 @@ local toy(art, id, own) = {
   orders:: orders,
 
   // ---- What a marker in `goods` may be ----
-  shelf(names):: { kinds: names, components: { type: 'ObjectOnShelf' } + stock(names) },
+  shelf(names):: { kinds: names, marker: { components: { type: 'ObjectOnShelf' } + stock(names) } },
   // Its things slide from the marker down to the marker `Foot` inside it.
-  chute(names):: { kinds: names, components: { type: 'ObjectOnSlider', destinationPoint: 'Foot', _duration: 0.7 } + stock(names) },
+  chute(names):: { kinds: names, marker: { components: { type: 'ObjectOnSlider', destinationPoint: 'Foot', _duration: 0.7 } + stock(names) } },
   // One rare thing for each visit.
   slot(name):: {
     kinds: [name],
-    children: kit.object('Slot', layer='CargoZone', scale=0.9, components=[
+    marker: { children: kit.object('Slot', layer='CargoZone', scale=0.9, components=[
       physics.circle(0.4, trigger=true),
       { type: 'DropToIsland', _autoFillPrefab: templates([name])[0], _align: true, _angle: 0, _dropInOrder: orders.goods },
-    ]),
+    ]) },
     onOpen: kit.bind('Slot', 'MakeDroppedNull') + kit.bind('Slot', 'AutoFill'),
   },
+
+  // A thing that tumbles from `position` into the sea once it is switched on.
+  windfall(name, kind, position):: kinds.object(kind, { type: 'Game.Games.Boats.FallingObjectAnimation', animatioDuration: 0.7, scaleMultiplier: 0.8 })
+                                   { name: name, position: position, active: false },
 
   // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children } }: scenery
   // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
@@ -90,11 +95,11 @@ local toy(art, id, own) = {
     local markers = std.objectFields(goods);
     local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
     local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
-      [id]: { position: nearer(id), components: std.get(goods[id], 'components'), children: std.get(goods[id], 'children') }
-            + (if art.has('Foot') && art.part('Foot').parent == id then {} else { scale: [1.14, 1.14, 1] })
+      [id]: { position: nearer(id), scale: [goodsScale, goodsScale, 1] } + goods[id].marker
       for id in markers
     } + {
-      Front+: { order: orders.front },
+      [if art.has('Foot') then 'Foot']: { position: kit.mul(art.part('Foot').position, 1 / goodsScale) },
+      [if art.has('Front') then 'Front']+: { order: orders.front },
       Bubble: { children: bubble(std.set(std.flatMap(function(id) goods[id].kinds, markers))) },
     };
     local shown(open) = kit.setActive('Near', open) + kit.setActive('Loose', open) + kit.setActive('Surf', !open);

@@ -1,0 +1,90 @@
+// The islands between the pirates' port and its finish.
+local cargo = import 'boats/cargo/cargo.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local route = import 'lib/route_island.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local behind = { sortingOrder: route.orders.goods };
+local fluttering = { components: anim.player(1.3, [anim.sway('.', 5), anim.scale('.', x=anim.wave(0.07, 1))]) };
+local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
+
+local jungle = route.island(
+  'IslandJungle',
+  kit.sheet(import 'jungle.sheet'),
+  voice=sound.animal('monkey'),
+  goods={
+    StallLeft: route.shelf(['banana']),
+    StallMiddle: route.shelf(['pineapple', 'watermelon']),
+    StallRight: route.shelf(['coconut', 'strawberry']),
+  },
+  toys={
+    Volcano: { sound: 'firework', tapped: anim.once(0.7, anim.squash('.', 0.08)), burst: particles.stars('Eruption', { spread: 90 }) { position: [0, 5.7] } },
+    Tree: swaying('rustle', 1) + { tapped+: anim.event(0.1, 'SetActive', true, 'Nut'), children: route.windfall('Nut', 'coconut', [0.7, 5.5]) },
+    Ferns: swaying('rustle', 4),
+    Frog: { sound: sound.animal('frog'), idle: anim.loop(1.6, anim.breathe('.', 0.07)), tapped: anim.once(0.8, anim.hop('.', 1.4)) },
+  },
+  parts={ Crater: { children: particles.smoke('Puffs', behind { startColor: '#fbeef5' }) } },
+);
+
+local wreck = route.island(
+  'IslandWreck',
+  kit.sheet(import 'wreck.sheet'),
+  voice=sound.animal('alien'),
+  goods={
+    PlankLeft: route.shelf(['bottle', 'spyglass', 'anchor']),
+    PlankRight: route.shelf(['starfish', 'shell', 'cheese']),
+    Pearl: route.slot('pearl'),
+  },
+  toys={ Sail: swaying('flap', 2), Lantern: swaying('ding', 8), Coral: swaying('bubbles', 3) },
+  parts={
+    Flag: fluttering,
+    Clam: { components: anim.idle.breathe(0.05) },
+    Hole: { children: particles.bubbles('Bubbles', behind { rateOverTime: 1.5 }) },
+  },
+  ground=0.7,
+  foot=['#68b9bd', '#4f9cb0'],
+);
+
+local fort = route.island(
+  'IslandFort',
+  kit.sheet(import 'fort.sheet'),
+  voice=sound.animal('bear'),
+  goods={
+    Rack: route.shelf(['cannonball', 'ball']),
+    Keg: route.shelf(['apple', 'doughnut']),
+    Box: route.shelf(['drum', 'key', 'spyglass']),
+  },
+  toys={
+    Cannon: {
+      sound: 'cannon',
+      idle: anim.loop(3, anim.sway('.', 2)),
+      tapped: anim.once(0.7, [anim.squash('.'), anim.move('.', x=[[0, 0], [0.15, 0.4], [1, 0]])]),
+      burst: particles.confetti('Shot', particles.burst(50) { direction: 145, spread: 40 }) { position: [-1.3, 1.2], scale: 0.8 },
+    },
+    Bell: swaying('bell_ship', 6),
+  },
+  parts={ Flag: fluttering },
+  foot=['#a79ec4', '#867cab'],
+);
+
+local cove = route.island(
+  'IslandCove',
+  kit.sheet(import 'cove.sheet'),
+  voice=sound.animal('parrot'),
+  goods={
+    ChestLeft: route.shelf(['coin', 'key']),
+    ChestRight: route.shelf(['gem', 'lollipop']),
+    Cushion: route.slot('crown'),
+  },
+  toys={
+    Skull: { sound: 'boing_big', tapped: anim.once(0.7, anim.squash('.', 0.06)), burst: particles.stars('Stars') { position: [0, 4] } },
+    Palm: swaying('rustle', 3) { burst: particles.leaves('Leaves') },
+    Crystals: { sound: 'chime', idle: anim.loop(2, anim.pulse('.', 0.04)), burst: particles.twinkle('Twinkle') { position: [0, 0.7] } },
+  },
+  parts={ Lid: { components: anim.idle.breathe(0.04) }, Glint: { children: particles.sparkle('Sparkles', behind { rateOverTime: 4 }) } },
+  ground=0.7,
+);
+
+route.route(cargo.islandList('pirate'), 'PortPirate', [jungle, wreck, fort, cove])
