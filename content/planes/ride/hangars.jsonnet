@@ -1,0 +1,50 @@
+// The hangars that a flight starts from and lands at, and the tile of the runway between them.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local render = import 'lib/render.libsonnet';
+local art = kit.sheet(import 'planes/ride/runway.sheet');
+
+local floor = 1.4;  // from the hangar's place to its floor, where the wheels roll
+local doorTravel = 4;  // far enough to leave the opening
+
+// The door rolls up into the roof, and the mask hides it there. It starts in front of the plane; the departure and
+// the landing put it behind.
+local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars/' + name, root=kit.object(name, [
+  anim.animator({
+    Idle: anim.state(),
+    GarageDoorOpen: anim.once(1, anim.move('Art/Door', y=[[0, 0], [0.8, doorTravel + 0.15], [1, doorTravel]])),
+    GarageDoorClose: anim.once(0.9, anim.move('Art/Door', y=[[0, doorTravel], [0.75, -0.06], [0.88, 0.04], [1, 0]])),
+  }),
+  { type: 'Kivo.Planes.Outdoor.PlanesGarageNew', _gate: '.', _doorSorting: 'Art/Door', _doorMask: 'Art/DoorMask' },
+], art.rig(id, parts {
+  [id]: { name: 'Art' } + std.get(parts, id, {}),
+  [mask]: {
+    name: 'DoorMask',
+    renderer: null,
+    components: render.mask(art.sprite(mask)) + {
+      customRange: true,
+      backSortingLayer: 'Middle_2',
+      backSortingOrder: -1000,
+      frontSortingLayer: 'OverVehicle',
+      frontSortingOrder: 1000,
+    },
+  },
+  [door]: { name: 'Door', renderer: render.insideMask, components: render.group(0, 'OverVehicle') },
+}, [0, floor], 0, 'Middle_2'), position=[0, 0, 0]));
+
+[
+  hangar('arch', 'hangarArch', 'archDoor', 'archDoorMask', {
+    archFlag: { components: anim.idle.sway(8, 1.6) },
+    archLamp: { components: anim.idle.pulse(0.12, 1.1) },
+  }),
+  hangar('barn', 'hangarBarn', 'barnDoor', 'barnDoorMask', {
+    barnSock: { components: anim.idle.sway(6, 1.3) },
+    barnLamp: { components: anim.idle.pulse(0.12, 0.9, phase=0.5) },
+  }),
+
+  // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.
+  kit.template(address='planes/ride/runway_tile', root=kit.object('RunwayTile', [
+    art.renderer('runwayTile', 0, 'Default'),
+    { type: 'Kivo.Planes.Runway.Runway' },
+  ])),
+]
