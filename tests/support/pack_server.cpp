@@ -18,7 +18,8 @@ std::string LittleEndian(std::size_t value, int bytes) {
   return text;
 }
 
-// One file, not compressed.
+}  // namespace
+
 std::string Zip(const std::string& name, const std::string& bytes) {
   const auto zeros = [](std::size_t count) { return std::string(count, '\0'); };
   const std::string version = LittleEndian(20, 2), size = LittleEndian(bytes.size(), 4), one = LittleEndian(1, 2);
@@ -28,8 +29,6 @@ std::string Zip(const std::string& name, const std::string& bytes) {
   return file + index + "PK\5\6" + zeros(4) + one + one + LittleEndian(index.size(), 4) + LittleEndian(file.size(), 4) +
          zeros(2);
 }
-
-}  // namespace
 
 PackServer::PackServer() {
   nlohmann::json catalogue;

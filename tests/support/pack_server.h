@@ -10,6 +10,9 @@
 
 namespace test {
 
+// A zip of one file, not compressed.
+std::string Zip(const std::string& name, const std::string& bytes);
+
 // A catalogue whose packs "city" and "zoo" have to be downloaded and whose pack "base" ships, and a server for them.
 // Each pack has its name as a label, and holds the text "<name>/text".
 class PackServer final {

@@ -12,6 +12,8 @@ class AssetCache {
   Asset<Resource> Load(std::string_view address, detail::ResourceLoader load);
 
   void RequestRelease() { _releaseRequested = true; }
+  // Later loads read the content again; what is held now stays as it is. Not while a load is running.
+  void Forget() { _loaded.clear(); }
   // At the frame's end, when the destroyed objects have let go of what they held.
   void ReleaseIfRequested();
 

@@ -1,6 +1,7 @@
 #include "engine/content/store.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <physfs.h>
@@ -45,27 +46,76 @@ ContentEntry ReadEntry(const std::string& address, const Reader& entry) {
           .buildIndex = MemberOr(entry, "buildIndex", -1)};
 }
 
-}  // namespace
+struct Catalogue {
+  std::map<std::string, PackInfo, std::less<>> packs;
+  std::map<std::string, ContentEntry, std::less<>> entries;
+};
 
-ContentStore::ContentStore() { PHYSFS_init(nullptr); }
-
-ContentStore::~ContentStore() { PHYSFS_deinit(); }
-
-void ContentStore::Open(const std::filesystem::path& folder) {
+Catalogue ReadCatalogue(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "catalogue.json";
   try {
     std::ostringstream text;
     if (!(text << std::ifstream(file).rdbuf())) throw ContentError("cannot be read");
-    const RawValue catalogue = RawValue::Parse(text.str());
-    const Reader root = catalogue.Read();
-    root.Member("packs").ForEachMember([&](auto& name, auto& pack) { _packs[name] = ReadPack(name, pack); });
-    root.Member("entries").ForEachMember([&](auto& at, auto& entry) { _entries[at] = ReadEntry(at, entry); });
+    const RawValue json = RawValue::Parse(text.str());
+    const Reader root = json.Read();
+    Catalogue catalogue;
+    root.Member("packs").ForEachMember([&](auto& name, auto& pack) { catalogue.packs[name] = ReadPack(name, pack); });
+    root.Member("entries").ForEachMember([&](auto& at, auto& entry) { catalogue.entries[at] = ReadEntry(at, entry); });
+    return catalogue;
   } catch (const ContentError& error) {
     throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
   }
+}
+
+}  // namespace
+
+ContentStore::ContentStore() { PHYSFS_init(nullptr); }
+
+ContentStore::~ContentStore() {
+  PHYSFS_deinit();
+  std::error_code ignored;
+  if (!_refreshed.empty()) std::filesystem::remove_all(_refreshed, ignored);
+}
+
+void ContentStore::Open(const std::filesystem::path& folder) {
+  Catalogue catalogue = ReadCatalogue(folder);
+  _packs = std::move(catalogue.packs);
+  _entries = std::move(catalogue.entries);
   for (const auto& [name, pack] : _packs) {
     if (pack.shipped) Mount(pack, folder / pack.file);
   }
+}
+
+bool ContentStore::Refresh(const std::filesystem::path& folder) {
+  Catalogue catalogue = ReadCatalogue(folder);
+  if (_refreshed.empty()) {
+    _refreshed = std::filesystem::temp_directory_path() / fmt::format("kivo-refreshed-{}", std::random_device()());
+  }
+  std::filesystem::create_directories(_refreshed);
+
+  bool changed = false;
+  for (const auto& [name, pack] : catalogue.packs) {
+    const auto before = _packs.find(name);
+    if (!pack.shipped || (before != _packs.end() && before->second.sha256 == pack.sha256)) continue;
+    const std::filesystem::path copy = _refreshed / fmt::format("{}-{}.zip", name, pack.sha256.substr(0, 12));
+    std::error_code failed;
+    std::filesystem::copy_file(folder / pack.file, copy, std::filesystem::copy_options::overwrite_existing, failed);
+    if (failed) {
+      LogWarning("Cannot take in the new {}: {}", pack.file, failed.message());
+      continue;
+    }
+    Unmount(pack);  // unless a stream still reads it: then the new one goes in front of it
+    if (PHYSFS_mount(copy.c_str(), name.c_str(), 0)) {
+      _mounted[name] = copy;
+      changed = true;
+    } else {
+      LogError("Cannot open the pack {}: {}", copy.string(), PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    }
+  }
+  changed |= catalogue.entries.size() != _entries.size();
+  _packs = std::move(catalogue.packs);
+  _entries = std::move(catalogue.entries);
+  return changed;
 }
 
 const ContentEntry* ContentStore::Find(std::string_view address) const {

@@ -48,6 +48,10 @@ class ContentStore {
   // The entry's bytes. Throws ContentError, also when its pack is not on the device.
   std::string Read(const ContentEntry& entry) const;
 
+  // Takes in a new bake of the same folder: reads its catalogue again and mounts anew each shipped pack whose
+  // checksum has changed. Says whether any did. Throws ContentError, keeping what it had, if the catalogue is unusable.
+  bool Refresh(const std::filesystem::path& folder);
+
   bool Mount(const PackInfo& pack, const std::filesystem::path& file);
   void Unmount(const PackInfo& pack);
   bool IsMounted(std::string_view pack) const { return _mounted.contains(pack); }
@@ -56,6 +60,7 @@ class ContentStore {
   std::map<std::string, PackInfo, std::less<>> _packs;
   std::map<std::string, ContentEntry, std::less<>> _entries;
   std::map<std::string, std::string, std::less<>> _mounted;  // the file of each mounted pack
+  std::filesystem::path _refreshed;  // copies of refreshed packs, since an open pack's own file cannot be mounted again
 };
 
 // The bytes at an address of that kind ("texture", "sound", "text"...). Throws ContentError.

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/content/addressing.h"
+#include "engine/content/content_watch.h"
 #include "engine/core/log.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/app_info.h"
@@ -46,11 +47,14 @@ void Play(const std::string& firstScene) {
   OpenSpeaker();
 
   const SceneLoad load = LoadScene(firstScene, {.mode = SceneMode::Single});
+  ContentWatch watch(ContentFolder());
   FramePacer pacer;
-  Steady::time_point last = Steady::now();
+  const Steady::time_point start = Steady::now();
+  Steady::time_point last = start;
   while (PumpEvents(window) && !IsQuitRequested()) {
     if (load.Failed()) throw std::runtime_error(load.Error());
     const Steady::time_point now = Steady::now();
+    watch.Poll(Duration(now - start).count());
     if (const int frames = pacer.FramesDue(Duration(now - last).count())) {
       RunFrames(runtime, window, frames);
     } else {
