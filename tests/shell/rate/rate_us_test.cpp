@@ -34,6 +34,9 @@ struct History {
   bool star;
 };
 
+// So that a failure and the test's listing name the history, not its bytes.
+void PrintTo(const History& history, std::ostream* out) { *out << history.name; }
+
 class RateUsTest : public EngineTest, public testing::WithParamInterface<History> {};
 
 TEST_P(RateUsTest, AsksOnlyThoseWhoHavePlayedAndAtMostOnceARun) {
