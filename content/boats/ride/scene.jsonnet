@@ -63,6 +63,7 @@ kit.scene(address='Boats', objects=[
     { type: 'Game.Games.Boats.Water.IslandsPositionsAndSizes' },
     {
       type: 'Game.Games.Boats.Water.IslandsGeneration',
+      _prefabsLists: [{ portName: port.name, prefabName: cargo.islandList(port.folder) } for port in ports],
       _horizont: '/Horizon',
       _openButton: '/Hud/OpenIsland',
       _closeButton: '/Hud/CloseIsland',

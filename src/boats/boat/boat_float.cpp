@@ -1,5 +1,7 @@
 #include "boats/boat/boat_float.h"
 
+#include <utility>
+
 #include "boats/boat/boat_drag.h"
 #include "boats/boat/boat_part.h"
 #include "boats/boats_signals.h"
@@ -57,22 +59,36 @@ void BoatFloat::EnableStoppingOnClickWithDelay() {
 }
 
 bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
-  const auto boat = FreeBoat();
-  if (!boat || _floating) return false;
+  if (_floating || _waitingFingerId >= 0) return false;
+  if (const auto boat = FreeBoat()) {
+    StartFloating(*boat, fingerId, position);
+    return true;
+  }
+  // A child who puts a finger on the sea before the boat may sail keeps it there: it sails once it may.
+  if (!BoatDrag::instance || BoatDrag::instance->isDraging) return false;
+  _waitingFingerId = fingerId;
+  _finger = position;
+  return true;
+}
+
+void BoatFloat::StartFloating(BoatDrag& boat, int fingerId, Vec2 position) {
   _floating = true;
   _fingerId = fingerId;
   _finger = position;
   _beganTime = engine::Time();
   force = 0;
-  boat->rigid->freezeRotation = true;
-  return true;
+  boat.rigid->freezeRotation = true;
 }
 
 void BoatFloat::TouchMoved(Vec2 position, int fingerId) {
-  if (fingerId == _fingerId || FreeBoat()) _finger = position;
+  if (fingerId == _fingerId || fingerId == _waitingFingerId || FreeBoat()) _finger = position;
 }
 
 void BoatFloat::TouchEnded(Vec2, int fingerId) {
+  if (fingerId == _waitingFingerId) {
+    _waitingFingerId = -1;
+    return;
+  }
   _floating = false;
   if (fingerId != _fingerId && !FreeBoat()) return;
   Stay();
@@ -93,6 +109,7 @@ void BoatFloat::Stay() {
 void BoatFloat::OnPhysicsStep() {
   const auto boat = FreeBoat();
   if (!boat) return;
+  if (_waitingFingerId >= 0 && !_floating) StartFloating(*boat, std::exchange(_waitingFingerId, -1), _finger);
   engine::Body& body = *boat->rigid;
   const Vec2 velocity = body.Velocity();
 

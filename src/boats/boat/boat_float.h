@@ -40,6 +40,7 @@ class BoatFloat final : public engine::Component, public ITouchTarget {
   void OnPhysicsStep() override;
 
   void EnableStoppingOnClickWithDelay();
+  void StartFloating(BoatDrag& boat, int fingerId, engine::Vec2 position);
   void CalcForce(const BoatDrag& boat);
   void FollowThrottle(float speed);
   void Stay();
@@ -50,7 +51,8 @@ class BoatFloat final : public engine::Component, public ITouchTarget {
 
   bool _floating = false;
   int _fingerId = -1;
-  engine::Vec2 _finger{0};  // pixels
+  int _waitingFingerId = -1;  // held on the sea since before the boat could sail
+  engine::Vec2 _finger{0};    // pixels
   float _beganTime = 0;
   float force = 0;              // from -1 to 1
   float _touchLeftOrRight = 0;  // -1, 0 or 1
