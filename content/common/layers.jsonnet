@@ -13,6 +13,7 @@
     'Cargo',  // what the child carries in the boats' ride
     'Stowed',  // cargo in the hold
     'CargoZone',  // the hold and the hero's mouth
+    'Plane',  // the plane and its pilot, for fingers and the sponge: the sky meets the plane's hit trigger instead
   ],
 
   // Pairs of layers whose colliders never touch.
@@ -23,7 +24,7 @@
     ['Stowed', 'Water'],
     ['CargoZone', 'Default'],
     ['CargoZone', 'Water'],
-  ],
+  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane']],
 
   // From back to front.
   sorting: [

@@ -68,11 +68,31 @@ void PlaneData::SetupHero(engine::Object& hero) {
   hero.Get<HeroPlanes>()->SetHeroSortingOrder();
 }
 
-// The pilot and the hit trigger may both have left the plane's tree.
+// The pilot and the hit trigger may both have left the plane's tree. Each flight's session listened to the plane.
 void PlaneData::OnVehicleUnload() {
+  if (currentPlaneBehaviour) currentPlaneBehaviour->FlightStatusChanged().RemoveAllListeners();
   if (HeroPlanes::instance) engine::DestroyNow(HeroPlanes::instance->Owner());
   if (currentPlaneHitTrigger) engine::DestroyNow(currentPlaneHitTrigger->Owner());
-  engine::DestroyNow(planeInMemory);
+  if (planeInMemory) engine::DestroyNow(planeInMemory);
+  ForgetPlane();
+}
+
+void PlaneData::ForgetPlane() {
+  planeInMemory = nullptr;
+  animator = nullptr;
+  currentPlaneController = nullptr;
+  currentPlaneBehaviour = nullptr;
+  currentPlaneManualModeController = nullptr;
+  currentPlaneView = nullptr;
+  currentPlaneTakeoffController = nullptr;
+  currentPlaneLandingController = nullptr;
+  currentPlaneHitTrigger = nullptr;
+  currentTrailController = nullptr;
+  currentPlaneSound = nullptr;
+  currentSinglePlaneSound = nullptr;
+  rotatingBody = nullptr;
+  planeBodyObject = nullptr;
+  planeBodyCollider = nullptr;
 }
 
 void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {

@@ -63,6 +63,7 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   void OnSetInMemoryCompleted(engine::Object& vehicle) override { SetPlaneInMemory(vehicle, true); }
   void OnVehicleUnload() override;
   void OnAwakened() override;
+  void ForgetPlane();
 
   float _heroScale = 1.4f;
 };

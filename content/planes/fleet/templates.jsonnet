@@ -1,0 +1,2 @@
+// What every aircraft shares: its animator.
+[(import 'lib/plane.libsonnet').controller]

@@ -1,0 +1,3 @@
+local garage = import 'lib/garage.libsonnet';
+
+garage.scene('PaintingGarageIndoorPlanes', { type: 'Kivo.Planes.PlanePaintingInitializator' }, vehicleTag='Player', size=5.8, floor=-2.3)

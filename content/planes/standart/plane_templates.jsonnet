@@ -1,0 +1,1 @@
+[plane.template('Standart') for plane in import 'fleet.libsonnet']

@@ -1,0 +1,1 @@
+(import 'lib/plane.libsonnet').selectionScene('PlaneStandart', 'pilot', import 'fleet.libsonnet')
