@@ -1,0 +1,251 @@
+// The track kit: a piece of road is a short list of features, and an island's track is its pieces, its looks and its
+// start and finish. Every piece is `length` long and level at both ends, so that any two of them join.
+local analytics = import 'lib/analytics.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local photo = import 'lib/photo.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local render = import 'lib/render.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local ui = import 'lib/ui.libsonnet';
+local water = import 'lib/water.libsonnet';
+local art = kit.sheet(import 'cars/track/kit.sheet');
+
+local length = 200;  // of a piece, in units; eight of them and the finish make a road of about 2000
+local count = 8;
+local bottom = -40;  // of the ground, below any view
+local near = -4, middle = 30, far = 140;  // the z of the scenery's layers; the road is at 0
+
+local by(list, field) = std.sort(list, function(each) each[field]);
+
+// What a piece's road is made of. Each gives its own points of the road line, in order along x.
+local features = {
+  // A rise of `height` over `width`.
+  hill(x, width, height):: { points: [[x - width / 2, 0], [x - width / 4, height * 0.55], [x, height], [x + width / 4, height * 0.55], [x + width / 2, 0]] },
+  // A ramp that ends in a drop, so that a car at speed flies.
+  jump(x, height):: { points: [[x - 16, 0], [x - 6, height * 0.45], [x, height], [x + 1.5, height - 0.4], [x + 20, 0.2], [x + 30, 0]] },
+  // A hollow that water or mud fills to just below the road.
+  dip(x, width, depth):: {
+    points: [[x - width / 2 - 4, 0], [x - width / 2 + 1, -depth * 0.8], [x - width / 4, -depth], [x + width / 4, -depth], [x + width / 2 - 1, -depth * 0.8], [x + width / 2 + 4, 0]],
+  },
+  // Gentle waves, to bounce over.
+  bumps(x, width, height, n=3):: { points: [[x + width * (i + 0.5) / n, if i % 2 == 0 then height else 0] for i in std.range(0, n - 1)] + [[x + width, 0]] },
+};
+
+// The look of an island's road and land.
+local defaultLook = {
+  road: art.sprite('asphalt'),
+  turf: art.sprite('turf'),
+  soil: art.sprite('soil'),
+  verge: '#8fdb80',  // the strip of land just behind the road
+  hills: ['#c4ecc0', '#a9e0b0'],  // pale, far away
+  sky: ['#d4f3ff', '#4db8f5'],  // bottom, top
+};
+
+local road(name, points, look) = [
+  kit.object('Road' + name, tag='Road', components=[
+    render.ground(points, bottom, fill=look.soil, strips=[
+      render.strip(1.1, top=0.35, sprite=look.turf),
+      render.strip(0.8, top=0, sprite=look.road),
+    ]),
+    physics.chain(fields={ friction: 1 }),
+  ]),
+  kit.object('Verge', position=[0, 0.5, 3], components=render.ground(points, bottom, color=look.verge, bottomColor=kit.mix(look.verge, '#5aa860', 0.6))),
+];
+
+// A star floats here while the piece is on.
+local star(x, y) = kit.object('Star', { type: 'Roadvale.Track.StarOnRoad' }, position=[x, y]);
+local stars(x, y, n=3, gap=4) = [star(x + gap * i, y) for i in std.range(0, n - 1)];
+
+// Things the car runs into and sends flying.
+local prop(id, x, y=0, mass=1, scale=1) =
+  local pivotUp = art.part(id).bounds;
+  kit.object(id, position=[x, y - pivotUp[1] * scale], scale=scale, components=[
+    art.renderer(id, order=4),
+    physics.body(mass),
+    physics.polygon(art.outline(id), fields={ friction: 0.6, bounciness: 0.2 }),
+    sound.source('knock_plastic', volume=0.7),
+    { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
+  ]);
+
+// A sign that bends away as the car passes.
+local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
+  physics.box([3, 6], [0, 3], trigger=true),
+  { type: 'Roadvale.AnimationObjectOnDetect', _time: 1.6 },
+], children=art.object('arrow_sign', order=-2));
+
+// Balloons that bob up when the car drives by.
+local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
+  physics.box([4, 8], [0, 4], trigger=true),
+  anim.animator({
+    Idle: anim.loop(3, anim.sway('balloons', 3)) + anim.to('Cheer', 'Cheer == true'),
+    Cheer: anim.loop(0.8, anim.hop('balloons', 0.5, 0.12)) + anim.to('Idle', 'Cheer == false'),
+  }),
+  { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
+], children=art.object('balloons', order=-2, scale=1.4));
+
+local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], children=art.object('boost_pad', order=5, scale=1.2));
+
+// What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
+local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
+  local points = [[0, 0]] + std.flattenArrays([part.points for part in parts]) + [[length, 0]];
+  local variants(kind, list) = [kit.object(kind + i, children=list[i], active=false) for i in std.range(0, std.length(list) - 1)];
+  kit.object(island + name, active=false, components={
+    type: 'Roadvale._RaceGeneration.TrackPiece',
+    environmentObjects: ['Scenery' + i for i in std.range(0, std.length(scenery) - 1)],
+    entertainmentObjects: ['Play' + i for i in std.range(0, std.length(play) - 1)],
+  }, children=[road(island + name, points, look), variants('Scenery', scenery), variants('Play', play)]);
+
+// Pools and mud that fill the dips of a piece.
+local pool(x, width, depth) = water.pool(width + 2, depth + 0.1, position=[x, -0.35]);
+local mud(x, width, depth) = water.mud(width + 2, depth + 0.1, position=[x, -0.35]);
+
+local starsPool(n) = kit.object('Stars', { type: 'Roadvale.Track.StarsPool', _starObjects: ['Star' + i for i in std.range(0, n - 1)] }, children=[
+  kit.object('Star' + i, active=false, components=[
+    physics.circle(1.1, trigger=true),
+    { type: 'Roadvale.Track.StarObject', _particle: 'Burst', _gameObjectStar: 'Picture', _transformObject: '.', _transformStar: 'Picture', _soundPlayer: '.' },
+    sound.sound('star', volume=0.8),
+  ], children=[
+    kit.object('Picture', [kit.renderer('common/ui#star', order=8)], scale=1.3),
+    particles.stars('Burst', particles.driven),
+  ])
+  for i in std.range(0, n - 1)
+]);
+
+// The far hills, in a ring of tiles that walks along with the car.
+local farHills(look, tiles=3, tile=400) =
+  kit.object('Far', { type: 'Roadvale.BackgroundPiece', length: tile, positionY: -6, _firstBackgroundBeginPoint: 'Begin', _backgrounds: ['Tile' + i for i in std.range(0, tiles - 1)] }, [
+    kit.object('Begin', position=[-tile * 1.5, 0, far]),
+    [kit.object('Tile' + i, active=false, children=[
+      kit.object('Back', render.ground([[20 * k, 18 + 12 * std.sin(k * 0.7 + i) + 5 * std.sin(k * 1.9)] for k in std.range(0, tile / 20)], -90, color=look.hills[0]), position=[0, 0, 40]),
+      kit.object('Front', render.ground([[20 * k, 6 + 7 * std.sin(k * 0.9 + 2 * i) + 3 * std.sin(k * 2.3)] for k in std.range(0, tile / 20)], -90, color=look.hills[1])),
+    ]) for i in std.range(0, tiles - 1)],
+  ]);
+
+local clouds(n=8) = kit.object('Clouds', { type: 'Roadvale._RaceGeneration.CloudsGenerator', speed: -3, cloudsSpawnRangeX: 260, clouds: ['Cloud' + i for i in std.range(0, n - 1)] }, [
+  kit.object('Cloud' + i, kit.renderer('common/sky#cloud_' + kit.cycle(['puffy', 'small', 'long', 'tall', 'small'], i), sortingLayer='Sky'),
+             position=[-200 + 65 * i, 55 + 18 * kit.random(4).value(i), 200], scale=14 + 6 * kit.random(5).value(i))
+  for i in std.range(0, n - 1)
+]);
+
+local camera(look) = render.perspectiveCamera(70, [0, 4, -12.5], look.sky[0], [
+  {
+    type: 'FollowRig',
+    distance: 12.5,
+    screenPosition: [0.38, 0.42],
+    deadZone: [0.06, 0.1],
+    softZone: [0.7, 0.75],
+    damping: [0.25, 0.45, 0.6],
+    targetOffset: [0, 1.5, 0],
+  },
+  { type: 'Cars.CameraTrack', _cameraMinDistance: 0, _cameraMaxDistance: -5 },
+  { type: 'Roadvale.CameraScale', _fieldOfView: 80, _skyTransform: 'Sky' },
+  sound.listener,
+], [
+  kit.object('Sky', render.sky([2400, 1000], look.sky[0], look.sky[1]) + { sortingOrder: -10 }, position=[0, 0, 700]),
+]);
+
+// The start: the car waits on it behind a wall, and the road begins at x = 0.
+local start(island, look, scenery) = kit.object(island + 'Start', children=[
+  road(island + 'Start', [[-80, 0], [0, 0]], look),
+  kit.object('Wall', position=[-62, 0], components=physics.box([4, 30], [0, 15]), children=art.object('wall', scale=2)),
+  art.object('start_gate', position=[-30, 0, 2.5], order=-3, scale=1.6),
+  kit.object('Spawn', position=[-40, 2.5]),
+  scenery,
+]);
+
+// The finish: an arch that takes the car over, an end point where the driver jumps out, fireworks and a wall.
+local finish(island, look, scenery) = kit.object(island + 'Finish', active=false, children=[
+  road(island + 'Finish', [[0, 0], [length, 0]], look),
+  art.object('finish_arch', position=[12, 0, 2.5], order=-3, scale=1.6),
+  kit.object('Line', position=[12, 0], components=[
+    physics.box([2, 40], [0, 20], trigger=true),
+    {
+      type: 'Roadvale.EndOfRace',
+      finalMusic: 'common/sounds/fanfare_big',
+      childrenScream: 'common/sounds/cheer',
+      heroPosition: 'HeroPoint',
+      cameraAnimator: '/PhotoCanvas',
+      image: '/PhotoCanvas/Photo/Picture',
+      canvas: '/PhotoCanvas',
+      _uiButtons: '/Hud',
+    },
+  ]),
+  kit.object('EndPoint', position=[95, 0], components=[
+    physics.box([2, 40], [0, 20], trigger=true),
+    { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', colliderEnter: kit.bind('Line', 'EndPointReached') },
+  ]),
+  kit.object('HeroPoint', position=[101, 0.9]),
+  kit.object('Fireworks', { type: 'Roadvale.FinishFireworks2', partciles: ['Show'] }, [
+    kit.object('Show', active=false, components=[
+      anim.animator({ Idle: anim.once(2.4) + anim.event(2.2, 'TakeHeroPhoto') }),
+      { type: 'Roadvale.TakePhoto' },
+      sound.source('firework', play=true),
+    ], children=[
+      particles.fireworks('Left', { playOnEnable: true, looping: true }) + { position: [86, 6, 4] },
+      particles.fireworks('Right', { playOnEnable: true, looping: true }) + { position: [116, 7, 4] },
+      particles.confetti + { name: 'Confetti', position: [101, 9, -1] },
+    ]),
+  ]),
+  kit.object('Wall', position=[150, 0], components=physics.box([4, 30], [0, 15]), children=art.object('wall', scale=2)),
+  art.object('flag_pole', position=[128, 0, 1.5], order=-2, scale=1.4),
+  scenery,
+]);
+
+// A whole track scene. `pieces` are more than `count`, so that every ride is another road.
+local track(island, address, pieces, look=defaultLook, tune, startScenery=[], finishScenery=[], far=null, flying=[]) =
+  kit.scene(address=address, objects=[
+    camera(look),
+    if far != null then far else farHills(look),
+    clouds(),
+    kit.object('Race', { type: 'Roadvale._Controllers.RaceController', carSpawnPoint: island + 'Start/Spawn', trackGenerator: 'Track' }),
+    start(island, look, startScenery),
+    kit.object('Track', {
+      type: 'Roadvale._RaceGeneration.TracksGenerator',
+      startTrackPiece: island + 'Start',
+      firstTrackBeginPoint: 'Begin',
+      onSceneTrackPiecesCount: count,
+      deltaTrackDistance: length,
+      trackPiceses: [piece.name for piece in pieces],
+      _finishTrackPiece: island + 'Finish',
+      _backgroundPiece: 'Far',
+      _endPosition: count * length + 100,
+    }, [kit.object('Begin')]),
+    pieces,
+    finish(island, look, finishScenery),
+    starsPool(14),
+    water.mudSounds,
+    ui.canvas('Hud', [
+      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Race', 'GoVehicleSelectionScene'), 'back'),
+    ], analytics.buttons(home='Home')),
+    photo.canvas([photo.animator]),
+    sound.soundsPlayer,
+    sound.musicPlayer([tune]),
+  ]);
+
+{
+  length:: length,
+  count:: count,
+  layers:: { near: near, middle: middle, far: far },
+  art:: art,
+  look:: defaultLook,
+  features:: features,
+  piece:: piece,
+  star:: star,
+  stars:: stars,
+  prop:: prop,
+  sign:: sign,
+  balloons:: balloons,
+  boostArea:: boostArea,
+  pool:: pool,
+  track:: track,
+  finish:: finish,
+  mud:: mud,
+  // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
+  row(z, from, to, spacing, things, y=0, scale=1)::
+    kit.object('Row', position=[0, 0, z], children=[
+      kit.cycle(things, i)(from + spacing * (i + 0.5), y, scale)
+      for i in std.range(0, std.floor((to - from) / spacing) - 1)
+    ]),
+}
