@@ -1,6 +1,11 @@
 local kit = import 'lib/kit.libsonnet';
 
 [
+  // The store's address, its key and the client certificate are settings of the device: docs/cloud.md.
+  kit.asset('OrvelCore.Server.OrvelServerConfiguration', address='OrvelServerConfiguration', fields={
+    _selectedVersionStore: '1.0.0',
+    _storeVersions: ['1.0.0'],
+  }),
   kit.asset('OrvelCore.AbTest.AbTestConfiguration', address='AbTestConfiguration', fields={
     _abTests: [
       { AbTestName: test.name, UseAbtest: true, IsMutable: true, AbTestVariants: [test.name + '_' + each for each in test.variants] }
