@@ -129,7 +129,12 @@ class Files {
 
 }  // namespace
 
-fs::path ContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+// Beside the programs in a build, or where an installation puts it.
+fs::path ContentFolder() {
+  const fs::path top = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  std::error_code missing;
+  return fs::exists(top / "content" / "catalogue.json", missing) ? top / "content" : top / "share/kivo/content";
+}
 
 void SetDataFolder(const fs::path& folder) { Service<Files>().SetFolder(folder); }
 
