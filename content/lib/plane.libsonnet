@@ -200,16 +200,16 @@ local root(name, art, look) =
     exhaust(art),
   ]);
 
-local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheelsDown - 0.1, box[2] + 0.6, wheelsDown + box[1] + box[3] + 0.4];
+local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheelsDown - 0.1, box[2] + 0.6, wheelsDown + 0.1 + look.top];
 
 {
   controller: anim.document(controller) { address: controllerAddress },
   wheelsDown: wheelsDown,
 
   // `look` holds `engine` (a family of planes/fleet/engines.sounds), `flame` (a sprite of planes/fleet/fittings),
-  // `trailWidth`, `length` (in units) and `garageY`, the height that it stands at in the garage.
+  // `trailWidth`, `length` and `top` (in units, from the origin) and `garageY`, the height that it stands at in the garage.
   plane(name, art, look):: {
-    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, sound: 'whoosh_up' } + look,
+    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up' } + look,
     template(folder):: kit.template(root(name, art, full), folder + '/' + name + '.prefab'),
     choice:: selection.vehicle(name, picture(art, { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
   },

@@ -1,0 +1,1 @@
+[helicopter.template('Helicopters_New') for helicopter in import 'fleet.libsonnet']

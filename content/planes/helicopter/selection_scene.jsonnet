@@ -1,0 +1,1 @@
+(import 'lib/plane.libsonnet').selectionScene('PlaneHelicopter', 'helicopter', import 'fleet.libsonnet')
