@@ -22,6 +22,12 @@ function(design)
 
   {
     name: design.name,
+    sounds: { engine: design.engine, horn: design.horn },
+    mass: std.get(design, 'mass', 15),
+    driveUnit: std.get(design, 'driveUnit', 'RearWheeDrive'),
+    components: std.get(design, 'components', []),
+    extras: std.get(design, 'children', []),
+    heroScale: heroScale,
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it
@@ -30,7 +36,8 @@ function(design)
       position: art.place(id),
       radius: wheelRadius,  // before `scale`
       scale: scale,
-      components: [tyre, { type: 'Roadvale.WheelDropCell', wheelPosition: positions[id] }],
+      wheelPosition: positions[id],
+      components: [tyre],
       children: [],
     } for id in axles],
     children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')],

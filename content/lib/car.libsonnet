@@ -1,0 +1,128 @@
+// A car, from its design: the template that drives, its picture in the selection scene, and the island's selection
+// scene. docs/cars.md describes a design and its sheet.
+local looks = import 'cars/car_looks.libsonnet';
+local analytics = import 'lib/analytics.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local render = import 'lib/render.libsonnet';
+local selection = import 'lib/selection.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local type(name) = 'Roadvale.' + name;
+
+// Soft enough to bounce over every bump, stiff enough not to sit on its axles after a jump.
+local suspension = { frequency: 3.2, dampingRatio: 0.45 };
+local tyre = { mass: 1.2, friction: 2.2, bounce: 0.05 };
+local smokeOrder = 4;  // before the wheels
+
+local smoke(axle) = particles.smoke(std.strReplace(axle.name, 'Wheel', 'Smoke'), {
+  rateOverTime: 0,
+  startColor: '#f4efe6',
+  startSize: [0.6, 0.9],
+  startLifetime: [0.6, 0.9],
+  direction: 150,
+  spread: 40,
+  startSpeed: [1.5, 3],
+  gravity: -0.05,
+  sortingOrder: smokeOrder,
+}) { position: [axle.position[0] - 0.6 * axle.radius * axle.scale, axle.position[1] - 0.8 * axle.radius * axle.scale] };
+
+local wheel(axle) = kit.object(axle.name, tag='Car', layer='Cars', position=axle.position, scale=axle.scale, components=axle.components + [
+  physics.body(tyre.mass, { angularDrag: 0.3 }),
+  physics.circle(axle.radius, fields={ friction: tyre.friction, bounce: tyre.bounce }),
+  { type: type('GetOnRoad') },
+], children=axle.children);
+
+local root(car, driver=null) =
+  local rear = car.axles[0], axleHeight = rear.position[1];
+  local seated(part) = if driver != null && part.name == 'Hero' then part { children+: [driver] } else part;
+  kit.object(car.name, tag='Car', layer='Cars', components=[
+    render.group(0),
+    physics.body(car.mass, { angularDrag: 0.6 }),
+    physics.polygon(car.outline, fields={ friction: 0.3 }),
+    [physics.wheelJoint(axle.name, axle.position, suspension.frequency, suspension.dampingRatio) for axle in car.axles],
+    {
+      type: type('CarView'),
+      _bodySprite: 'body',
+      paintingScenePosition: [0, -car.ground],
+    },
+    {
+      type: type('CarWheel'),
+      driveUnit: car.driveUnit,
+      wheels: ['.:WheelJoint:%d' % i for i in std.range(0, std.length(car.axles) - 1)],
+      smokeParticles: [std.strReplace(axle.name, 'Wheel', 'Smoke') for axle in car.axles],
+      centerOfMass: 'CenterOfMass',
+    },
+    {
+      type: type('CarSounds'),
+      startEngine: sound.clip('engine_start'),
+      engineNormal: sound.clip(car.sounds.engine),
+      engineAcceleration: sound.clip(car.sounds.engine),
+      acceleration: sound.clip('engine_rev'),
+      breaks: sound.clip('brake'),
+      wind: sound.clip('wind'),
+      fallSound: sound.clip('land'),
+      fallSoundPitch: 1,
+      engineVol: 0.35,
+      engineAccelrationVol: 0.55,
+      accelrationVol: 0.7,
+      breakVol: 0.6,
+      startEngineVol: 0.8,
+    },
+    {
+      type: type('ParticleSpeed'),
+      particle: ['Exhaust'],
+      _isLifeOnly: true,
+      _minEmission: 0.6,
+      _maxEmission: 1.6,
+    },
+    analytics.paintedVehicle,
+    car.components,
+  ], children=[seated(part) for part in car.children] + [
+    kit.object('CenterOfMass', position=[0, axleHeight + 0.45]),
+    [wheel(axle) for axle in car.axles],
+    [smoke(axle) for axle in car.axles],
+    particles.exhaust('Exhaust', { rateOverDistance: 1.2, sortingOrder: -12 }) { position: car.exhaust },
+    kit.object('RoadDust', [{ type: 'Roadvale.Cars.OnRoadParticles', _particles: ['Dust'] }], children=[
+      particles.smoke('Dust', {
+        rateOverTime: 0,
+        rateOverDistance: 0.7,
+        startColor: '#e8c98f',
+        startSize: [0.35, 0.6],
+        startLifetime: [0.4, 0.7],
+        direction: 120,
+        spread: 50,
+        startSpeed: [1, 2.2],
+        sortingOrder: smokeOrder,
+      }) { position: [rear.position[0] - rear.radius * rear.scale, car.ground + 0.15] },
+    ]),
+    kit.object('Rolling', [
+      sound.ambience('rolling', 0.05),
+      { type: type('CarSoundVolume'), _minAudio: 0.02, _maxAudio: 0.5 },
+    ]),
+    car.extras,
+  ]);
+
+{
+  // The driver in an island's costume, for `_heroAsset`.
+  driver(costume):: 'cars/driver/hero_' + costume,
+
+  // `folder` is the island's, as the selection scene builds the address: 'City', 'Zoo', 'Monstertrucks'.
+  template(design, folder)::
+    local car = looks(design);
+    kit.template(root(car), folder + '/' + car.name + '.prefab'),
+
+  // The car itself, with a driver in its seat if one is given: for scenes that hold a car of their own.
+  object(design, driver=null):: root(looks(design), driver),
+
+  choice(design)::
+    local car = looks(design);
+    selection.vehicle(car.name, car.picture, car.bounds, design.horn),
+
+  selectionScene(islandType, costume, designs, trackScene):: selection.scene(
+    islandType,
+    { type: 'Roadvale.Cars.CarData', _heroAsset: $.driver(costume), _trackSceneName: trackScene },
+    [$.choice(design) for design in designs],
+  ),
+}

@@ -1,0 +1,163 @@
+#include "cars/car/car_data.h"
+#include "cars/car/car_view.h"
+#include "cars/car/car_wheel.h"
+#include "cars/car/get_on_road.h"
+#include "cars/driver/hero_animation.h"
+#include "engine/physics/queries.h"
+#include "tests/support/touch_test.h"
+
+namespace {
+
+using engine::Vec2;
+using Roadvale::CarWheel;
+
+TEST(CarData, GarageIsNamedForTheIsland) {
+  using Roadvale::Cars::CarData;
+  EXPECT_EQ(CarData::GarageSceneNameOf(IslandType::Car_City), "Garage_City");
+  EXPECT_EQ(CarData::GarageSceneNameOf(IslandType::Car_MonsterTrucks), "Garage_MonsterTrucks");
+  EXPECT_EQ(CarData::GarageSceneNameOf(IslandType::Car_Christmas1), "Garage_Christmas1");
+}
+
+class RoadTest : public EngineTest {};
+
+// Where one piece of road ends and the next begins, the wheel touches both for a moment; letting go of the first
+// must not count as leaving the road.
+TEST_F(RoadTest, AWheelCrossingFromOnePieceToTheNextStaysOnTheRoad) {
+  Build(R"({"name": "RoadA", "components": [{"type": "ChainCollider", "points": [[-20, 0], [0, 0]]}]})");
+  Build(R"({"name": "RoadB", "components": [{"type": "ChainCollider", "points": [[0, 0], [20, 0]]}]})");
+  engine::Object& wheel = Build(R"({"name": "Wheel", "position": [-3, 1.3], "components": [
+      {"type": "Body", "mass": 1}, {"type": "CircleCollider", "radius": 1.3, "friction": 2},
+      {"type": "Roadvale.GetOnRoad"}]})");
+  auto body = wheel.Get<engine::Body>();
+  RunSeconds(0.5f);
+  const auto sensor = wheel.Get<Roadvale::GetOnRoad>();
+  ASSERT_TRUE(sensor->onRoad);
+  body->SetVelocity({4, 0});
+  bool everOff = false;
+  while (body->Position().x < 3) {
+    body->SetAngularVelocity(-engine::Degrees(4 / 1.3f));
+    RunFrames();
+    everOff = everOff || !sensor->onRoad;
+  }
+  EXPECT_FALSE(everOff);
+  body->SetVelocity({0, 8});  // off it, up into the air
+  RunSeconds(0.1f);
+  EXPECT_FALSE(sensor->onRoad);
+}
+
+TEST(CarView, RemovingAnUpgradePassesOverTheOneThatTakesItsPlace) {
+  const struct {
+    std::vector<std::string> keys;
+    std::vector<std::string> left;
+  } cases[] = {
+      {{"horn", "fin", "horn"}, {"fin"}},
+      {{"horn", "horn", "fin"}, {"horn", "fin"}},
+      {{"fin"}, {"fin"}},
+  };
+  for (const auto& each : cases) {
+    Roadvale::CarView view;
+    for (const auto& key : each.keys) view.upgrades.push_back({key, "Top", {}});
+    view.RemoveUpgrade("horn");
+    std::vector<std::string> left;
+    for (const auto& upgrade : view.upgrades) left.push_back(upgrade.key);
+    EXPECT_EQ(left, each.left);
+  }
+}
+
+// The city's roadster on the test road: a wall at x = -22, a hill, a jump and a long run.
+class DrivingTest : public TouchTest {
+ protected:
+  void SetUp() override {
+    Load("fixtures/drive");
+    _car = CarWheel::instance;
+    ASSERT_TRUE(_car);
+    _car->SetUpForTrack();
+    RunSeconds(1.5f);
+  }
+
+  Vec2 Screen(float x, float y = 0.5f) const {
+    return {x * static_cast<float>(engine::ScreenWidth()), y * static_cast<float>(engine::ScreenHeight())};
+  }
+  Vec2 Velocity() const { return _car->rb2d->Velocity(); }
+  float X() const { return _car->rb2d->Position().x; }
+
+  // The road's height under a point, from above.
+  static float RoadUnder(float x) {
+    for (const auto& hit : engine::CastRayAll(engine::Ray2{.origin = {x, 100}, .direction = {0, -1}})) {
+      if (hit.collider->Owner().Name() == "RoadMain") return hit.point.y;
+    }
+    return -1000;
+  }
+  // Its wheels stand on the road, not in it, and its body above them.
+  void ExpectOnTheRoad() const {
+    for (const auto& joint : _car->wheels) {
+      const Vec2 wheel = joint->connectedBody->Position();
+      EXPECT_GT(wheel.y, RoadUnder(wheel.x) + 1) << "through the road at x = " << wheel.x;
+    }
+    EXPECT_GT(_car->rb2d->Position().y, RoadUnder(X()) + 0.5f);
+  }
+
+  engine::Ref<CarWheel> _car;
+};
+
+TEST_F(DrivingTest, AFingerNearTheRightEdgeDrivesRightAndTheCarCoastsWhenItLifts) {
+  ExpectOnTheRoad();
+  EXPECT_TRUE(_car->CheckWheelOnRoad());
+  Press(Screen(0.9f));
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x > 25; }, 8)) << Velocity().x;
+  EXPECT_TRUE(_car->accelerate);
+  EXPECT_LT(_car->curSpeed, 0);  // a negative motor speed rolls toward +x
+  EXPECT_NEAR(_car->currentTouchPosition, 0.8f, 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return X() > 200; }, 20));
+  EXPECT_LT(Velocity().x, 45);
+  ExpectOnTheRoad();
+
+  Release();
+  RunFrames(2);
+  EXPECT_FALSE(_car->accelerate);
+  EXPECT_FLOAT_EQ(_car->rb2d->linearDrag, 0.5f);
+  for (const auto& joint : _car->wheels) EXPECT_FALSE(joint->useMotor);
+}
+
+TEST_F(DrivingTest, TheOtherHalfBrakesUntilTheFingerLiftsAndThenReversesToTheWall) {
+  Press(Screen(0.95f));
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x > 15; }, 8));
+  Release();
+  Press(Screen(0.1f));
+  RunFrames(3);
+  EXPECT_TRUE(_car->breaks);
+  MoveTo(Screen(0.9f), 5);  // a latched brake ignores the finger until it lifts
+  EXPECT_TRUE(_car->breaks);
+  EXPECT_FALSE(_car->accelerate);
+  ASSERT_TRUE(RunUntil([&] { return std::abs(Velocity().x) < 0.5f; }, 8));
+  Release();
+
+  Press(Screen(0.05f));  // standing, the left half now drives left
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x < -5; }, 6));
+  RunSeconds(12);
+  EXPECT_GT(X(), -22) << "through the wall";
+  EXPECT_LT(X(), -12);
+  ExpectOnTheRoad();
+  Release();
+}
+
+TEST_F(DrivingTest, AFingerOnTheCarLiftsItAndLetsItFall) {
+  const auto camera = engine::Camera::Main();
+  Press(Vec2(camera->WorldToScreen(_car->rb2d->Owner().Position())));
+  RunFrames(2);
+  EXPECT_TRUE(_car->isDragging());
+  MoveTo(Vec2(camera->WorldToScreen(_car->rb2d->Owner().Position() + engine::Vec3(0, 6, 0))), 20);
+  RunSeconds(0.3f);
+  EXPECT_GT(_car->rb2d->Position().y, 3);
+  EXPECT_FALSE(_car->CheckWheelOnRoad());
+  Release();
+  RunFrames(2);
+  EXPECT_FALSE(_car->isDragging());
+  RunFrames(2);
+  ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad(); }, 8));
+  RunSeconds(2);
+  ExpectOnTheRoad();
+  EXPECT_LT(std::abs(_car->rb2d->Angle()), 30);
+}
+
+}  // namespace
