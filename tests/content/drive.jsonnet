@@ -7,7 +7,7 @@ local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local ground = kit.sheet(import 'render/art.sheet');
-local roadster = (import 'cars/city/cars.libsonnet')[0];
+local islands = { City: import 'cars/city/cars.libsonnet', Zoo: import 'cars/zoo/cars.libsonnet' };
 
 local driver = hero.object('city', anim.use('cars/driver/moves'), order=-5, components=[{ type: 'Roadvale.HeroAnimation' }]);
 
@@ -16,8 +16,8 @@ local road = [[-30, 0], [10, 0], [25, 4], [40, 0], [70, 0], [82, 3.5], [86, 4.2]
 
 local piece(name, x, components, children=[]) = kit.object(name, components, children, position=[x, 0]);
 
-kit.scene([
-  render.perspectiveCamera(70, [0, 0, -12.5], components=render.follow('Roadster', distance=12.5, damping=[0.2, 0.5, 0]),
+local scene(design, address) = kit.scene(address=address, objects=[
+  render.perspectiveCamera(70, [0, 0, -12.5], components=render.follow(design.name, distance=12.5, damping=[0.2, 0.5, 0]),
                            children=kit.object('Sky', render.sky([240, 120]), position=[0, 0, 40])),
   kit.object('RoadMain', tag='Road', components=[
     render.ground(road, -14, fill=ground.sprite('soil'), strips=[
@@ -28,9 +28,9 @@ kit.scene([
   ]),
   kit.object('RoadWall', tag='Road', components=physics.box([1, 30], fields={ friction: 0.2 }), position=[-22, 15]),
   // Does for the car what loading a track does.
-  kit.object('Track', anim.animator({ Idle: std.foldl(function(state, action) state + anim.event(0.1, action, part='Roadster'),
+  kit.object('Track', anim.animator({ Idle: std.foldl(function(state, action) state + anim.event(0.1, action, part=design.name),
     ['EnableCarAnimator', 'SetCollider', 'SetUpForTrack', 'EnableAudio', 'EnableParticles'],
-    anim.once(0.2) + anim.event(0.1, 'InvokeParticles', part='RoadDust')) }), car.object(roadster, driver) { position: [0, 3] }),
+    anim.once(0.2) + anim.event(0.1, 'InvokeParticles', part='RoadDust')) }), car.object(design, driver) { position: [0, 3] }),
   { name: 'Drag', components: [{ type: 'Roadvale._DragableObjects.DragableObjects' }] },
   piece('Rough', 55, [physics.box([10, 3], [0, 1.5], trigger=true), { type: 'Roadvale.OffRoad' }]),
   piece('Boost', 110, [physics.box([3, 3], [0, 1.5], trigger=true), { type: 'Roadvale.SpeedUps', force: 9000 }]),
@@ -43,4 +43,11 @@ kit.scene([
     { type: 'Roadvale.CollisionObject', addForceOnCollide: true, disableCollisionCarOnCollide: true, forceControl: 0.3 },
   ]),
   kit.object('Box', tag='Dragable', components=[physics.body(3), physics.box([1.5, 1.5])], position=[-10, 1]),
-])
+]);
+
+// The city's roadster, and every car of every island, each at fixtures/drive/<island folder>/<name>.
+[scene(islands.City[0], 'fixtures/drive')] + [
+  scene(design, 'fixtures/drive/%s/%s' % [folder, design.name])
+  for folder in std.objectFields(islands)
+  for design in islands[folder]
+]

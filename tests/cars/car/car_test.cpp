@@ -3,6 +3,9 @@
 #include "cars/car/car_wheel.h"
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
+#include "engine/content/addressing.h"
+#include "engine/content/store.h"
+#include "engine/core/service.h"
 #include "engine/physics/queries.h"
 #include "tests/support/touch_test.h"
 
@@ -67,8 +70,11 @@ TEST(CarView, RemovingAnUpgradePassesOverTheOneThatTakesItsPlace) {
 // The city's roadster on the test road: a wall at x = -22, a hill, a jump and a long run.
 class DrivingTest : public TouchTest {
  protected:
-  void SetUp() override {
-    Load("fixtures/drive");
+  void SetUp() override { Drive("fixtures/drive"); }
+
+  void Drive(std::string address) {
+    if (_scene) engine::UnloadSceneNow(_scene);
+    _scene = Load(std::move(address));
     _car = CarWheel::instance;
     ASSERT_TRUE(_car);
     _car->SetUpForTrack();
@@ -97,6 +103,7 @@ class DrivingTest : public TouchTest {
     EXPECT_GT(_car->rb2d->Position().y, RoadUnder(X()) + 0.5f);
   }
 
+  engine::Ref<engine::Scene> _scene;
   engine::Ref<CarWheel> _car;
 };
 
@@ -158,6 +165,36 @@ TEST_F(DrivingTest, AFingerOnTheCarLiftsItAndLetsItFall) {
   RunSeconds(2);
   ExpectOnTheRoad();
   EXPECT_LT(std::abs(_car->rb2d->Angle()), 30);
+}
+
+// Every car of every island, held at full throttle: over the hill, the rough ground, the ramp and the boost pad, past
+// the cone and the crate, it keeps its wheels on the road and its roof up, and gets along quickly.
+TEST_F(DrivingTest, EveryCarDrivesTheRoadWithoutGettingStuckOrSinkingIntoIt) {
+  std::vector<std::string> cars;
+  for (const auto& [address, entry] : engine::Service<engine::ContentStore>().Entries()) {
+    if (address.starts_with("fixtures/drive/")) cars.push_back(address);
+  }
+  ASSERT_GE(cars.size(), 8u);
+  for (const std::string& address : cars) {
+    SCOPED_TRACE(address);
+    Drive(address);
+    Press(Screen(0.9f));
+    float steepest = 0, lowest = 100;
+    const float start = engine::Time();
+    while (X() < 300 && engine::Time() - start < 25) {
+      RunFrames();
+      steepest = std::max(steepest, std::abs(_car->rb2d->Angle()));
+      for (const auto& joint : _car->wheels) {
+        const Vec2 wheel = joint->connectedBody->Position();
+        lowest = std::min(lowest, wheel.y - RoadUnder(wheel.x));
+      }
+    }
+    Release();
+    EXPECT_GE(X(), 300) << "stuck";
+    EXPECT_LT(engine::Time() - start, 16) << "too slow";
+    EXPECT_GT(lowest, 0.8f) << "a wheel sank into the road";
+    EXPECT_LE(steepest, 61) << "it tipped";
+  }
 }
 
 }  // namespace
