@@ -7,7 +7,11 @@ local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local ground = kit.sheet(import 'render/art.sheet');
-local islands = { City: import 'cars/city/cars.libsonnet', Zoo: import 'cars/zoo/cars.libsonnet' };
+local islands = {
+  City: import 'cars/city/cars.libsonnet',
+  Zoo: import 'cars/zoo/cars.libsonnet',
+  Monstertrucks: import 'cars/monster_trucks/cars.libsonnet',
+};
 
 local driver = hero.object('city', anim.use('cars/driver/moves'), order=-5, components=[{ type: 'Roadvale.HeroAnimation' }]);
 

@@ -174,7 +174,7 @@ TEST_F(DrivingTest, EveryCarDrivesTheRoadWithoutGettingStuckOrSinkingIntoIt) {
   for (const auto& [address, entry] : engine::Service<engine::ContentStore>().Entries()) {
     if (address.starts_with("fixtures/drive/")) cars.push_back(address);
   }
-  ASSERT_GE(cars.size(), 8u);
+  ASSERT_GE(cars.size(), 12u);
   for (const std::string& address : cars) {
     SCOPED_TRACE(address);
     Drive(address);
