@@ -14,6 +14,7 @@
     'Stowed',  // cargo in the hold
     'CargoZone',  // the hold and the hero's mouth
     'Plane',  // the plane and its pilot, for fingers and the sponge: the sky meets the plane's hit trigger instead
+    'Upgrades',  // what the garage put on a car, on the road
   ],
 
   // Pairs of layers whose colliders never touch.
@@ -24,7 +25,8 @@
     ['Stowed', 'Water'],
     ['CargoZone', 'Default'],
     ['CargoZone', 'Water'],
-  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane']],
+    ['Upgrades', 'Cars'],
+  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane', 'Upgrades']],
 
   // From back to front.
   sorting: [

@@ -1,0 +1,39 @@
+// The cars garage: the shared painting garage with a wheel department and an upgrade department, in a workshop that
+// each island themes. docs/cars.md tells how an island adds its own.
+local garage = import 'lib/garage.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local kinds = import 'upgrade_kinds.libsonnet';
+
+local wheelCards = ['#cdeffd', '#fff0b8', '#d3f5cf', '#e6d9ff', '#ffdcec', '#ffe3c2'];
+local wheelOnCard = 80;  // canvas units to the unit: a wheel fills most of its card
+
+local wheelDepartment(set) = garage.department('Wheel', { type: 'Roadvale.WheelDepartment' }, std.mapWithIndex(
+  function(i, key) garage.platform(key, { type: 'Roadvale.WheelPlatform' }, set.wheel(key) { scale: wheelOnCard }, wheelCards[i % 6]),
+  set.keys,
+));
+
+local upgradeDepartment = garage.department('Upgrade', { type: 'Roadvale.UpgradeDepartment' }, [
+  garage.platform(platform.type, {
+    type: 'Roadvale.UpgradePlatform',
+    mainPath: kinds.mainPath,
+    upgradeType: platform.type,
+    upgradesAttachingBehavior: platform.behaviour,
+    upgradesKeys: platform.keys,
+  }, [], platform.color)
+  for platform in kinds.platforms
+]);
+
+{
+  // `wheels` is the island's set (wheels.libsonnet), `room` its workshop (room.libsonnet), `size` the camera's.
+  scene(address, wheels, room, size=6):: garage.scene(
+    address,
+    { type: 'Roadvale._Controllers.CarPaintingInitializator' },
+    vehicleTag='Car',
+    size=size,
+    floor=0,  // a car stands with its wheels on y = 0
+    room=room,
+    departments=[wheelDepartment(wheels), upgradeDepartment],
+    objects=[kit.object('Floor', physics.box([80, 2]), position=[0, -1])],
+  ),
+}

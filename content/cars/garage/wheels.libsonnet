@@ -1,0 +1,25 @@
+// An island's wheels, from its sheet of them: a template for each, which the car loads when the wheel is put on, and
+// the same wheel on its platform in the garage. The car draws a wheel of radius 1.25 at its own size.
+local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local radius = 1.25;
+
+// `folder` is the set's address folder, spelled as the wheel sets are ('CityWheels'). `grow` gives, by key, how much
+// larger than the car's own wheel each is put on (0.1 is 10%); the others grow by `usual`.
+function(folder, art, grow={}, usual=0.1) {
+  keys:: art.roots,
+  wheel(key):: kit.object(key, [
+    art.renderer(key, 5),
+    physics.circle(radius, trigger=true),
+    sound.sound('wrench'),
+    {
+      type: 'Roadvale._DragableObjects.DragableWheel',
+      wheelsPath: folder,
+      wheelKey: key,
+      percentOfScale: std.get(grow, key, usual),
+    },
+  ]),
+  templates:: [kit.template(self.wheel(key), folder + '/' + key + '.prefab') for key in self.keys],
+}

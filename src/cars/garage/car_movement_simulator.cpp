@@ -1,0 +1,117 @@
+#include "cars/garage/car_movement_simulator.h"
+
+#include "cars/car/car_wheel.h"
+#include "engine/physics/body.h"
+#include "engine/physics/forces.h"
+#include "engine/physics/joints.h"
+#include "framework/signals/game_signals.h"
+#include "framework/transition/scene_transition.h"
+#include "vehicles/garage/garage_animations.h"
+
+namespace Roadvale {
+namespace {
+
+using Kivo::Common::Painting::GarageAnimation;
+using Kivo::Utils::Messaging::DepartmentMovementSignal;
+using Kivo::Utils::Messaging::DepartmentMovementWaitSignal;
+using Kivo::Utils::Messaging::Signals;
+
+constexpr float kMaxTilt = 0.15f;  // of the rotation's quaternion z: about 17 degrees
+constexpr float kMaxScrollTorque = 4000;
+
+}  // namespace
+
+void CarMovementSimulator::Describe(engine::Type<CarMovementSimulator>& type) {
+  type.Field("garageForwardTorque", &CarMovementSimulator::garageForwardTorque)
+      .Field("garageBackTorque", &CarMovementSimulator::garageBackTorque)
+      .Field("upLimit", &CarMovementSimulator::upLimit)
+      .Field("forwardTorque", &CarMovementSimulator::forwardTorque)
+      .Field("backTorque", &CarMovementSimulator::backTorque)
+      .Field("_initialized", &CarMovementSimulator::_initialized, engine::ReadOnly)
+      .Action("Initialize", &CarMovementSimulator::Initialize)
+      .Action("SimulateSelection", &CarMovementSimulator::SimulateSelection)
+      .Action("StopConstantTorque", &CarMovementSimulator::StopConstantTorque);
+}
+
+void CarMovementSimulator::OnCreate() {
+  currentCarWheel = Get<CarWheel>();
+  _constantForce2D = Get<engine::ConstantForce>();
+  if (!_constantForce2D) _constantForce2D = Owner().Add<engine::ConstantForce>();
+  _carRigidbody2D = Get<engine::Body>();
+  if (currentCarWheel) {
+    if (_carRigidbody2D && currentCarWheel->centerOfMass) {
+      _carRigidbody2D->centerOfMass = engine::Vec2(currentCarWheel->centerOfMass->LocalPosition());
+    }
+    for (const engine::Ref<engine::WheelJoint>& joint : currentCarWheel->wheels) {
+      if (joint && joint->connectedBody) _wheels.push_back(joint->connectedBody->Owner());
+    }
+  }
+  _startLocalPosition = engine::Vec2(Owner().LocalPosition());
+}
+
+void CarMovementSimulator::OnEnable() {
+  Signals::Get<DepartmentMovementSignal>().AddListener(
+      this, [this](GarageAnimation animation) { TorqueConstant(animation); });
+  Signals::Get<DepartmentMovementWaitSignal>().AddListener(this, &CarMovementSimulator::StopConstantTorque);
+}
+
+void CarMovementSimulator::OnDisable() {
+  Signals::Get<DepartmentMovementSignal>().RemoveListenersOf(this);
+  Signals::Get<DepartmentMovementWaitSignal>().RemoveListenersOf(this);
+}
+
+void CarMovementSimulator::Initialize() {
+  if (SceneTransition::CurrentSceneName().find("OutDoor") == std::string::npos) {
+    forwardTorque = garageForwardTorque;
+    backTorque = garageBackTorque;
+  }
+  _initialized = true;
+}
+
+void CarMovementSimulator::TorqueConstant(GarageAnimation animation) {
+  TorqueConstant(animation == GarageAnimation::Next ? CarSimulationDirection::Front : CarSimulationDirection::Back);
+}
+
+void CarMovementSimulator::TorqueConstant(CarSimulationDirection direction) {
+  currentTorque = static_cast<float>(direction == CarSimulationDirection::Front ? forwardTorque : backTorque);
+  _constantForce2D->torque = currentTorque;
+}
+
+void CarMovementSimulator::StopConstantTorque() {
+  if (!_carRigidbody2D) return;
+  currentTorque = 0;
+  _constantForce2D->torque = 0;
+}
+
+void CarMovementSimulator::OnFrame() {
+  if (!_initialized) return;
+  engine::Quat rotation = Owner().LocalRotation();
+  if (std::abs(rotation.z) > kMaxTilt) {
+    rotation.z = std::clamp(rotation.z, -kMaxTilt, kMaxTilt);
+    Owner().SetLocalRotation(glm::normalize(rotation));
+  }
+  engine::Vec3 position = Owner().LocalPosition();
+  if (position.x != _startLocalPosition.x) Owner().SetLocalPosition({_startLocalPosition.x, position.y, position.z});
+}
+
+// A car rocks by the sign of the velocity alone.
+void CarMovementSimulator::Torque(CarSimulationDirection, float velocity) {
+  if (!_carRigidbody2D) return;
+  const float clamped = std::clamp(velocity, -kMaxScrollTorque, kMaxScrollTorque);
+  _carRigidbody2D->AddTorque(clamped / (_carRigidbody2D->mass * 1.2f));
+}
+
+void CarMovementSimulator::AddUpForce(float value) {
+  if (!_carRigidbody2D || Owner().LocalPosition().y >= _startLocalPosition.y + upLimit) return;
+  _carRigidbody2D->AddForce({0, value});
+}
+
+void CarMovementSimulator::RotateWheels(float angularSpeed) {
+  for (const engine::Ref<engine::Object>& wheel : _wheels) {
+    if (wheel) wheel->Turn(angularSpeed * 100);
+  }
+}
+
+ENGINE_COMPONENT(CarMovementSimulator);
+
+}  // namespace Roadvale

@@ -1,0 +1,58 @@
+#include "cars/car/car_data.h"
+#include "cars/car/car_view.h"
+#include "cars/car/car_wheel.h"
+#include "cars/driver/hero_animation.h"
+#include "cars/garage/car_movement_simulator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "vehicles/garage/painting_initializator.h"
+
+namespace Roadvale::_Controllers {
+
+// Puts the chosen car on the garage's stand: standing still on its wheels, quiet, and ready for paint and parts.
+class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<Cars::CarData> {
+  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
+    return vehicleData ? vehicleData->currentCarView : nullptr;
+  }
+
+  void OnStarted() override {
+    vehicleData->SetCarActive();
+    _currentCarWheel = vehicleData->currentCarWheel;
+  }
+
+  void SetupVehicle() override {
+    SetCarComponents();
+    SetCarTransform();
+  }
+
+  void OnDisabled() override {
+    if (const auto driver = HeroAnimation::instance) driver->ExitFromColoring();
+    if (!vehicleData || !vehicleData->currentCarView) return;
+    if (const auto simulator = vehicleData->currentCarView->Get<CarMovementSimulator>()) simulator->SetEnabled(false);
+  }
+
+  void SetCarComponents() {
+    const engine::Ref<CarView> view = vehicleData->currentCarView;
+    view->SetUpComponents(false);
+    if (_currentCarWheel) _currentCarWheel->WheelParticleControl(0, 0, CarWheel::DriveUnit::AllWheelDrive);
+    if (const auto body = view->Get<engine::Body>()) body->freezeX = true;
+    if (const auto outline = view->Get<engine::PolygonCollider>()) view->carColliderPoints = outline->Points();
+    // It rocks the car as the garage slides, and only here: on the road the car drives.
+    if (const auto simulator = view->Get<CarMovementSimulator>()) {
+      simulator->Initialize();
+      simulator->SetEnabled(true);
+    }
+  }
+
+  void SetCarTransform() {
+    engine::Object& car = vehicleData->currentCarView->Owner();
+    const engine::Vec2 place = vehicleData->currentCarView->paintingScenePosition;
+    car.SetPosition(engine::Vec3(place, 0));
+    car.SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  }
+
+  engine::Ref<CarWheel> _currentCarWheel;
+};
+ENGINE_COMPONENT(CarPaintingInitializator);
+
+}  // namespace Roadvale::_Controllers
