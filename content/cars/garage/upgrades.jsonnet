@@ -14,19 +14,20 @@ local cardRoom = 190;  // canvas units of a platform's card that an upgrade may 
 local order = 5;  // above the car's body and wheels
 
 // The box around a group and all that is shown inside it, from its pivot.
-local extent(id) =
+local extent(id, leaving=[]) =
   local origin = art.place(id);
   local boxes(part) =
     local box = art.bounds(part), at = art.place(part);
     [[at[0] - origin[0] + box[0], at[1] - origin[1] + box[1], box[2], box[3]]]
-    + std.flatMap(function(child) if art.part(child).hidden then [] else boxes(child), art.part(part).children);
+    + std.flatMap(function(child) if art.part(child).hidden || std.member(leaving, child) then [] else boxes(child), art.part(part).children);
   local all = boxes(id);
   local left = std.foldl(std.min, [b[0] for b in all], 1e9), bottom = std.foldl(std.min, [b[1] for b in all], 1e9);
   local right = std.foldl(std.max, [b[0] + b[2] for b in all], -1e9), top = std.foldl(std.max, [b[1] + b[3] for b in all], -1e9);
   [left, bottom, right - left, top - bottom];
 
-local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false) =
-  local box = extent(key), garageSize = cardRoom / std.max(box[2], box[3]);
+// `hidden` are parts that are off until the road, and so left out of its box.
+local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[]) =
+  local box = extent(key, hidden), garageSize = cardRoom / std.max(box[2], box[3]);
   local middle = [box[0] + box[2] / 2, box[1] + box[3] / 2];
   kit.template(art.rig(key, parts {
     [key]+: {
@@ -58,7 +59,7 @@ local rockets(type, key, body, flames, turns) = upgrade(type, key, {
     { type: upgrades + 'Rockets', shouldRotateOnMove: turns },
   ] },
   [flames]: { active: false },
-}, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench');
+}, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench', hidden=[flames]);
 
 local balloon(key) = upgrade('Balloons', key, {
   [key + '_float']: { components: [
