@@ -32,6 +32,7 @@ local wheel(axle) = kit.object(axle.name, tag='Car', layer='Cars', position=axle
   physics.body(tyre.mass, { angularDrag: 0.3 }),
   physics.circle(axle.radius, fields={ friction: tyre.friction, bounce: tyre.bounce }),
   { type: type('GetOnRoad') },
+  { type: type('WheelDropCell'), wheelPosition: axle.wheelPosition },  // where the garage's wheels are dropped
 ], children=axle.children);
 
 local root(car, driver=null) =
@@ -78,6 +79,8 @@ local root(car, driver=null) =
       _maxEmission: 1.6,
     },
     analytics.paintedVehicle,
+    // It rocks on its wheels as the garage slides past it.
+    { type: type('CarMovementSimulator'), garageForwardTorque: 250, garageBackTorque: -250 },
     car.components,
   ], children=[seated(part) for part in car.children] + [
     kit.object('CenterOfMass', position=[0, axleHeight + 0.45]),

@@ -87,7 +87,7 @@ local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
   upgrade('Toys', 'JackInBox', {}, [
     anim.animator({
       Pop: anim.once(1.6, [
-        anim.move('JackInBox_jack', y=[[0, -1.4], [0.12, -1.4], [0.3, 0.15], [0.42, -0.05], [0.55, 0.04], [0.7, 0], [0.86, 0], [1, -1.4]]),
+        anim.move('JackInBox_jack', y=[[0, -1.05], [0.12, -1.05], [0.3, 0.15], [0.42, -0.05], [0.55, 0.04], [0.7, 0], [0.86, 0], [1, -1.05]]),
         anim.stretch('JackInBox_jack', [[0, 1], [0.3, 1.15], [0.42, 0.9], [0.55, 1.05], [0.7, 1], [1, 1]]),
         anim.wiggle('JackInBox_jack', 8),
         anim.during(0, 0.3, anim.squash('JackInBox_box', 0.12)),
