@@ -5,6 +5,7 @@
 #include "cars/driver/hero_animation.h"
 #include "engine/content/addressing.h"
 #include "engine/content/store.h"
+#include "engine/scene/instantiate.h"
 #include "engine/core/service.h"
 #include "engine/physics/queries.h"
 #include "tests/support/touch_test.h"
@@ -195,6 +196,64 @@ TEST_F(DrivingTest, EveryCarDrivesTheRoadWithoutGettingStuckOrSinkingIntoIt) {
     EXPECT_GT(lowest, 0.8f) << "a wheel sank into the road";
     EXPECT_LE(steepest, 61) << "it tipped";
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DriverTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    _driver = engine::Instantiate(engine::LoadTemplate("cars/driver/hero_city"))->Get<Roadvale::HeroAnimation>();
+    RunFrames(2);
+  }
+  std::string State() const { return std::string(_driver->heroAnimator->State(0).name); }
+
+  engine::Ref<Roadvale::HeroAnimation> _driver;
+};
+
+TEST_F(DriverTest, SomeMoodsPlayOutBeforeAnotherBegins) {
+  _driver->PlayStun();
+  RunFrames();
+  _driver->PlayHello();  // a stunned driver does not wave
+  RunFrames();
+  EXPECT_EQ(State(), "Stun");
+  _driver->PlayScary(5);  // no such fright
+  RunFrames();
+  EXPECT_EQ(State(), "Stun");
+  _driver->PlayWait();  // waiting is not held back
+  RunFrames();
+  EXPECT_THAT(State(), testing::AnyOf("Whistles", "Yawns"));
+  _driver->PlayScary(-1);
+  RunFrames();
+  EXPECT_THAT(State(), testing::AnyOf("Scary1", "Scary2"));
+  ASSERT_TRUE(RunUntil([&] { return State() == "Idle"; }, 8));
+}
+
+TEST_F(DriverTest, SpeedAndTheFinishReachTheAnimator) {
+  _driver->SetSpeedUp(true);
+  const int variant = _driver->heroAnimator->GetInt("SpeedId");
+  for (int i = 0; i < 20; ++i) _driver->SetSpeedUp(true);  // the same value draws no new variant
+  EXPECT_EQ(_driver->heroAnimator->GetInt("SpeedId"), variant);
+  RunSeconds(0.5f);
+  EXPECT_EQ(State(), variant == 0 ? "Speed0" : "Speed1");
+  _driver->PlayHighSpeed(true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(State(), "HighSpeed");
+
+  _driver->ChangeSortingOrder(4);
+  RunSeconds(1);
+  _driver->ChangeSortingOrder(9);  // only the later one is kept
+  RunSeconds(1);
+  EXPECT_EQ(_driver->sortingGroup->sortingOrder, -5);
+  RunSeconds(0.7f);
+  EXPECT_EQ(_driver->sortingGroup->sortingOrder, 9);
+
+  _driver->Final();
+  RunFrames();
+  EXPECT_EQ(State(), "JumpOut");
+  ASSERT_TRUE(RunUntil([&] { return State().starts_with("Final"); }, 4));
 }
 
 }  // namespace
