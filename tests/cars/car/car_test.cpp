@@ -5,9 +5,9 @@
 #include "cars/driver/hero_animation.h"
 #include "engine/content/addressing.h"
 #include "engine/content/store.h"
-#include "engine/scene/instantiate.h"
 #include "engine/core/service.h"
 #include "engine/physics/queries.h"
+#include "engine/scene/instantiate.h"
 #include "tests/support/touch_test.h"
 
 namespace {
