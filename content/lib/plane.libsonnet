@@ -87,9 +87,9 @@ local trails(art, look) =
     line('Trail', '#ffffffd0'),
     line('PaintTrail1', '#ffffff'),
     line('PaintTrail2', '#ffffff'),
-    particles.sparkle('Sparkles', {
+    kit.extend(particles.sparkle('Sparkles', {
       playOnEnable: false, space: 'World', radius: 0.3, rateOverTime: 0, rateOverDistance: 3, sortingOrder: order.trail + 1,
-    }) { position: at },
+    }) { position: at }, { type: type('Trail.PlanesColoredParticles'), _listenTrail: 'Main', _particle: '.' }),
   ];
 
 local exhaust(art) = [
@@ -205,6 +205,8 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
 {
   controller: anim.document(controller) { address: controllerAddress },
   wheelsDown: wheelsDown,
+  // For the flight's PlaneGameSession: what the pilot awards, in the order of earning.
+  freeStickers: ['@planes/fleet/sticker_' + i for i in std.range(0, std.length((import 'lib/garage.libsonnet').earnedStickers) - 1)],
 
   // `look` holds `engine` (a family of planes/fleet/engines.sounds), `flame` (a sprite of planes/fleet/fittings),
   // `trailWidth`, `length` and `top` (in units, from the origin) and `garageY`, the height that it stands at in the garage.

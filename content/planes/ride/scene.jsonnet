@@ -61,7 +61,7 @@ kit.scene(address='Planes', objects=[
   camera,
   kit.object('CameraBounds'),
   kit.object('Flight', [
-    { type: 'Kivo.Planes.PlaneGameSession', _hangarManager: '.' },
+    { type: 'Kivo.Planes.PlaneGameSession', _hangarManager: '.', _freeStickers: (import 'lib/plane.libsonnet').freeStickers },
     { type: 'Kivo.Planes.HangarManager' },
     { type: 'Kivo.Planes.Blocks.PlaneGarageController' },
   ]),
