@@ -27,6 +27,8 @@ constexpr std::string_view kRoadLayer = "Upgrades";  // on the road, where nothi
 constexpr int kCarriedOrder = 200;
 constexpr float kLeaveHeight = 15;
 constexpr float kLeaveSeconds = 1.3f;
+// Carried and put on a little nearer than the car, so that a finger on an upgrade takes it and not the body behind.
+constexpr float kCarriedDepth = -0.1f;
 
 void SetUpgradesColliders(bool enabled) {
   if (const auto view = CarView::instance) view->SetEnabledUpgradesColliders(enabled);
@@ -143,7 +145,7 @@ engine::Vec2 DragableUpgrade::GetTouchPosition() const {
 
 void DragableUpgrade::FollowTouch() {
   const engine::Vec2 finger = GetTouchPosition();
-  tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, 0), 0.3f);
+  tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, kCarriedDepth), 0.3f);
 }
 
 // The car's body at the attach point, or failing that the nearest within a reach that grows to 0.9 units.
@@ -163,7 +165,7 @@ bool DragableUpgrade::Raycast(engine::Vec2& hit) const {
 
 void DragableUpgrade::Attach(engine::Vec2 hit) {
   const engine::Vec2 shift = hit - attachPoint->Position2D();
-  const engine::Vec3 target = Owner().Position() + engine::Vec3(shift, 0);
+  const engine::Vec3 target(Owner().Position2D() + shift, kCarriedDepth);
   if (_sortingGroup) _sortingGroup->sortingOrder -= kCarriedOrder;
   tween::KillAll(Owner());
   tween::Move(Owner(), target, 0.3f).OnComplete(this, &DragableUpgrade::OnAttached);
