@@ -2,6 +2,7 @@
 // scene. docs/cars.md describes a design and its sheet.
 local looks = import 'cars/car_looks.libsonnet';
 local analytics = import 'lib/analytics.libsonnet';
+local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
@@ -15,6 +16,15 @@ local type(name) = 'Roadvale.' + name;
 local suspension = { frequency: 3.2, dampingRatio: 0.45 };
 local tyre = { mass: 1.2, friction: 2.2, bounce: 0.05 };
 local smokeOrder = 4;  // before the wheels
+
+// At rest the car breathes; the faster it goes, the more it leans back and shivers on its springs.
+local shell = ['cabin', 'body', 'trim'];
+local animator = anim.animator({
+  Idle: anim.blend('Velocity', [
+    [0, [anim.breathe(part, 0.012) for part in shell]],
+    [1, [[anim.turn(part, 2.5), anim.bob(part, 0.03, times=8)] for part in shell]],
+  ], seconds=1.6),
+}, parameters={ Velocity: 0 });
 
 local smoke(axle) = particles.smoke(std.strReplace(axle.name, 'Wheel', 'Smoke'), {
   rateOverTime: 0,
@@ -71,6 +81,8 @@ local root(car, driver=null) =
       breakVol: 0.6,
       startEngineVol: 0.8,
     },
+    animator,
+    { type: type('CarVelocityAnimation'), maxVelocity: 35 },
     {
       type: type('ParticleSpeed'),
       particle: ['Exhaust'],

@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/instantiate.h"
+#include "framework/transition/scene_transition.h"
 #include "tests/support/touch_test.h"
 
 namespace {
@@ -78,7 +79,7 @@ class DrivingTest : public TouchTest {
     _scene = Load(std::move(address));
     _car = CarWheel::instance;
     ASSERT_TRUE(_car);
-    _car->SetUpForTrack();
+    SceneTransition::onCarsTrackLoaded.Dispatch();  // as when a track has loaded
     RunSeconds(1.5f);
   }
 
@@ -116,6 +117,7 @@ TEST_F(DrivingTest, AFingerNearTheRightEdgeDrivesRightAndTheCarCoastsWhenItLifts
   EXPECT_TRUE(_car->accelerate);
   EXPECT_LT(_car->curSpeed, 0);  // a negative motor speed rolls toward +x
   EXPECT_NEAR(_car->currentTouchPosition, 0.8f, 0.01f);
+  EXPECT_GT(_car->Get<engine::Animator>()->GetFloat("Velocity"), 0.7f);  // the body leans back
   ASSERT_TRUE(RunUntil([&] { return X() > 200; }, 20));
   EXPECT_LT(Velocity().x, 45);
   ExpectOnTheRoad();
