@@ -15,7 +15,10 @@
     'CargoZone',  // the hold and the hero's mouth
     'Plane',  // the plane and its pilot, for fingers and the sponge: the sky meets the plane's hit trigger instead
     'Upgrades',  // what the garage put on a car, on the road
+    'Sensor',  // wide areas that only feel what comes near, and let fingers through
   ],
+
+  unpicked: ['Sensor'],
 
   // Pairs of layers whose colliders never touch.
   apart: [
@@ -26,7 +29,7 @@
     ['CargoZone', 'Default'],
     ['CargoZone', 'Water'],
     ['Upgrades', 'Cars'],
-  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane', 'Upgrades']],
+  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane', 'Upgrades', 'Sensor']],
 
   // From back to front.
   sorting: [

@@ -9,6 +9,7 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
+local space = import 'planes/world/air/space.libsonnet';
 local world = import 'planes/world/world.libsonnet';
 
 local lowestCamera = -1, highestCamera = 106;
@@ -38,12 +39,13 @@ local camera = render.perspectiveCamera(40, [0, 0, -10], kit.palette.sky, [
     { type: 'Kivo.Planes.PlaneSkyView', mSkyImage: '.', mTopGradient: skyTop, mBottomGradient: skyBottom },
   ]),
   // Behind everything, so that whatever is in the sky is picked before it.
+  space.cameraChildren,
   kit.object('SteeringArea', tag='FarRaycastPlane', position=[0, 0, 45], components=physics.box([160, 70], trigger=true)),
 ]);
 
 // The only way to finish: low over the runway, wherever the camera is. Its top is 3 above the plane's lower bound, which
 // the take-off climbs well past.
-local road = kit.object('Road', tag='Road', components=[
+local road = kit.object('Road', tag='Road', layer='Sensor', components=[
   physics.boxAround([-150, -9, 300, 7.8], trigger=true),
   { type: 'Kivo.Planes.Blocks.FollowCamera', CameraTransform: '/Main Camera' },
 ]);

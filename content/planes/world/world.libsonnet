@@ -2,4 +2,5 @@
 [
   import 'ground/ground.libsonnet',
   import 'air/air.libsonnet',
+  (import 'air/things.libsonnet').objects,
 ]

@@ -19,6 +19,7 @@ struct Layers final : Resource {
   static void Describe(Type<Layers>& type) {
     type.Field("names", &Layers::names, Required)
         .Field("apart", &Layers::apart)
+        .Field("unpicked", &Layers::unpicked)
         .Field("sorting", &Layers::sorting, Required);
   }
 
@@ -31,12 +32,19 @@ struct Layers final : Resource {
       ignored[*a].bits |= 1u << *b;
       ignored[*b].bits |= 1u << *a;
     }
+    for (const std::string& name : unpicked) {
+      const std::optional<int> layer = IndexOf(names, name);
+      if (!layer) throw ContentError("unpicked: unknown layer \"" + name + "\"");
+      picked.bits &= ~(1u << *layer);
+    }
   }
 
   std::vector<std::string> names{std::string(kDefault)};
   std::vector<std::array<std::string, 2>> apart;  // pairs that never touch
   std::vector<std::string> sorting{std::string(kDefault)};
+  std::vector<std::string> unpicked;  // fingers pass through them
   std::array<LayerMask, kLayerCount> ignored{};
+  LayerMask picked = LayerMask::All();
 };
 ENGINE_RESOURCE(Layers);
 
@@ -56,6 +64,8 @@ int LayerByName(std::string_view name) {
 }
 
 bool LayersCollide(int a, int b) { return !TheLayers().ignored[a].Contains(b); }
+
+LayerMask PickedLayers() { return TheLayers().picked; }
 
 std::optional<int> FindSortingLayer(std::string_view name) {
   const std::optional<int> index = IndexOf(TheLayers().sorting, name);

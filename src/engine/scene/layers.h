@@ -31,4 +31,7 @@ struct LayerMask {
   bool operator==(const LayerMask&) const = default;
 };
 
+// The layers that a finger can pick: all but those listed as `unpicked`, such as wide sensing areas.
+LayerMask PickedLayers();
+
 }  // namespace engine

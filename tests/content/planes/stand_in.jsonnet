@@ -8,6 +8,7 @@ local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 local air = kit.sheet(import 'planes/world/air/air.sheet');
+local finish = import 'planes/ride/finish_stars.libsonnet';
 
 local plane = kit.object('StandIn', tag='Player', components=[
   render.group(200, 'Vehicle'),
@@ -19,7 +20,7 @@ local plane = kit.object('StandIn', tag='Player', components=[
   }, parameters={ FlightStatus: false, Turn: false, FlipLeft: 'trigger', FlipRight: 'trigger' }),
   { type: 'Kivo.Planes.Vehicles.StateMachine.ChassisBehaviour', states: ['Chassis'] },
   { type: 'Kivo.Planes.Vehicles.PlaneBehaviour' },
-  { type: 'Kivo.Planes.Vehicles.PlaneController', heroPosition: 'Body/Seat', rotatingBody: 'Body', _planesLayerID: 'Vehicle' },
+  { type: 'Kivo.Planes.Vehicles.PlaneController', heroPosition: 'Body/Seat', rotatingBody: 'Body', anchorPoint: 'Anchor', _planesLayerID: 'Vehicle' },
   { type: 'Kivo.Planes.Vehicles.PlaneManualModeController' },
   { type: 'Kivo.Planes.Trail.TrailController', _customParticle: 'Trail', _autopilotParticle: 'Puffs' },
   { type: 'Kivo.Planes.Vehicles.PlaneTakeoffController', _plane: '.', _manualModeController: '.' },
@@ -33,10 +34,11 @@ local plane = kit.object('StandIn', tag='Player', components=[
   kit.object('HitTrigger', tag='Player', components=[
     physics.kinematic(), physics.box([3, 1.2]), { type: 'Kivo.Planes.Vehicles.PlaneHitTrigger' },
   ]),
-  kit.object('Wheels', position=[0, -0.6], components=[
+  kit.object('Wheels', position=[0, -0.6], layer='Sensor', components=[
     physics.box([2, 0.3], trigger=true),
     { type: 'Kivo.Planes.Vehicles.PlaneLandingController', _plane: '/StandIn', _manualModeController: '/StandIn' },
   ]),
+  kit.object('Anchor', children=kit.times(4, function(i) kit.object('Seat' + i, position=[-3 - 1.2 * i, 0.8 * (i % 2) - 0.4]))),
   kit.object('CameraOperator', { type: 'Kivo.Planes.Vehicles.PlaneCameraOperator' }),
   kit.object('Engine', [
     sound.source(), sound.source(),
@@ -51,7 +53,7 @@ local plane = kit.object('StandIn', tag='Player', components=[
 
 local pilot = hero.object('plain', name='Pilot', animator=anim.animator({ Idle: hero.sitting.idle }, parameters={
   IsWalking: false, StayFront: false, Jump: 'trigger', Happy: 'trigger', HappyID: 'int',
-}), components=[{ type: 'Kivo.Planes.Controllers.HeroPlanes' }]);
+}), components=[{ type: 'Kivo.Planes.Controllers.HeroPlanes' }], children=finish.stars());
 
 [
   kit.template(address='fixtures/planes/stand_in', root=plane),

@@ -10,7 +10,7 @@ local scene(name, children, world=[], space='Overlay', sortingLayer='UI') = kit.
 local block(name, place, color=null, components=[], children=[]) =
   ui.box(name, place, [ui.picture(color=color, tappable=true), components], children);
 local row(count, size) = kit.times(count, function(i) block('Item' + i, ui.at(size=size), components=ui.button(sound=null)));
-local toy(name, position) = kit.object(name, [{ type: 'BoxCollider', size: [2, 2], isTrigger: true }], position=position);
+local toy(name, position, layer=null) = kit.object(name, [{ type: 'BoxCollider', size: [2, 2], isTrigger: true }], position=position, layer=layer);
 
 [
   scene('boxes', [
@@ -23,7 +23,7 @@ local toy(name, position) = kit.object(name, [{ type: 'BoxCollider', size: [2, 2
   ]),
   scene('toys', [
     ui.box('Group', ui.fill(), ui.group(), block('Button', ui.at([100, 100], 100, 'bottomLeft'), components=ui.button(sound=null))),
-  ], [toy('Far', [0, 0, 1]), toy('Near', [1, 0, 0]), toy('Covered', [-5.4, -2.6, 0])], 'Camera'),
+  ], [toy('Far', [0, 0, 1]), toy('Near', [1, 0, 0]), toy('Covered', [-5.4, -2.6, 0]), toy('Sensing', [0, 0, -1], 'Sensor')], 'Camera'),
   scene('behind', ui.scrollView('List', ui.fill(), row(4, 1000), vertical=false), toy('Toy', [0, 0]), 'Camera', 'Sky'),
   scene('list', ui.scrollView('List', ui.at(size=[400, 200]), row(10, 200), vertical=false)),
   scene('pages', ui.scrollView('List', ui.at(size=[400, 200]), row(3, [400, 200]), vertical=false, components={ type: 'PageSnap' })),

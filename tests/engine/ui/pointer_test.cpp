@@ -1,6 +1,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/pointer/event_system.h"
 #include "engine/ui/pointer/gestures.h"
+#include "engine/ui/pointer/picking.h"
 #include "tests/support/touch_test.h"
 
 namespace engine {
@@ -130,6 +131,13 @@ TEST_F(PointerTest, GesturesCarryThePickedObjectAndTellTapsFromDrags) {
   EXPECT_LT(Distance(far.Position(), Vec3(0, 2, 1)), 1e-4f);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PointerTest, AFingerPassesThroughAnAreaThatOnlySenses) {
+  Load("fixtures/ui/toys");
+  EXPECT_EQ(Pick(kOnFarToy), FindObject("Far"));
+  FindObject("Sensing")->SetLayer(LayerByName("Default"));
+  EXPECT_EQ(Pick(kOnFarToy), FindObject("Sensing"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace engine {
 std::vector<Ref<Object>> PickAll(Vec2 screenPoint) {
   std::vector<Ref<Object>> objects;
   if (const Ref<Camera> camera = Camera::Main()) {
-    for (const Ref<Collider>& collider : CollidersOnSightLine(camera->ScreenRay(screenPoint))) {
+    for (const Ref<Collider>& collider : CollidersOnSightLine(camera->ScreenRay(screenPoint), PickedLayers())) {
       objects.emplace_back(collider->Owner());
     }
   }
