@@ -5,7 +5,8 @@ local render = import 'lib/render.libsonnet';
 local art = kit.sheet(import 'planes/ride/runway.sheet');
 
 local floor = 1.4;  // from the hangar's place to its floor, where the wheels roll
-local doorTravel = 4;  // far enough to leave the opening
+local doorTravel = 4;  // far enough to leave the opening, in the drawing's units
+local size = 1.65;  // to take the widest plane with room to spare
 
 // The door rolls up into the roof, and the mask hides it there. It starts in front of the plane; the departure and
 // the landing put it behind.
@@ -30,7 +31,7 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     },
   },
   [door]: { name: 'Door', renderer: render.insideMask, components: render.group(0, 'OverVehicle') },
-}, [0, floor], 0, 'Middle_2'), position=[0, 0, 0]));
+}, [0, floor], 0, 'Middle_2') { scale: [size, size, 1] }, position=[0, 0, 0]));
 
 [
   hangar('arch', 'hangarArch', 'archDoor', 'archDoorMask', {

@@ -1,7 +1,8 @@
 // The flight: out of the hangar, along the runway, up through the clouds to space, and down to another hangar.
 //
-// Heights: the wheels roll at -3.6 on the runway, and at -4.8 once it has sunk after the take-off; the plane flies
-// between -4.2 and 104. The camera keeps 10 in front of the plane and never goes below -1, so the runway stays in view.
+// Heights: the wheels roll at -3.6 on the runway, and at -4.8 once it has sunk after the take-off, which lowers the
+// plane's lower bound by as much; its upper bound is 104. The camera keeps 10 in front of the plane and never goes
+// below -1, so the runway stays in view.
 local analytics = import 'lib/analytics.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local photo = import 'lib/photo.libsonnet';
@@ -43,10 +44,10 @@ local camera = render.perspectiveCamera(40, [0, 0, -10], kit.palette.sky, [
   kit.object('SteeringArea', tag='FarRaycastPlane', position=[0, 0, 45], components=physics.box([160, 70], trigger=true)),
 ]);
 
-// The only way to finish: low over the runway, wherever the camera is. Its top is 3 above the plane's lower bound, which
-// the take-off climbs well past.
+// The only way to finish: low over the runway, wherever the camera is. Its top is 3 above the plane's lower bound in
+// flight (a plane's wheels are 1.9 below it), which the take-off climbs well past.
 local road = kit.object('Road', tag='Road', layer='Sensor', components=[
-  physics.boxAround([-150, -9, 300, 7.8], trigger=true),
+  physics.boxAround([-150, -9, 300, 9.1], trigger=true),
   { type: 'Kivo.Planes.Blocks.FollowCamera', CameraTransform: '/Main Camera' },
 ]);
 
