@@ -109,6 +109,7 @@ local toy(art, id, own) = {
       { type: 'Game.Reusable.LinkPos.LinkPositionIsland', x: false, yValue: 0 },
       { type: 'Game.Reusable.ObjectView', disableChildren: true },
       { type: 'GetIslandInfo', _startPoint: 'Start', _endPoint: 'End' },
+      { type: 'Game.Games.Boats.GetObjectEdges', _startPoint: 'Start', _endPoint: 'End' },
       sound.sound(clips=['magic', 'whoosh']),
       {
         type: 'Game.Games.Boats.Island',

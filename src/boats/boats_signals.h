@@ -1,11 +1,20 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "framework/signals/signals.h"
+
+namespace Game::Games::Boats {
+enum class OverlappingObjectType { All = 0, Island = 1, UnderwaterObject = 2, WaterObject = 3 };
+}
 
 namespace Kivo::Utils::Messaging::BoatsSignals {
 
 struct IslandGenerationCompleteSignal final : ASignal<> {};  // all islands of the route stand
 struct BoatsPaintingSceneLoadedSignal final : ASignal<> {};  // the boat is in the garage
+// What kind of thing claims the sea, from which x to which.
+struct GetObjectEdgeSignal final : ASignal<Game::Games::Boats::OverlappingObjectType, float, float> {};
+// The sand's front and back colours, and the seconds the change takes.
+struct ChangeSandColorSignal final : ASignal<engine::Color, engine::Color, float> {};
 
 }  // namespace Kivo::Utils::Messaging::BoatsSignals
 

@@ -38,7 +38,7 @@ local hud = ui.canvas('Hud', [
   home { components: [if each.type == 'UiImage' then each { tappable: false } else each for each in home.components] },
   ui.box('Spray', ui.corner('topRight'), [ui.picture('button_blue', tappable=true), ui.button(kit.bind('/Ride', 'TapBoat'), 'squirt')],
          ui.image('Icon', ui.fill([34, 37, 34, 31]), 'boats/ride/props#icon_horn')),
-  [ui.iconButton(name, ui.corner('topRight'), 'play', active=false) for name in ['OpenIsland', 'CloseIsland']],
+  cargo.islandButtons,
 ], analytics.buttons(home='Home'));
 
 kit.scene(address='Boats', objects=[

@@ -7,6 +7,10 @@
   sand: -7.8,
   bottom: -17,
 
+  // Where morning turns to day, and day to night.
+  dayFrom: 260,
+  nightFrom: 640,
+
   // Orders on the "Default" layer. Islands, ports, the boat and cargo go between `scenery` and `frontWater`.
   backWater: -60,
   reef: -55,

@@ -5,9 +5,10 @@
 #include "boats/islands/island_layout.h"
 #include "boats/ride/boats_manager.h"
 #include "boats/touch/on_object_click.h"
+#include "boats/world/decorations.h"
+#include "boats/world/sand.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
-#include "services/scenery/markers.h"
 
 ENGINE_COMPONENT(BigIsland);
 
@@ -31,9 +32,11 @@ IslandWish WishOf(const Generable& island) {
   return {island.positionMinMax, big && big->isBigIsland};
 }
 
+// The places that the sand's decorations offer, in the order of the sand's pieces.
 std::vector<Ref<engine::Object>> SpawnPoints() {
-  std::vector<Ref<engine::Object>> points;
-  for (const auto& marker : engine::FindAll<IslandSpawn>()) points.emplace_back(marker->Owner());
+  if (!RandomSandGenerator::instance) return {};
+  std::vector<Ref<engine::Object>> points = RandomSandGenerator::instance->islandSpawns;
+  std::erase_if(points, [](const Ref<engine::Object>& point) { return !point; });
   return points;
 }
 
@@ -131,6 +134,7 @@ void IslandsGeneration::Generate(const PortPrefabs& port) {
 }
 
 void IslandsGeneration::HandleIsland(engine::Object& copy) {
+  if (const auto edges = copy.Get<GetObjectEdges>()) edges->GetObjectEdgePoints();  // what lies under it gives way
   if (const auto link = copy.Get<Reusable::LinkPos::LinkPositionIsland>()) {
     link->target = _horizont;
     link->SetOffsetY();

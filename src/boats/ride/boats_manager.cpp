@@ -4,6 +4,7 @@
 #include "boats/constants_boat.h"
 #include "boats/islands/island.h"
 #include "boats/ride/boats_garrage.h"
+#include "boats/world/day_night.h"
 #include "engine/render/camera/camera.h"
 #include "framework/transition/scene_transition.h"
 
@@ -60,6 +61,7 @@ void BoatsManager::CreateFinish() {
                                 {.position = engine::Vec3(_finishPortDistance, 0, 0)});
   _finish->SetName(_finish->Name() + std::string(ConstantsBoat::finishPort_postfix));
   _finish->GetInChildren<Game::Games::Boats::BoatsGarrage>()->Owner().SetActive(false);
+  if (const auto night = _finish->Get<NightMode>()) night->Switch();
 }
 
 void BoatsManager::CloseIsland() { Game::Games::Boats::Island::CloseIsland(); }

@@ -14,6 +14,8 @@ class ObjectView final : public engine::Component {
   static inline float viewWidth = 25;  // to each side of the camera
 
   void ActivateAndDisable();  // it stays awake from now on
+  engine::ActionEvent& WhenOut() { return CallWhenOut; }
+  float Width() const { return width; }
 
  private:
   void OnFrame() override;

@@ -1,0 +1,121 @@
+#include "boats/world/decorations.h"
+
+#include "boats/ride/boat_scene_controller.h"
+#include "boats/world/sand.h"
+#include "services/scenery/markers.h"
+
+namespace Game::Games::Boats {
+
+using Kivo::Utils::Messaging::Signals;
+using Kivo::Utils::Messaging::BoatsSignals::GetObjectEdgeSignal;
+
+void GetObjectEdges::Describe(engine::Type<GetObjectEdges>& type) {
+  type.Field("_overlappingObjectType", &GetObjectEdges::_overlappingObjectType)
+      .Field("_startPoint", &GetObjectEdges::_startPoint, engine::Required)
+      .Field("_endPoint", &GetObjectEdges::_endPoint, engine::Required)
+      .Action("GetObjectEdgePoints", &GetObjectEdges::GetObjectEdgePoints);
+}
+ENGINE_COMPONENT(GetObjectEdges);
+
+void GetObjectEdges::GetObjectEdgePoints() {
+  if (std::exchange(_isCheckedEdges, true)) return;
+  Signals::Get<GetObjectEdgeSignal>().Dispatch(_overlappingObjectType, _startPoint->Position().x,
+                                               _endPoint->Position().x);
+}
+
+namespace Water {
+
+void DisableOverlappingObject::Describe(engine::Type<DisableOverlappingObject>& type) {
+  type.Field("_checkOverlappingObject", &DisableOverlappingObject::_checkOverlappingObject)
+      .Field("_startPoint", &DisableOverlappingObject::_startPoint, engine::Required)
+      .Field("_endPoint", &DisableOverlappingObject::_endPoint, engine::Required);
+}
+ENGINE_COMPONENT(DisableOverlappingObject);
+
+void DisableOverlappingObject::OnCreate() {
+  Signals::Get<GetObjectEdgeSignal>().AddListener(this, &DisableOverlappingObject::Check);
+}
+
+void DisableOverlappingObject::OnDestroy() {
+  Signals::Get<GetObjectEdgeSignal>().RemoveListener(this, &DisableOverlappingObject::Check);
+}
+
+void DisableOverlappingObject::Check(OverlappingObjectType type, float start, float end) {
+  if (_checkOverlappingObject != OverlappingObjectType::All && _checkOverlappingObject != type) return;
+  const auto inside = [start, end](float x) { return start <= x && x <= end; };
+  if (!inside(_startPoint->Position().x) && !inside(_endPoint->Position().x)) return;
+  Owner().SetActive(false);
+  Signals::Get<GetObjectEdgeSignal>().RemoveListener(this, &DisableOverlappingObject::Check);
+}
+
+}  // namespace Water
+}  // namespace Game::Games::Boats
+
+namespace {
+
+std::vector<engine::Ref<engine::Object>> SpawnsIn(engine::Object& variant) {
+  std::vector<engine::Ref<engine::Object>> spawns;
+  for (const auto& marker : variant.GetAllInChildren<IslandSpawn>(engine::Search::IncludeInactive)) {
+    spawns.emplace_back(marker->Owner());
+  }
+  return spawns;
+}
+
+}  // namespace
+
+void ChangeDecoration::Describe(engine::Type<ChangeDecoration>& type) {
+  type.Field("decoration", &ChangeDecoration::decoration).Field("entertainment", &ChangeDecoration::entertainment);
+}
+ENGINE_COMPONENT(ChangeDecoration);
+
+void ChangeDecoration::Init() {
+  if (decoration.empty()) return;
+  _random = URandom(0, static_cast<int>(decoration.size()) - 1);
+  engine::Object& chosen = *decoration[_random.Next()];
+  chosen.SetActive(true);
+  if (!RandomSandGenerator::instance) return;
+  std::ranges::copy(SpawnsIn(chosen), std::back_inserter(RandomSandGenerator::instance->islandSpawns));
+}
+
+void ChangeDecoration::DisableDecoration() {
+  for (const auto& variant : decoration) {
+    if (const auto play = variant->FindChild(entertainment)) play->SetActive(false);
+    if (!RandomSandGenerator::instance) continue;
+    auto& spawns = RandomSandGenerator::instance->islandSpawns;
+    for (const auto& spawn : SpawnsIn(*variant)) std::erase(spawns, spawn);
+  }
+}
+
+void OverlappingObjects::Describe(engine::Type<OverlappingObjects>& type) {
+  type.Field("_minDistance", &OverlappingObjects::_minDistance).Field("_type", &OverlappingObjects::_type);
+}
+ENGINE_COMPONENT(OverlappingObjects);
+
+std::vector<engine::Ref<engine::Object>>* OverlappingObjects::Registry() const {
+  const auto scene = BoatSceneController::instance;
+  if (!scene) return nullptr;
+  switch (_type) {
+    case Type::Seahorse: return &scene->seahorses;
+    case Type::Waterdragon: return &scene->waterdragons;
+    default: return &scene->fishes;
+  }
+}
+
+void OverlappingObjects::OnStart() {
+  if (!Registry()) return SetEnabled(false);
+  Registry()->emplace_back(Owner());
+  CallAfter("Check", 0.5f, [this] { _canCheck = true; });
+}
+
+void OverlappingObjects::OnFrame() {
+  auto* registry = _canCheck ? Registry() : nullptr;
+  if (!registry) return;
+  const float x = Owner().Position().x;
+  for (const auto& other : *registry) {
+    if (!other || !other->IsActive() || other.Get() == &Owner()) continue;
+    if (std::abs(other->Position().x - x) >= _minDistance) continue;
+    std::erase(*registry, engine::Ref<engine::Object>(Owner()));
+    Owner().SetActive(false);
+    return;
+  }
+}
