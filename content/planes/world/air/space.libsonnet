@@ -108,7 +108,9 @@ local fallingStar = kit.object('FallingStar', [
   cameraChildren: [starField],
   objects: [
     constellations,
-    spawning.passers('FarPlanets', [52, 120], 70, [0.2, 0.5], 7, [farPlanet('ringedPlanetFar', 7), farPlanet('redPlanetFar', 5)]),
+    spawning.passers('FarPlanets', [52, 120], 70, [0.2, 0.5], 3, [
+      farPlanet('ringedPlanetFar', 7), farPlanet('farComet', 6), farPlanet('redPlanetFar', 5), farPlanet('farGalaxy', 7), farPlanet('farMoonlet', 4),
+    ]),
   ],
   things: [asteroidField, fallingStar],
 }

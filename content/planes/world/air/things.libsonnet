@@ -7,6 +7,7 @@ local physics = import 'lib/physics.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local spawning = import 'planes/world/spawning.libsonnet';
 local company = import 'company.libsonnet';
+local playthings = import 'playthings.libsonnet';
 local sky = import 'space.libsonnet';
 local art = kit.sheet(import 'planes/world/air/things.sheet');
 local idle = anim.idle;
@@ -81,8 +82,8 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   day: day,
   space: space,
   objects: [
-    spawner('DayThings', [-2, 56], day + company.things, 2.2),
-    spawner('SpaceThings', [54, 110], space + sky.things, 2.2),
+    spawner('DayThings', [-2, 56], day + company.things + playthings.things, 2.2),
+    spawner('SpaceThings', [54, 110], space + sky.things, 1.8),
     company.objects,
     sky.objects,
   ],
