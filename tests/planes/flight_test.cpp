@@ -1,0 +1,117 @@
+#include "engine/content/addressing.h"
+#include "framework/transition/scene_transition.h"
+#include "planes/camera/plane_camera.h"
+#include "planes/plane_data.h"
+#include "planes/runway/runway_manager.h"
+#include "planes/vehicle/plane_hit_trigger.h"
+#include "planes/world/blocks/block_manager_new.h"
+#include "planes/world/spawning/spawned_object.h"
+#include "tests/support/touch_test.h"
+
+namespace {
+
+using namespace engine;
+using Kivo::Planes::PlaneCamera;
+using Kivo::Planes::Blocks::BlockManagerNew;
+using Kivo::Planes::Environment::Spawning::SpawnedObject;
+using Kivo::Planes::Outdoor::PlaneData;
+using Kivo::Planes::Runway::Runway;
+using Kivo::Planes::Vehicles::PlaneBehaviour;
+using Kivo::Planes::Vehicles::PlaneMode;
+
+// The shipped flight with the first plane of the shipped fleet, kept by its record as the garage would leave it.
+class FlightTest : public TouchTest {
+ protected:
+  FlightTest() {
+    Build(R"({"name": "Record", "components": [{"type": "Kivo.Planes.Outdoor.PlaneData",
+              "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "PlaneStandart"}]})");
+    PlaneData::instance->SetPlaneInMemory(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")), false);
+  }
+
+  [[nodiscard]] bool Reach(std::string_view scene) {
+    return RunUntil([&] { return SceneTransition::CurrentSceneName() == scene && !SceneTransition::IsLoading(); }, 30);
+  }
+
+  // As from the garage, which parks the plane.
+  void Depart() {
+    PlaneData::instance->Init();
+    SceneTransition::Instance()->LoadSceneAddress("Planes");
+    ASSERT_TRUE(Reach("Planes"));
+  }
+  // Out of the hangar, and up with one press.
+  void TakeOff() {
+    Depart();
+    RunSeconds(4.5f);
+    Tap({640, 360});
+    RunSeconds(3);
+    ASSERT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  }
+
+  static PlaneBehaviour& Plane() { return *PlaneData::instance->currentPlaneBehaviour; }
+  static Object& HitTrigger() { return PlaneData::instance->currentPlaneHitTrigger->Owner(); }
+  static float FromHitTrigger() { return Distance(HitTrigger().Position(), Plane().Owner().Position()); }
+};
+
+TEST_F(FlightTest, TheHitTriggerKeepsToThePlaneThroughTheDepartureTheBoundsAndTheNextFlight) {
+  Depart();
+  RunSeconds(2.5f);  // rolling out of the hangar, moved by tweens alone
+  EXPECT_LT(FromHitTrigger(), 1e-3f);
+  RunSeconds(2);
+  Tap({640, 360});
+  RunSeconds(3);
+
+  Plane().Owner().SetPosition(Plane().Owner().Position() + Vec3(0, 500, 0));  // far above the upper bound
+  RunFrames(2);
+  EXPECT_LE(Plane().Owner().Position().y, Plane().MaxY());
+  EXPECT_LT(FromHitTrigger(), 1e-3f);
+
+  TakeOff();
+  EXPECT_LT(FromHitTrigger(), 1e-3f);
+}
+
+TEST_F(FlightTest, ASecondFlightHasItsOwnCameraStripAndHangar) {
+  TakeOff();
+  const Ref<PlaneCamera> firstCamera = PlaneCamera::instance;
+  TakeOff();
+  EXPECT_TRUE(PlaneCamera::instance);
+  EXPECT_NE(PlaneCamera::instance, firstCamera);
+  ASSERT_TRUE(BlockManagerNew::instance);
+  EXPECT_TRUE(BlockManagerNew::GetCurrentBlockHangar());
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(FlightTest, TheRunwayIsLaidAgainUnderAPlaneThatJumpedAlong) {
+  TakeOff();
+  for (const float jump : {800.f, -2500.f}) {
+    Object& plane = Plane().Owner();
+    plane.SetPosition(plane.Position() + Vec3(jump, 0, 0));
+    RunFrames(3);
+    const std::vector<Ref<Runway>> tiles = FindAll<Runway>();
+    EXPECT_EQ(tiles.size(), 9u);
+    EXPECT_TRUE(std::ranges::any_of(
+        tiles, [&](const Ref<Runway>& tile) { return std::abs(tile->Owner().Position().x - plane.Position().x) < 10; }))
+        << "after a jump of " << jump;
+  }
+}
+
+// Things come into the sky ahead of a steered plane, whichever way it flies, and never while it cruises by itself.
+TEST_F(FlightTest, ThingsComeAheadOfTheSteeredPlaneOnly) {
+  TakeOff();
+  const std::vector<Ref<SpawnedObject>> fromTheTakeOff = FindAll<SpawnedObject>();
+  RunSeconds(6);
+  for (const Ref<SpawnedObject>& thing : FindAll<SpawnedObject>())
+    EXPECT_NE(std::ranges::find(fromTheTakeOff, thing), fromTheTakeOff.end());
+
+  for (const float side : {1.f, -1.f}) {
+    const float from = Plane().Owner().Position().x;
+    Press({640 + side * 500, 420});
+    RunSeconds(8);
+    Release();
+    const auto ahead = [&](const Ref<SpawnedObject>& thing) { return side * (thing->Owner().Position().x - from) > 0; };
+    EXPECT_GE(std::ranges::count_if(FindAll<SpawnedObject>(), ahead), 2) << "flying toward " << side;
+    Tap({640 - side * 600, 360});  // a quick tap behind turns the plane round
+    RunSeconds(1);
+  }
+}
+
+}  // namespace
