@@ -259,3 +259,60 @@ TEST_F(DriverTest, SpeedAndTheFinishReachTheAnimator) {
 }
 
 }  // namespace
+
+namespace {
+
+class StuckBoxTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    engine::Object& car = Build(R"({"name": "Car", "layer": "Cars", "position": [0, 50], "components": [
+        {"type": "Body", "kind": "Static"}, {"type": "BoxCollider"}, {"type": "Roadvale.CarWheel"}]})");
+    engine::Object& box = Build(R"({"name": "Box", "position": [0, -50], "components": [
+        {"type": "Body", "kind": "Kinematic"}, {"type": "BoxCollider", "size": [2, 2]},
+        {"type": "Kivo.Cars.IgnoreCollisionByTime", "_carLayer": ["Cars"], "_additionalLayer": ["Water"]}]})");
+    RunFrames(2);
+    _carCollider = car.Get<engine::BoxCollider>();
+    _boxCollider = box.Get<engine::BoxCollider>();
+    for (engine::Component* each : box.Components()) {
+      if (each->GetType().name == "Kivo.Cars.IgnoreCollisionByTime") _box = each;
+    }
+    ASSERT_TRUE(_box);
+  }
+  void Stay(float seconds) {
+    for (int step = 0; step < engine::RoundToInt(seconds / engine::kPhysicsStepSeconds); ++step) {
+      _box->OnTriggerStay(*_carCollider);
+    }
+  }
+  bool LetsTheCarThrough() const { return _boxCollider->Ignores(*_carCollider); }
+
+  engine::Ref<engine::Collider> _carCollider, _boxCollider;
+  engine::Ref<engine::Component> _box;
+};
+
+TEST_F(StuckBoxTest, LetsAStuckCarThroughAfterSixSecondsAndIsSolidAgainOnceItHasGone) {
+  _box->OnTriggerEnter(*_carCollider);  // counts for 0.2 s
+  Stay(5.7f);
+  EXPECT_FALSE(LetsTheCarThrough());
+  Stay(0.2f);
+  EXPECT_TRUE(LetsTheCarThrough());
+
+  _box->OnTriggerExit(*_carCollider);
+  RunSeconds(2);
+  _box->OnTriggerEnter(*_carCollider);  // back within three seconds: still let through
+  RunSeconds(2);
+  EXPECT_TRUE(LetsTheCarThrough());
+  _box->OnTriggerExit(*_carCollider);
+  RunSeconds(3.2f);
+  EXPECT_FALSE(LetsTheCarThrough());
+
+  // Gone for a second, the count starts again.
+  _box->OnTriggerEnter(*_carCollider);
+  Stay(4);
+  _box->OnTriggerExit(*_carCollider);
+  RunSeconds(1.2f);
+  _box->OnTriggerEnter(*_carCollider);
+  Stay(4);
+  EXPECT_FALSE(LetsTheCarThrough());
+}
+
+}  // namespace
