@@ -38,7 +38,7 @@ local states = {
   Yawns: moves.yawn + back,
 
   // Out of the car at the finish, then one of four poses for the photo.
-  JumpOut: standing.leap + anim.event(0.95, 'TakeHeroPhoto', optional=true)
+  JumpOut: standing.leap
            + anim.next('Final1', 'Final == 1') + anim.next('Final2', 'Final == 2') + anim.next('Final3', 'Final == 3')
            + anim.next('Final0'),
   Final0: standing.photoPose,
