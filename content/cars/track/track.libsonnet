@@ -59,15 +59,25 @@ local star(x, y) = kit.object('Star', { type: 'Roadvale.Track.StarOnRoad' }, pos
 local stars(x, y, n=3, gap=4) = [star(x + gap * i, y) for i in std.range(0, n - 1)];
 
 // Things the car runs into and sends flying.
-local prop(id, x, y=0, mass=1, scale=1) =
-  local pivotUp = art.part(id).bounds;
-  kit.object(id, position=[x, y - pivotUp[1] * scale], scale=scale, components=[
-    art.renderer(id, order=4),
-    physics.body(mass),
-    physics.polygon(art.outline(id), fields={ friction: 0.6, bounciness: 0.2 }),
-    sound.source('knock_plastic', volume=0.7),
-    { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
-  ]);
+local body(id, mass, scale) = [
+  art.renderer(id, order=4),
+  physics.body(mass),
+  physics.polygon(art.outline(id), fields={ friction: 0.6, bounce: 0.2 }),
+];
+local placed(id, x, y, scale) = [x, y - art.part(id).bounds[1] * scale];
+local knocks = { cone: 'knock_plastic', barrel: 'knock_tin', tyre: 'knock_rubber', crate: 'knock_wood', ball: 'boing' };
+// Knocked over and sent flying by the car, and gone once fallen off the world.
+local prop(id, x, y=0, mass=1, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
+  body(id, mass, scale),
+  sound.source(knocks[id], volume=0.7),
+  { type: 'Roadvale.CollisionObject', addForceOnCollide: true, forceControl: 0.25 },
+]);
+// Pushed along by the car, and dragged about by a finger.
+local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', position=placed(id, x, y, scale), scale=scale, components=[
+  body(id, mass, scale),
+  sound.source(knocks[id], volume=0.7),
+  { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
+]);
 
 // A sign that bends away as the car passes.
 local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
@@ -85,7 +95,11 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
 ], children=art.object('balloons', order=-2, scale=1.4));
 
-local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], children=art.object('boost_pad', order=5, scale=1.2));
+local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components=[
+  physics.box([3.6, 3], [0, 1.5], trigger=true),
+  { type: 'Roadvale.SpeedUps', force: 9000 },
+  sound.sound('boost', volume=0.8),
+], children=art.object('boost_pad', order=5, scale=1.2));
 
 // What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
 local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
@@ -99,7 +113,11 @@ local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
 
 // Pools and mud that fill the dips of a piece.
 local pool(x, width, depth) = water.pool(width + 2, depth + 0.1, position=[x, -0.35]);
-local mud(x, width, depth) = water.mud(width + 2, depth + 0.1, position=[x, -0.35]);
+// Mud also holds the wheels back a little.
+local mud(x, width, depth) = [
+  water.mud(width + 2, depth + 0.1, position=[x, -0.35]),
+  kit.object('Sticky', position=[x, -depth / 2], components=[physics.box([width, depth + 0.5], trigger=true), { type: 'Roadvale.OffRoad', forceDown: -30 }]),
+];
 
 local starsPool(n) = kit.object('Stars', { type: 'Roadvale.Track.StarsPool', _starObjects: ['Star' + i for i in std.range(0, n - 1)] }, children=[
   kit.object('Star' + i, active=false, components=[
@@ -129,7 +147,7 @@ local clouds(n=8) = kit.object('Clouds', { type: 'Roadvale._RaceGeneration.Cloud
   for i in std.range(0, n - 1)
 ]);
 
-local camera(look) = render.perspectiveCamera(70, [0, 4, -12.5], look.sky[0], [
+local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
   {
     type: 'FollowRig',
     distance: 12.5,
@@ -143,7 +161,7 @@ local camera(look) = render.perspectiveCamera(70, [0, 4, -12.5], look.sky[0], [
   { type: 'Roadvale.CameraScale', _fieldOfView: 80, _skyTransform: 'Sky' },
   sound.listener,
 ], [
-  kit.object('Sky', render.sky([2400, 1000], look.sky[0], look.sky[1]) + { sortingOrder: -10 }, position=[0, 0, 700]),
+  kit.object('Sky', render.sky([5000, 2400], look.sky[0], look.sky[1]) + { sortingOrder: -10 }, position=[0, 0, 700]),
 ]);
 
 // The start: the car waits on it behind a wall, and the road begins at x = 0.
@@ -170,6 +188,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
       image: '/PhotoCanvas/Photo/Picture',
       canvas: '/PhotoCanvas',
       _uiButtons: '/Hud',
+      _heroLandedScale: 1,
     },
   ]),
   kit.object('EndPoint', position=[95, 0], components=[
@@ -183,9 +202,9 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
       { type: 'Roadvale.TakePhoto' },
       sound.source('firework', play=true),
     ], children=[
-      particles.fireworks('Left', { playOnEnable: true, looping: true }) + { position: [86, 6, 4] },
-      particles.fireworks('Right', { playOnEnable: true, looping: true }) + { position: [116, 7, 4] },
-      particles.confetti + { name: 'Confetti', position: [101, 9, -1] },
+      particles.fireworks('Left', { playOnEnable: true, looping: true }) + { position: [84, 1, 4] },
+      particles.fireworks('Right', { playOnEnable: true, looping: true }) + { position: [118, 2, 4] },
+      particles.confetti('Confetti', { playOnEnable: true }) + { position: [101, 9, -1], scale: 2 },
     ]),
   ]),
   kit.object('Wall', position=[150, 0], components=physics.box([4, 30], [0, 15]), children=art.object('wall', scale=2)),
@@ -215,6 +234,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     pieces,
     finish(island, look, finishScenery),
     starsPool(14),
+    kit.object('Drag', { type: 'Roadvale._DragableObjects.DragableObjects' }),
     water.mudSounds,
     ui.canvas('Hud', [
       ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Race', 'GoVehicleSelectionScene'), 'back'),
@@ -235,6 +255,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   star:: star,
   stars:: stars,
   prop:: prop,
+  loose:: loose,
   sign:: sign,
   balloons:: balloons,
   boostArea:: boostArea,
@@ -242,6 +263,14 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   track:: track,
   finish:: finish,
   mud:: mud,
+  // Flowers and bushes in front of the road, low enough never to hide the car.
+  front(from, to, seed=0, y=-2.6, lawn=['#6fcf72', '#4fbf6b'])::
+    local diorama = import 'lib/diorama.libsonnet';
+    local things = [diorama.flower, diorama.tuft, diorama.bush, diorama.tulip, diorama.tuft, diorama.fern];
+    kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]), children=[
+      kit.cycle(things, i + seed)(from + 7 * i + 3 * kit.random(seed).value(i), 0, 2.2 + 0.6 * kit.random(seed + 1).value(i))
+      for i in std.range(0, std.floor((to - from) / 7))
+    ]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1)::
     kit.object('Row', position=[0, 0, z], children=[

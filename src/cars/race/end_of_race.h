@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -63,9 +65,25 @@ class EndOfRace final : public engine::Component {
   engine::RoutineHandle _following;
   engine::Ref<OrvelCore::Analytics::AppTrack> _appTrack;
   engine::Ref<engine::Camera> _cam;
+  float _heroLandedScale = 0.6f;
   engine::Tween _cameraMove, _heroMove, _heroScale, _carTurn;
   bool _isSwitchOff = false;
   bool _carPointReached = false;
+};
+
+// The finish's fireworks, set off as the driver lands.
+class FinishFireworks2 final : public engine::Component {
+ public:
+  static void Describe(engine::Type<FinishFireworks2>& type);
+
+  static inline engine::Ref<FinishFireworks2> instance;
+
+  void StartFireWorks();
+
+ private:
+  void OnCreate() override;
+
+  std::vector<engine::Ref<engine::Object>> partciles;
 };
 
 }  // namespace Roadvale

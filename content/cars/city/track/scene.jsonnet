@@ -1,0 +1,113 @@
+// The city's road: houses and shops behind it, a park, puddles and a building site on it.
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local t = import 'cars/track/track.libsonnet';
+local city = (import 'cars/city/menu/island.libsonnet').things;
+
+local f = t.features;
+local z = t.layers;
+local art = t.art;
+local look = t.look { verge: '#9be08c', hills: ['#cfeaf6', '#bfe6d6'] };
+local piece(name, parts, scenery, play) = t.piece('City', name, parts, scenery, play, look);
+
+// The street behind the road, far enough back to pass slowly.
+local street(seed) = t.row(z.middle, -10, 210, 30, [
+  function(x, y, s) city.house(x, y, 7.7 * s),
+  function(x, y, s) diorama.tree(x, y, 8 * s),
+  function(x, y, s) city.flats(x, y, 7 * s),
+  function(x, y, s) city.shop(x, y, 6.7 * s),
+  function(x, y, s) diorama.tree(x, y, 7 * s),
+  function(x, y, s) city.clockTower(x, y, 3.8 * s),
+][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4);
+local park(seed) = t.row(z.middle, -10, 210, 26, [
+  function(x, y, s) diorama.tree(x, y, 6.7 * s),
+  function(x, y, s) city.bigWheel(x, y, 4.6 * s),
+  function(x, y, s) diorama.pine(x, y, 8 * s),
+  function(x, y, s) diorama.tree(x, y, 5.7 * s),
+  function(x, y, s) diorama.bush(x, y, 7 * s),
+][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4);
+// Lamps and benches along the kerb, just behind the car.
+local kerb(from, to) = kit.object('Kerb', position=[0, 0, 2], children=[
+  art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], order=-4, scale=if i % 3 == 2 then 1.2 else 1.5)
+  for i in std.range(0, std.floor((to - from) / 24))
+]);
+local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
+  kit.extend(art.object('hedge', position=[x, 0], order=20, scale=1.6), [{ type: 'Roadvale.Reusable.ObjectViewCars' }]) for x in xs
+]);
+
+local pieces = [
+  piece('Hills', [f.hill(50, 50, 6), f.hill(130, 60, 9)], [
+    [street(0), kerb(4, 200), t.front(0, 200, 1)],
+    [park(1), kerb(10, 200)],
+  ], [
+    [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99)],
+    [t.stars(90, 3, 5), t.sign(20), t.loose('crate', 170, mass=2)],
+  ]),
+  piece('Jump', [f.bumps(20, 30, 1.2), f.jump(110, 3.6)], [
+    [street(2), bushes([40, 150]), t.front(0, 90, 8)],
+    [park(3), kerb(0, 200)],
+  ], [
+    [t.stars(118, 10, 4, 5), t.boostArea(80), t.balloons(170)],
+    [t.stars(112, 9, 3, 5), t.boostArea(75), t.loose('ball', 160, 1, 0.2)],
+  ]),
+  piece('Puddles', [f.dip(55, 16, 2.2), f.dip(140, 18, 2.4)], [
+    [street(4), kerb(4, 200)],
+    [park(0), bushes([20, 100, 180])],
+  ], [
+    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(52, 3, 3), t.stars(136, 3.5, 3), t.sign(95)],
+    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2)],
+  ]),
+  piece('Works', [f.hill(40, 40, 3), f.dip(110, 14, 1.8), f.jump(165, 3.5)], [
+    [street(1), kerb(0, 80), t.front(0, 80, 7)],
+    [park(2)],
+  ], [
+    [t.mud(110, 14, 1.8), [t.loose('crate', 60 + 4 * i, mass=1.5) for i in std.range(0, 2)], t.stars(176, 8, 3), t.prop('cone', 140)],
+    [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.prop('barrel', 70, 0, 2), t.stars(105, 4, 3)],
+  ]),
+  piece('Rollers', [f.bumps(10, 80, 2.4, 6), f.hill(150, 50, 7)], [
+    [street(3), bushes([30, 120])],
+    [park(4), kerb(0, 200), t.front(0, 200, 4)],
+  ], [
+    [t.stars(30, 5, 6, 10), t.balloons(100), t.stars(146, 10, 3)],
+    [t.stars(140, 11, 5), t.boostArea(110), t.sign(60)],
+  ]),
+  piece('Ramps', [f.jump(40, 3), f.jump(110, 4), f.hill(175, 30, 2)], [
+    [street(5), kerb(130, 200)],
+    [park(1), bushes([80, 160])],
+  ], [
+    [t.boostArea(15), t.stars(48, 8, 3, 5), t.stars(120, 12, 3, 5)],
+    [t.boostArea(85), t.stars(120, 11, 4, 5), t.loose('tyre', 175, 2, 0.5)],
+  ]),
+  piece('Fountain', [f.dip(100, 22, 2.6)], [
+    [park(0), kerb(0, 70), kerb(130, 200)],
+    [street(2), bushes([30, 170])],
+  ], [
+    [t.pool(100, 22, 2.6), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150)],
+    [t.pool(100, 22, 2.6), t.stars(30, 2.5, 5), t.loose('ball', 160, 1, 0.2), t.loose('ball', 166, 1, 0.2)],
+  ]),
+  piece('Valley', [f.hill(30, 40, 4), f.dip(90, 30, 5), f.hill(160, 50, 6)], [
+    [street(4), kerb(0, 40)],
+    [park(3)],
+  ], [
+    [t.stars(90, -2, 4), t.stars(160, 9, 3), t.loose('crate', 120, mass=2)],
+    [t.boostArea(115), t.stars(158, 9, 4), t.prop('cone', 30), t.prop('cone', 34)],
+  ]),
+  piece('Crossing', [f.bumps(30, 40, 0.8, 4), f.jump(140, 3.8)], [
+    [street(0), kerb(0, 200)],
+    [park(2), bushes([50, 110])],
+  ], [
+    [t.prop('barrel', 90, 0, 2), t.loose('crate', 96, mass=1.5), t.stars(148, 8, 3, 5), t.balloons(60)],
+    [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40)],
+  ]),
+  piece('Mud', [f.dip(60, 20, 2), f.hill(140, 40, 5)], [
+    [park(4), bushes([100, 190])],
+    [street(1), kerb(100, 200)],
+  ], [
+    [t.mud(60, 20, 2), t.stars(56, 3, 4), t.stars(138, 8, 3)],
+    [t.mud(60, 20, 2), t.loose('tyre', 110, 2, 0.5), t.stars(140, 8, 3)],
+  ]),
+];
+
+t.track('City', 'City', pieces, look, 'cars/city/tune',
+        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3)],
+        finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-1.6)])
