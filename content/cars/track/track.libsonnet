@@ -151,10 +151,10 @@ local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
   {
     type: 'FollowRig',
     distance: 12.5,
-    screenPosition: [0.38, 0.42],
-    deadZone: [0.06, 0.1],
+    screenPosition: [0.38, 0.5],
+    deadZone: [0.06, 0.28],
     softZone: [0.7, 0.75],
-    damping: [0.25, 0.45, 0.6],
+    damping: [0.25, 0.7, 0.6],
     targetOffset: [0, 1.5, 0],
   },
   { type: 'Cars.CameraTrack', _cameraMinDistance: 0, _cameraMaxDistance: -5 },
@@ -268,8 +268,8 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     local diorama = import 'lib/diorama.libsonnet';
     local things = [diorama.flower, diorama.tuft, diorama.bush, diorama.tulip, diorama.tuft, diorama.fern];
     kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]), children=[
-      kit.cycle(things, i + seed)(from + 7 * i + 3 * kit.random(seed).value(i), 0, 2.2 + 0.6 * kit.random(seed + 1).value(i))
-      for i in std.range(0, std.floor((to - from) / 7))
+      kit.cycle(things, i + seed)(from + 4.5 * i + 2 * kit.random(seed).value(i), 0, 2 + 0.7 * kit.random(seed + 1).value(i))
+      for i in std.range(0, std.floor((to - from) / 4.5))
     ]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1)::

@@ -1,14 +1,17 @@
 #include "cars/track/track_car.h"
 
-#include "engine/engine.h"
+#include "cars/car/car_wheel.h"
 
 namespace Roadvale::TrackCar {
 
-engine::Ref<engine::Object> Car() { return engine::FindWithTag("Car"); }
+engine::Ref<engine::Object> Car() {
+  const engine::Ref<CarWheel> wheel = CarWheel::instance;
+  return wheel ? &wheel->Owner() : nullptr;
+}
 
 engine::Ref<engine::Body> Body() {
-  const engine::Ref<engine::Object> car = Car();
-  return car ? car->Get<engine::Body>() : nullptr;
+  const engine::Ref<CarWheel> wheel = CarWheel::instance;
+  return wheel ? wheel->rb2d : nullptr;
 }
 
 engine::Vec2 Velocity() {
@@ -16,6 +19,9 @@ engine::Vec2 Velocity() {
   return body ? body->Velocity() : engine::Vec2{0};
 }
 
-bool IsDragged() { return false; }
+bool IsDragged() {
+  const engine::Ref<CarWheel> wheel = CarWheel::instance;
+  return wheel && wheel->isDragging();
+}
 
 }  // namespace Roadvale::TrackCar

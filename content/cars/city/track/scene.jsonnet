@@ -110,4 +110,4 @@ local pieces = [
 
 t.track('City', 'City', pieces, look, 'cars/city/tune',
         startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3)],
-        finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-1.6)])
+        finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2)])

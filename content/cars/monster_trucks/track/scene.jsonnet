@@ -1,0 +1,79 @@
+// The monster trucks' dirt track: mesas and cactus far off, stands of tyres, ramps over crushed cars, and deep mud.
+local kit = import 'lib/kit.libsonnet';
+local t = import 'cars/track/track.libsonnet';
+local mt = (import 'cars/monster_trucks/menu/island.libsonnet').things;
+
+local f = t.features;
+local z = t.layers;
+local art = t.art;
+local look = t.look {
+  road: art.sprite('dirt'),
+  turf: art.sprite('dry_turf'),
+  soil: art.sprite('red_soil'),
+  verge: '#e9b36a',
+  hills: ['#f6d6b0', '#eec08e'],
+  sky: ['#ffe9c7', '#55b8ef'],
+};
+local piece(name, parts, scenery, play) = t.piece('Trucks', name, parts, scenery, play, look);
+
+local desert(seed) = t.row(z.middle, -10, 210, 30, [
+  function(x, y, s) mt.mesa(x, y, 7 * s),
+  function(x, y, s) mt.cactus(x, y, 5 * s),
+  function(x, y, s) mt.flag(x, y, 5 * s),
+  function(x, y, s) mt.mesa(x, y, 5.5 * s),
+  function(x, y, s) mt.cactus(x, y, 4 * s),
+][seed % 5:] + [function(x, y, s) mt.fireHoop(x, y, 4 * s)], y=-4);
+// The arena just behind the road: tyre stacks, dirt heaps and wrecks.
+local arena(seed) = kit.object('Arena', position=[0, 0, 6], children=[
+  local kind = kit.cycle(['tyres', 'mound', 'wreck', 'tyres', 'flag'], i + seed);
+  local x = 10 + 38 * i;
+  if kind == 'tyres' then mt.tyres(x, -0.2, 2.8)
+  else if kind == 'mound' then art.object('dirt_mound', position=[x, -0.6], order=-4, scale=2)
+  else if kind == 'wreck' then art.object('crushed_car', position=[x, -0.2], order=-4, scale=1.8)
+  else mt.flag(x, -0.2, 2.6)
+  for i in std.range(0, 5)
+]);
+local wrecks(x, n=3) = kit.object('Wrecks', position=[0, 0, 1.5], children=[art.object('crushed_car', position=[x + 4.5 * i, -0.1], order=-3, scale=1.2) for i in std.range(0, n - 1)]);
+
+local pieces = [
+  piece('Ramps', [f.jump(60, 4), f.jump(150, 4.4)], [[desert(0), arena(0), wrecks(70)], [desert(2), arena(1), wrecks(160, 2)]], [
+    [t.boostArea(30), t.stars(66, 9, 4, 5), t.stars(156, 10, 3, 5)],
+    [t.boostArea(120), t.stars(160, 10, 4, 5), t.loose('tyre', 100, 2, 0.5)],
+  ]),
+  piece('Mud', [f.dip(80, 26, 2.8), f.hill(160, 40, 4)], [[desert(1), arena(2)], [desert(3), arena(3)]], [
+    [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(158, 7, 3)],
+    [t.mud(80, 26, 2.8), t.prop('barrel', 140, 0, 2), t.stars(160, 7, 3)],
+  ]),
+  piece('Moguls', [f.bumps(10, 120, 2.6, 8), f.hill(170, 30, 3)], [[desert(4), arena(4)], [desert(0), arena(2)]], [
+    [t.stars(20, 5, 8, 14), t.prop('cone', 150)],
+    [t.boostArea(140), t.stars(60, 5, 5, 10), t.loose('tyre', 180, 2, 0.5)],
+  ]),
+  piece('Crusher', [f.hill(50, 40, 3), f.jump(120, 4.8)], [[desert(2), arena(0), wrecks(130, 4)], [desert(1), arena(1), wrecks(125, 3)]], [
+    [t.boostArea(85), t.stars(128, 10, 4, 5), t.prop('barrel', 40, 0, 2)],
+    [t.boostArea(80), t.stars(126, 11, 5, 4)],
+  ]),
+  piece('Canyon', [f.hill(40, 50, 6), f.dip(110, 30, 5), f.hill(175, 30, 3)], [[desert(3), arena(3)], [desert(4), arena(4)]], [
+    [t.stars(110, -3, 4), t.stars(40, 9, 3), t.loose('crate', 150, mass=1.5)],
+    [t.boostArea(140), t.stars(176, 6, 3), t.prop('cone', 70)],
+  ]),
+  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 3.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1)], [desert(2), arena(2)]], [
+    [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(128, 8, 3, 5)],
+    [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.boostArea(90), t.stars(46, 3, 3)],
+  ]),
+  piece('Hoops', [f.hill(60, 70, 9), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0)], [desert(3), arena(4)]], [
+    [t.stars(56, 12, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
+    [t.stars(140, 4, 5), t.sign(20)],
+  ]),
+  piece('Wallow', [f.dip(100, 34, 3)], [[desert(4), arena(3)], [desert(0), arena(1)]], [
+    [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40), t.prop('cone', 44)],
+    [t.mud(100, 34, 3), t.loose('tyre', 160, 2, 0.5), t.stars(92, 2, 4)],
+  ]),
+  piece('Stunts', [f.jump(40, 3.5), f.jump(100, 4), f.jump(160, 4.5)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
+    [t.boostArea(15), t.stars(46, 8, 3, 5), t.stars(108, 9, 3, 5), t.stars(168, 10, 3, 5)],
+    [t.stars(106, 9, 5, 4), t.loose('crate', 75, mass=1.5)],
+  ]),
+];
+
+t.track('Trucks', 'City_MonsterTrucks', pieces, look, 'cars/monster_trucks/tune',
+        startScenery=[desert(0), arena(0)],
+        finishScenery=[desert(1), arena(2), t.front(-10, 200, 3, y=-2.2, lawn=['#e0a65c', '#c98a50'])])

@@ -1,0 +1,86 @@
+// The zoo's sandy path: enclosures with their animals behind it, flamingos by the ponds, and a muddy elephant wallow.
+local diorama = import 'lib/diorama.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local t = import 'cars/track/track.libsonnet';
+local zoo = (import 'cars/zoo/menu/island.libsonnet').things;
+
+local f = t.features;
+local z = t.layers;
+local art = t.art;
+local look = t.look {
+  road: art.sprite('sand_path'),
+  verge: '#b8e27a',
+  hills: ['#f3e3b8', '#d8e7a4'],
+  sky: ['#fff4d6', '#5cc0f2'],
+};
+local piece(name, parts, scenery, play) = t.piece('Zoo', name, parts, scenery, play, look);
+
+// Enclosures: a fence just behind the road, and the animals in their paddock behind it.
+local animals = [
+  function(x, y, s) zoo.giraffe(x, y, 4.2 * s),
+  function(x, y, s) zoo.elephant(x, y, -3.6 * s),
+  function(x, y, s) zoo.acacia(x, y, 5 * s),
+  function(x, y, s) zoo.lion(x, y, 3.4 * s),
+  function(x, y, s) zoo.flamingo(x, y, 3.2 * s),
+  function(x, y, s) diorama.palm(x, y, 5 * s),
+];
+local paddock(seed) = [
+  t.row(14, -10, 210, 22, animals[seed % 6:] + animals[:seed % 6], y=-2.5),
+  kit.object('Fences', position=[0, 0, 5], children=[art.object('fence', position=[-4 + 8.5 * i, -0.2], order=-4, scale=2.2) for i in std.range(0, 24)]),
+];
+local savanna(seed) = [
+  t.row(z.middle, -10, 210, 34, [
+    function(x, y, s) zoo.acacia(x, y, 8 * s),
+    function(x, y, s) zoo.gate(x, y, 5.5 * s),
+    function(x, y, s) diorama.palm(x, y, 8 * s),
+    function(x, y, s) zoo.acacia(x, y, 6.5 * s),
+  ][seed % 4:] + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4),
+  t.row(10, 0, 200, 40, [function(x, y, s) zoo.flamingo(x, y, 3 * s), function(x, y, s) diorama.fern(x, y, 3 * s)], y=-1.2),
+];
+
+local pieces = [
+  piece('Giraffes', [f.hill(60, 60, 7), f.bumps(120, 50, 1.5, 3)], [paddock(0), savanna(1)], [
+    [t.stars(55, 10, 4), t.loose('ball', 100, 1, 0.2), t.sign(150)],
+    [t.stars(130, 4, 5), t.prop('barrel', 30, 0, 2), t.balloons(170)],
+  ]),
+  piece('Pond', [f.dip(70, 20, 2.4), f.jump(150, 3.4)], [savanna(0), paddock(4)], [
+    [t.pool(70, 20, 2.4), t.stars(66, 3, 4), t.stars(158, 8, 3, 5)],
+    [t.pool(70, 20, 2.4), t.boostArea(120), t.stars(160, 9, 4, 5)],
+  ]),
+  piece('Wallow', [f.dip(60, 22, 2.2), f.hill(150, 40, 5)], [paddock(1), savanna(2)], [
+    [t.mud(60, 22, 2.2), t.stars(56, 3, 4), t.stars(148, 8, 3)],
+    [t.mud(60, 22, 2.2), t.loose('crate', 110, mass=1.5), t.stars(150, 8, 3)],
+  ]),
+  piece('Dunes', [f.bumps(10, 90, 2.2, 5), f.hill(160, 50, 6)], [savanna(3), paddock(2)], [
+    [t.stars(20, 4, 6, 12), t.balloons(120)],
+    [t.boostArea(130), t.stars(156, 9, 4), t.prop('cone', 60), t.prop('cone', 64)],
+  ]),
+  piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3), savanna(1)], [
+    [t.boostArea(20), t.stars(58, 7, 3, 5), t.stars(126, 11, 3)],
+    [t.stars(130, 11, 5), t.loose('tyre', 90, 2, 0.5), t.sign(180)],
+  ]),
+  piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2), paddock(4)], [
+    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(95, 2.5, 5), t.loose('ball', 100, 1, 0.2)],
+    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3)],
+  ]),
+  piece('Elephants', [f.hill(40, 40, 4), f.jump(120, 4), f.bumps(160, 30, 1, 3)], [paddock(1), savanna(0)], [
+    [t.boostArea(85), t.stars(128, 9, 4, 5), t.prop('barrel', 180, 0, 2)],
+    [t.stars(38, 7, 3), t.balloons(80), t.stars(130, 9, 3, 5)],
+  ]),
+  piece('Bridge', [f.hill(100, 120, 10)], [savanna(3), paddock(0)], [
+    [t.stars(80, 12, 6, 8), t.sign(30), t.loose('crate', 170, mass=1.5)],
+    [t.boostArea(20), t.stars(96, 13, 4)],
+  ]),
+  piece('Ditch', [f.dip(90, 26, 3), f.hill(170, 30, 3)], [paddock(2), savanna(1)], [
+    [t.mud(90, 26, 3), t.stars(86, 2, 4), t.prop('cone', 150)],
+    [t.mud(90, 26, 3), t.stars(168, 6, 3), t.balloons(40)],
+  ]),
+  piece('Safari', [f.bumps(20, 60, 1.8, 4), f.jump(140, 3.6)], [savanna(0), paddock(3)], [
+    [t.stars(30, 5, 5), t.boostArea(110), t.stars(148, 8, 3, 5)],
+    [t.prop('barrel', 90, 0, 2), t.prop('barrel', 95, 0, 2), t.stars(150, 9, 4, 5)],
+  ]),
+];
+
+t.track('Zoo', 'City_Zoo', pieces, look, 'cars/zoo/tune',
+        startScenery=[paddock(0), t.front(-90, 0, 2, lawn=['#9ad35f', '#6fb84a'])],
+        finishScenery=[savanna(0), t.front(-10, 200, 4, y=-2.2, lawn=['#9ad35f', '#6fb84a'])])
