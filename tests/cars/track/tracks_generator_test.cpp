@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cars/car/car_wheel.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -27,15 +28,19 @@ class TracksGeneratorTest : public EngineTest {
     }
     std::string names;
     for (int i = 0; i < candidates; ++i) names += fmt::format(R"({}"Piece{}")", i ? ", " : "", i);
+    // The test road's car, held still so that it can be put anywhere.
+    Load("fixtures/drive");
+    ASSERT_TRUE(Roadvale::CarWheel::instance);
+    _car = Roadvale::CarWheel::instance->Owner();
+    Roadvale::CarWheel::instance->rb2d->kind = engine::BodyKind::Kinematic;
+    _car->SetPosition(engine::Vec3{0});
     _root = Build(fmt::format(R"({{"name": "Scene", "children": [
-        {{"name": "Start"}}, {}
+        {{"name": "StartPiece"}}, {}
         {{"name": "Finish", "active": false}},
         {{"name": "Track", "children": [{{"name": "Begin"}}], "components": [{{"type": "Roadvale._RaceGeneration.TracksGenerator",
-          "startTrackPiece": "Start", "firstTrackBeginPoint": "Begin", "onSceneTrackPiecesCount": {},
+          "startTrackPiece": "StartPiece", "firstTrackBeginPoint": "Begin", "onSceneTrackPiecesCount": {},
           "deltaTrackDistance": {}, "trackPiceses": [{}], "_finishTrackPiece": "Finish", "_endPosition": 300}}]}}]}})",
                               pieces, placed, kPiece, names));
-    _car = &engine::CreateObject("Car");
-    _car->SetTag("Car");
     _generator = _root->FindChild("Track")->Get<TracksGenerator>();
     _generator->Initialize({});
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 3));
@@ -96,7 +101,7 @@ TEST_F(TracksGeneratorTest, PlacesAShuffledChoiceAndKeepsOneVariantOfEachKind) {
 
 TEST_F(TracksGeneratorTest, KeepsThePiecesAroundTheCarSwitchedOn) {
   BuildTrack();
-  const Ref<Object> start = _root->FindChild("Start");
+  const Ref<Object> start = _root->FindChild("StartPiece");
   const struct {
     float carX;
     std::vector<int> on;
