@@ -11,7 +11,8 @@ class AnimatorEnable final : public engine::Component {
   static void Describe(engine::Type<AnimatorEnable>& type) { type.Field("animator", &AnimatorEnable::animator); }
 
  private:
-  void OnStart() override {
+  // Also each time the car is shown again: it is started once, in the garage, and rides on to the road.
+  void OnEnable() override {
     if (animator) animator->SetEnabled(SceneTransition::IsTrack());
   }
 
