@@ -62,7 +62,7 @@ local constellations = kit.object('Constellations', position=[0, 0, 90], compone
   constellation('Heart', [[0, -24], [-22, 0], [-20, 18], [-8, 22], [0, 12], [8, 22], [20, 18], [22, 0]], [[0, 1], [1, 2], [2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 0]]),
 ]));
 
-local farPlanet(id, size) = kit.object(id, children=art.object(id, order=2, sortingLayer='Far', scale=size, components=idle.sway(if size > 6 then 6 else -4, 9)));
+local farPlanet(id, size) = kit.object(id, children=art.object(id, order=2, sortingLayer='Far', scale=size, components=idle.sway(if size > 9 then 6 else -4, 9)));
 
 // A field of rocks; near it one breaks loose and tumbles across the view.
 local asteroidField = kit.object('AsteroidField', layer='Sensor', components=[
@@ -109,7 +109,7 @@ local fallingStar = kit.object('FallingStar', [
   objects: [
     constellations,
     spawning.passers('FarPlanets', [52, 120], 70, [0.2, 0.5], 3, [
-      farPlanet('ringedPlanetFar', 7), farPlanet('farComet', 6), farPlanet('redPlanetFar', 5), farPlanet('farGalaxy', 7), farPlanet('farMoonlet', 4),
+      farPlanet('ringedPlanetFar', 11), farPlanet('farComet', 8), farPlanet('redPlanetFar', 8), farPlanet('farGalaxy', 11), farPlanet('farMoonlet', 7),
     ]),
   ],
   things: [asteroidField, fallingStar],
