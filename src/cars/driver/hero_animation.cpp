@@ -37,7 +37,12 @@ ENGINE_COMPONENT(HeroAnimation);
 
 void HeroAnimation::OnCreate() {
   if (!instance) instance = this;
-  _collider2D = Owner().GetInChildren<engine::Collider>(engine::Search::IncludeInactive);
+  // The solid one, if it has one: the head's trigger, which answers fingers in the garage, stays a trigger.
+  for (const auto& collider : Owner().GetAllInChildren<engine::Collider>(engine::Search::IncludeInactive)) {
+    if (collider->IsTrigger()) continue;
+    _collider2D = collider;
+    break;
+  }
   if (!sortingGroup) sortingGroup = Get<engine::SortingGroup>();
   if (!sortingGroup) sortingGroup = Owner().Add<engine::SortingGroup>();
   if (!headAnimation) headAnimation = Owner().GetInChildren<HeroHeadAnimation>(engine::Search::IncludeInactive);

@@ -256,6 +256,10 @@ TEST_F(DriverTest, SpeedAndTheFinishReachTheAnimator) {
   RunFrames();
   EXPECT_EQ(State(), "JumpOut");
   ASSERT_TRUE(RunUntil([&] { return State().starts_with("Final"); }, 4));
+
+  _driver->ResetHero();  // as the garage does: the head that answers fingers stays a trigger, not part of the car
+  for (const auto& collider : _driver->Owner().GetAllInChildren<engine::Collider>()) EXPECT_TRUE(collider->IsTrigger());
+  EXPECT_EQ(State(), "Idle");
 }
 
 }  // namespace
