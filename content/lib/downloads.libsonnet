@@ -45,12 +45,12 @@ local icon(state, sprite) = ui.image(state, around(middle, 0.29), sprite, active
       ]),
     ]),
 
-  // Removes the packs with these labels from the device.
-  deleteButton(name, place, labels)::
+  // Removes the packs with these labels from the device, then runs `onClick`.
+  deleteButton(name, place, labels, onClick=[])::
     ui.box(name, place, [
       ui.picture('button_red', tappable=true),
       sound.source('tap'),
-      { type: 'Button', onPress: kit.bind('.:AudioSource', 'Play'), onClick: kit.bind('.', 'ClearCache'), disabledTint: [1, 1, 1, 0.35] },
+      { type: 'Button', onPress: kit.bind('.:AudioSource', 'Play'), onClick: kit.bind('.', 'ClearCache') + onClick, disabledTint: [1, 1, 1, 0.35] },
       { type: 'DeleteAction', isAssetLabelReferencesList: true, assetLabelReferenceList: labels },
     ], [ui.image('Icon', around([0.5, 0.515], 0.31), 'icon_bin')]),
 }

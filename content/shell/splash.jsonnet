@@ -18,7 +18,7 @@ local hill(name, points, color, order) =
   kit.object(name, render.ground(points, bottom=-8, color=color, order=order, sortingLayer='Background'));
 
 kit.scene(address='Splash', buildIndex=0, objects=[
-  kit.object('Managers', { type: 'ManagersController', _managerPrefabs: ['@common/downloads/manager'] }),
+  kit.object('Managers', { type: 'ManagersController', _managerPrefabs: ['@common/cloud/store', '@common/downloads/manager'] }),
   analytics.container,
   kit.object('StartApp', [
     { type: 'StartAppDontDestroyOnLoadContainer' },

@@ -52,6 +52,7 @@ screens.documents('shell/parents', [
   screens.gate('ParentGate', components=analytics.parentGate),
   parents,
   import 'shell/parents/settings.libsonnet',
+  (import 'shell/parents/account.libsonnet').screens,
   consent,
   text('TermsText', 'terms_of_use', 'OrvelCore.UI.TermsScreen'),
   text('PrivacyText', 'privacy_policy', 'OrvelCore.UI.PrivacyPolicyScreen'),

@@ -23,14 +23,15 @@ local mainPage = ui.box('MainPage', ui.fill(), active=false, components={
   ui.textButton('Contact', ui.at([265, 80], [500, 130], 'bottom'), 'parents_contact', 'blue', kit.bind('Settings', 'ContactUs'), 'mail'),
 ]);
 
-local accountPage = ui.box('AccountPage', ui.fill(), active=false);
+local accountPage = (import 'shell/parents/account.libsonnet').page;
 
 local badge(island) = art.sprite('badge_' + [kind for kind in ['Car', 'Boat', 'Plane'] if std.startsWith(island, kind)][0]);
 local pack(island) = ui.panel(island + 'Row', ui.at(size=[1060, 170]), 'card', tappable=false, children=[
   ui.image('Badge', ui.at([105, 5], 126, 'left'), badge(island)),
   ui.text('Name', ui.fill([200, 30, 330, 20]), 'island_' + island, size=50),
   downloads.item('Download', ui.at([-245, 3], 130, 'right'), island),
-  downloads.deleteButton('Delete', ui.at([-100, 3], 130, 'right'), [island]),
+  // The item shows the pack as gone at once.
+  downloads.deleteButton('Delete', ui.at([-100, 3], 130, 'right'), [island], kit.bind('Download', 'UpdateItemState')),
 ]);
 local downloadsPage = ui.box('DownloadsPage', ui.band(), [ui.column(8, [10, 16]), ui.fit(height=true)], active=false,
                              children=[pack(island.type) for island in islands]);

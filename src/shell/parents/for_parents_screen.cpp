@@ -46,8 +46,9 @@ class ForParentsScreen : public BaseScreen {
  private:
   void OnAwakened() override {
     _tabix = Analytics::Receive<Analytics::ITabix>();
-    _mailConfiguration = engine::LoadAsset<Utils::Mail::MailConfiguration>("MailConfiguration");
-    if (!_mailConfiguration) engine::LogError("MailConfiguration not found");
+    _mailConfiguration =
+        engine::LoadAsset<Utils::Mail::MailConfiguration>("MailConfigurationServer");  // with the account
+    if (!_mailConfiguration) engine::LogError("MailConfigurationServer not found");
   }
 
   void ShowConnectionAlert() {

@@ -7,6 +7,7 @@
 #include "cloud/server/orvel_server_user_data.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/settings.h"
+#include "services/device/mail_configuration.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_connection.h"
 #include "tools/local-cloud/local_cloud.h"
@@ -110,6 +111,16 @@ TEST_F(CloudStore, SignsUpOutAndInWithTheCookieOfTheIdentAndKeepsTheAccountOnThe
   ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
   EXPECT_TRUE(*changed);
   EXPECT_EQ(OrvelServerPrefs::UserEmail(), "parent@example.org");  // until the link is followed
+}
+
+TEST_F(CloudStore, TheSupportMailNamesTheAccountOrElseTheDevice) {
+  Client();
+  ASSERT_TRUE(Identified());
+  const auto mail = engine::LoadAsset<Utils::Mail::MailConfiguration>("MailConfigurationServer");
+  EXPECT_THAT(mail->GetBody(), testing::StartsWith("User ID: " + OrvelServerPrefs::DeviceID() + "\nApp: Kivo\n"));
+  Signals::Get<OrvelSignUpSignal>().Dispatch("parent@example.org", "secret7");
+  ASSERT_TRUE(Await(1).isPass);
+  EXPECT_THAT(mail->GetBody(), testing::StartsWith("User ID: " + OrvelServerPrefs::UserID() + "\n"));
 }
 
 TEST_F(CloudStore, ThePlainSenderCarriesNoCookieSoTheStoreDoesNotKnowWhoSignsIn) {
