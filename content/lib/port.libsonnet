@@ -65,9 +65,18 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
 
   // `land` lies from x = -24 to the boathouse, with `scenery` behind it; both are lists of objects, back to front.
   // `pier` reaches from x = -29.6 to the land. `life` gives components to parts of the boathouse, by id.
-  port(name, art, land, scenery, pier, life={})::
+  // `night` is how the finish copy looks when the boat comes at night: `dusk` tints the sprites it names, `glow` lights
+  // others, and `asleep` names things that are gone by night.
+  port(name, art, land, scenery, pier, life={}, night={ dusk: [], glow: [], asleep: [] })::
     local layer(name, order, things) = kit.object(name, { type: 'SortingGroup', sortingOrder: order }, things);
-    kit.template(address=name, root=kit.object(name, { type: 'BoastFinishFireworks', partciles: [each.name for each in party] }, [
+    kit.template(address=name, root=kit.object(name, [
+      { type: 'BoastFinishFireworks', partciles: [each.name for each in party] },
+      {
+        type: 'NightMode',
+        changes: [{ color: '#c7bfee', sprites: night.dusk }, { color: '#fff3a0', sprites: night.glow }],
+        switchedObjects: night.asleep,
+      },
+    ], [
       layer('Scenery', orders.scenery, scenery),
       layer('Land', orders.land, land),
       layer('Pier', orders.pier, pier),

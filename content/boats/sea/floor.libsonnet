@@ -20,12 +20,21 @@ local put(sheet, id, x, scale=1, life=[]) = sheet.object(id, [x, 0], order, scal
 
 // A big bubble waits in the crater's mouth. The boat that passes over wakes it; it rises, catches the boat and carries
 // it up into the air.
-local vent = kit.object('Entertainment', { type: 'Game.Games.Boats.Water.DisableOverlappingObject', _startPoint: 'Left', _endPoint: 'Right' }, [
-  put(art, 'crater', 0, 1.1),
+local vent = kit.object('Entertainment', [
+  { type: 'Game.Games.Boats.Water.DisableOverlappingObject', _startPoint: 'Left', _endPoint: 'Right' },
+  // It stirs and fizzes harder while the boat is over it.
+  anim.animator({
+    Idle: anim.state() + anim.to('Stir', 'Near == true', fade=0.1),
+    Stir: anim.loop(0.6, anim.scale('Crater', x=anim.wave(0.06, 1), y=anim.wave(-0.08, 1))) + anim.to('Idle', 'Near == false', fade=0.2),
+  }),
+], [
+  put(art, 'crater', 0, 1.1) { name: 'Crater' },
   kit.object('Wake', position=[0, 0, 9], components=[
     physics.boxAround([-2.5, 0, 5, 9], trigger=true),
     { type: 'Game.Games.Boats.CraterBubble', _bubble: '../Rise/Bubble' },
+    { type: 'BoatCollisionDetector', _particles: ['Stirred'], parameterName: 'Near', _animator: '..' },
   ]),
+  particles.bubbles('Stirred', { rateOverTime: 14, sortingOrder: order + 1, startSpeed: [2, 3] }) { position: [0, 0.1] },
   kit.object('Rise', position=[0, layout.waterLine - 1.6 - layout.sand], children=kit.object('Bubble', position=[0, -(layout.waterLine - 1.6 - layout.sand) + 0.2], scale=0, components=[
     physics.circle(0.7, trigger=true) { enabled: false },
     {

@@ -10,6 +10,8 @@
   // Where morning turns to day, and day to night.
   dayFrom: 260,
   nightFrom: 640,
+  currentFrom: 430,
+  friendsAt: [150, 560],
 
   // Orders on the "Default" layer. Islands, ports, the boat and cargo go between `scenery` and `frontWater`.
   backWater: -60,

@@ -8,7 +8,7 @@
   },
 
   // On the sorting layer "Sky", back to front; far islands are on "Far".
-  orders: { stars: 4, moon: 8, clouds: 12, far: 2, fireflies: 10, beads: 14 },
+  orders: { stars: 4, moon: 8, clouds: 12, far: 2, fireflies: 10, beads: 14, friend: -44 },
 
   starSeeds: [11, 23, 37],
   // Points of each figure, about its middle.
@@ -26,6 +26,8 @@
   fireflies:: 'boats/sea/fireflies',
   wave:: 'boats/sea/swell',
   bead:: 'boats/sea/bead',
+  friend:: 'boats/sea/friend',
+  farSails:: 'boats/sea/far_sails',
   starsMaterial:: 'boats/sea/stars',
   farMaterial:: 'boats/sea/far_islands',
 }

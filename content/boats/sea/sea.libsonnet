@@ -123,6 +123,31 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     sandZone('DaySand', 12, 'Default', [tint.day, tint.day]),
     sandZone('NightSand', layout.nightFrom + 4, 'Dark', [tint.night, tint.nightBack]),
 
+    // A stretch where the sea runs toward the finish and carries the boat along.
+    kit.object('Current', position=[layout.currentFrom, layout.waterLine, 9], components=[
+      physics.boxAround([0, layout.bottom - layout.waterLine, 26, 12 - layout.bottom], trigger=true),
+      { type: 'Game.Games.Boats.BoatForce', _value: [7, 1.5], _valueForSubmarines: [3, 14] },
+      { type: 'ChangeBoatSpeed', _forceFactor: 48, _onSandForceFactor: 70 },
+    ], children=[
+      particles.system('Stream', particles.stream(7) + {
+        sprites: ['shell/menu/sea#ripples'], shape: 'Box', boxSize: [26, 1], direction: 0, spread: 0, startLifetime: [2.5, 3.5],
+        startSpeed: [4, 6], startSize: [1.6, 2.4], prewarm: true, sortingOrder: layout.frontWater + 1,
+        colorOverLife: [[0, '#ffffff00'], [0.2, '#ffffffcc'], [0.8, '#ffffffcc'], [1, '#ffffff00']],
+      }) { position: [13, -0.35] },
+    ]),
+    // Now and then a friend rows by.
+    kit.object('Friends', { type: 'GenerateBoat', _prefabs: ['@' + looks.friend] }),
+    [
+      kit.object('FriendZone', position=[x, 0, 9], components=[
+        physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
+        { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('/Friends', 'Generate') },
+      ])
+      for x in layout.friendsAt
+    ],
+    // Sails far off on the horizon, leapfrogging with the camera.
+    kit.object('FarSails', [{ type: 'Game.Reusable.LinkPos.LinkPositionParallax', target: '/Main Camera', xValue: 0.7, y: false }], [
+      kit.object('Sails', { type: 'Game.Games.Boats.PoolingSew', prefabs: ['@' + looks.farSails], count: 3, interval: 40 }),
+    ], position=[0, layout.horizon]),
     kit.object('Swells', {
       type: 'Game.Games.Boats.Water.WavesRandomGeneration',
       water: '/Frontwater',

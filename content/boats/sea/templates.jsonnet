@@ -13,8 +13,8 @@ local view(width) = { type: 'Game.Reusable.ObjectView', width: width, disableRen
 
 // A big cloud with a small one beside it; the pool gives each copy its own size and height.
 local cloud = kit.template(kit.object('Cloud', [view(6)], [
-  sky.object('cloud_puffy', order=looks.orders.clouds, color=[1, 1, 1, 0.85], components=anim.idle.bob(0.12, 3.1)) { name: 'Puff' },
-  sky.object('cloud_small', [2.3, -0.35], order=looks.orders.clouds + 1, color=[1, 1, 1, 0.85], scale=0.8, components=anim.idle.bob(0.1, 2.3)) { name: 'Wisp' },
+  sky.object('cloud_puffy', order=looks.orders.clouds, sortingLayer='Sky', color=[1, 1, 1, 0.85], components=anim.idle.bob(0.12, 3.1)) { name: 'Puff' },
+  sky.object('cloud_small', [2.3, -0.35], order=looks.orders.clouds + 1, sortingLayer='Sky', color=[1, 1, 1, 0.85], scale=0.8, components=anim.idle.bob(0.1, 2.3)) { name: 'Wisp' },
 ], scale=0.9), looks.cloud);
 
 // A fifty-unit stretch of sky full of stars, some of which twinkle.
@@ -23,16 +23,16 @@ local starField(seed) =
   kit.template(kit.object('Stars', children=kit.times(34, function(i)
     local big = random.chance(3 * i, 0.3);
     kit.object('Star', [
-      kit.renderer(if big then 'common/sky#twinkle' else 'common/particles#dot', looks.orders.stars) { material: looks.starsMaterial },
+      kit.renderer(if big then 'common/sky#twinkle' else 'common/particles#dot', looks.orders.stars, 'Sky') { material: looks.starsMaterial },
       if big then anim.player(random.range(3 * i + 1, 1.6, 3.2), anim.pulse('.', 0.25)),
     ], position=[random.range(3 * i + 1, -25, 25), random.range(3 * i + 2, 0, 5.5)], scale=if big then random.range(i, 0.25, 0.45) else random.range(i, 0.12, 0.22)))), looks.starField(seed));
 
 // A figure of stars joined by faint lines. Its stars twinkle until told to go.
-local figure(name, points) = kit.template(kit.object(name, [{ type: 'ConstellationFade' }], [
-  kit.object('Lines', render.line(points, width=0.06, color='#fff6dc', order=looks.orders.stars) { gradient: [[0, '#ffffff00'], [1, '#ffffff00']] }),
+local figure(name, points) = kit.template(kit.object(name, [{ type: 'ConstellationFade', endColor: '#ffffff66' }], [
+  kit.object('Lines', render.line(points, width=0.06, color='#fff6dc', order=looks.orders.stars, sortingLayer='Sky') { gradient: [[0, '#ffffff00'], [1, '#ffffff00']] }),
 ] + [
   kit.object('Star', [
-    art.renderer('figure_star', looks.orders.stars + 1),
+    art.renderer('figure_star', looks.orders.stars + 1, 'Sky'),
     anim.animator({
       Idle: anim.loop(2.4, anim.pulse('.', 0.18, phase=i / 5)) + anim.to('Gone', 'ShouldDisappear == true', fade=0.3),
       Gone: anim.once(1.2, anim.scale('.', [[0, 1], [1, 0]])) + anim.to('Idle', 'ShouldDisappear == false', fade=0.2),
@@ -47,14 +47,14 @@ local moon = kit.template(kit.object('Moon', [{ type: 'MoonController' }, anim.a
   Shine: anim.loop(6, [anim.turn('.', anim.wave(4)), anim.pulse('Glow', 0.06)]) + anim.to('Down', 'appear == false', fade=0),
   Down: anim.once(1.5, [anim.scale('.', [[0, 1], [1, 0]]), anim.move('.', y=[[0, 0], [1, -3]])]) + anim.next('Idle', fade=0),
 }, parameters={ appear: false })], [
-  kit.object('Glow', kit.renderer('common/particles#glow', looks.orders.moon - 1, color=[1, 0.97, 0.8, 0.5]), scale=5),
-  sky.object('moon', order=looks.orders.moon, scale=0.9),
+  kit.object('Glow', kit.renderer('common/particles#glow', looks.orders.moon - 1, 'Sky', color=[1, 0.97, 0.8, 0.5]), scale=5),
+  sky.object('moon', order=looks.orders.moon, sortingLayer='Sky', scale=0.9),
 ]), looks.moon);
 
 local fireflies = kit.template(kit.object('FireFlies', [{ type: 'FireFliesController' }], [
   particles.system('Glimmer', particles.stream(9) + {
     sprites: ['boats/sea/art#firefly'], shape: 'Box', boxSize: [26, 3], startLifetime: [3, 5], startSpeed: [0.1, 0.4],
-    wobble: 0.6, wobbleRate: 0.5, startSize: [0.35, 0.6], prewarm: true, sortingOrder: looks.orders.fireflies,
+    wobble: 0.6, wobbleRate: 0.5, startSize: [0.35, 0.6], prewarm: true, sortingOrder: looks.orders.fireflies, sortingLayer: 'Far',
     colorOverLife: [[0, '#fff6a800'], [0.2, '#fff6a8'], [0.5, '#ffe680aa'], [0.8, '#fff6a8'], [1, '#fff6a800']],
   }),
 ]), looks.fireflies);
@@ -63,27 +63,65 @@ local fireflies = kit.template(kit.object('FireFlies', [{ type: 'FireFliesContro
 local rain = kit.template(kit.object('RainCloud', [
   anim.player(5, anim.move('.', x=anim.wave(0.4))),
 ], [
-  art.object('rain_cloud', order=looks.orders.clouds + 1, scale=1.2, components=anim.idle.breathe(0.04)),
+  art.object('rain_cloud', order=looks.orders.clouds + 1, sortingLayer='Sky', scale=1.2, components=anim.idle.breathe(0.04)),
   particles.system('Rain', particles.stream(30) + {
     sprites: ['common/particles#drop'], shape: 'Line', radius: 2.2, direction: -90, spread: 4, startLifetime: [0.9, 1.2],
-    startSpeed: [7, 8], startSize: [0.14, 0.22], startColor: '#dff4ff', sortingOrder: looks.orders.clouds,
+    startSpeed: [7, 8], startSize: [0.14, 0.22], startColor: '#dff4ff', sortingOrder: looks.orders.clouds, sortingLayer: 'Sky',
   }) { position: [0, -0.5] },
   kit.object('Patter', sound.ambience('rain', 0.35, range=30)),
+  // Under it the sky greys, until the boat is out again.
+  kit.object('Gloom', position=[0, 0, 9], components=[
+    physics.boxAround([-5, -25, 10, 35], trigger=true),
+    {
+      type: 'Game.Games.Boats.ChangeSkyFade',
+      _colors: { toColorTop: '#8c96c8', toColorMidTop: '#a4aed6', toColorMidBot: '#c2cbe6', tocolorBot: '#dde3f2', farIsland: '#a9b3d8' },
+      _transition: 2.5,
+    },
+  ]),
 ], position=[0, 4.6]), looks.weather('rain'));
 
 local rainbow = kit.template(kit.object('Rainbow', [anim.player(7, anim.fade('Arc', anim.wave(0.12, 0.7)))], [
-  sky.object('rainbow', order=looks.orders.far, name='Arc', color=[1, 1, 1, 0.7], scale=1.6),
+  sky.object('rainbow', order=looks.orders.far, sortingLayer='Sky', name='Arc', color=[1, 1, 1, 0.7], scale=1.6),
 ], position=[0, 0.6]), looks.weather('rainbow'));
 
 // A swell that runs through the sea now and then.
-local wave = kit.template(kit.object('Swell', { type: 'Game.Games.Boats.Water.WaterWave', distance: -14, duration: 4, interval: 6, width: 3, velocity: 0.9 }), looks.wave);
+local wave = kit.template(kit.object('Swell', { type: 'Game.Games.Boats.Water.WaterWave', distance: -14, duration: 4, interval: 7, width: 2.5, velocity: 0.45 }), looks.wave);
 
 // A small bubble from under a hull.
 local bead = kit.template(kit.object('Bead', [{ type: 'Game.Games.Boats.Water.WaterBubble', startScale: 0.3 }], [
   art.object('bead', order=looks.orders.beads),
 ], active=false), looks.bead);
 
+// A frog rows past the boat, waves to the hero, and rows off ahead.
+local friend = kit.template(kit.object('Friend', [
+  { type: 'CharacterOnBoat', _speed: 0.03, _initY: -1.15, _initZ: 0.5, _waitToGreet: 2.5 },
+  anim.animator({
+    Idle: anim.loop(1.2, [anim.turn('Oar', anim.wave(25)), anim.bob('Frog', 0.04)]) + anim.on('Greet', fade=0.1),
+    Greet: anim.once(2.4, [anim.repeat(4, anim.turn('Frog/Hand', anim.wave(30))), anim.hop('Frog', 0.3, 0.1)])
+           + anim.event(0.05, 'Play', part='Croak') + anim.next('Idle'),
+  }),
+  anim.idle.sway(3, 2.6),
+], [
+  kit.object('Frog', [], [
+    art.object('frog', [-0.2, 0.15], looks.orders.friend, scale=0.8, components=anim.idle.breathe(0.04)) { name: 'Body' },
+    art.object('frog_hand', [0.3, 0.35], looks.orders.friend + 1, scale=0.8, name='Hand'),
+  ]),
+  art.object('rowboat', [0, 0], looks.orders.friend + 2, scale=0.9, name='Hull'),
+  kit.object('Oar', position=[1, 0.1]),
+  kit.object('Croak', sound.source(sound.animal('frog'), volume=0.7)),
+  particles.splash('Wash', { rateOverTime: 6, playOnEnable: true, looping: true, bursts: [], startSpeed: [1, 2], sortingOrder: looks.orders.friend + 3 }) { position: [-1.6, -0.3], scale: 0.4 },
+], scale=1.1), looks.friend);
+
+// Two sails far out, which bob on the horizon.
+local seaArt = kit.sheet(import 'shell/menu/sea.sheet');
+local farSails = kit.template(kit.object('FarSails', [], [
+  seaArt.object('far_sail', [-8, -0.15], looks.orders.far + 1, 'Far', color=[1, 1, 1, 0.8], scale=0.45, components=anim.idle.bob(0.05, 3.3)),
+  seaArt.object('far_sail', [11, -0.1], looks.orders.far + 1, 'Far', color=[1, 1, 1, 0.7], scale=0.35, flipX=true, components=anim.idle.bob(0.04, 2.7)),
+]), looks.farSails);
+
 [
+  friend,
+  farSails,
   kit.asset('Material', { shading: 'Plain', _Color: '#ffffff00' }, looks.starsMaterial),
   kit.asset('Material', { shading: 'Plain', _Color: looks.palettes.Morning.farIsland }, looks.farMaterial),
   moon,

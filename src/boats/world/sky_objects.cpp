@@ -2,6 +2,7 @@
 
 #include "boats/ride/boats_manager.h"
 #include "boats/touch/object_view.h"
+#include "boats/world/day_night.h"
 #include "boats/world/sky_fade.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -286,7 +287,7 @@ void ConstellationFade::ConstellationFadeOut() {
   for (const auto& animator : _animators) animator->SetBool("ShouldDisappear", true);
   for (std::size_t i = 0; i < _connections.size(); ++i) {
     engine::Ref<engine::LineRenderer> line = _connections[i];
-    const engine::Color shown = line->gradient.Evaluate(0) * line->color;
+    const engine::Color shown = line->gradient.Evaluate(0);
     _tweeners[i].Kill();
     _tweeners[i] = engine::tween::Value(line, shown, startColor, fadeOutTime, [line](engine::Color now) {
       if (line) line->SetColors(now, now);
@@ -311,6 +312,9 @@ void ConstellationControl::OnStart() {
     _pieces.push_back(Copy(_constellations[rand.Next()], Owner(), at));
   }
   _constellationFade = Owner().GetAllInChildren<ConstellationFade>(engine::Search::IncludeInactive);
+  // They fade in as they are made; until the night comes they should not be there.
+  const auto day = DayNightController::instance;
+  if (!day || day->currentCondition != DayNightController::DayConditions::Night) TurnOff();
 }
 
 void ConstellationControl::TurnOn() {

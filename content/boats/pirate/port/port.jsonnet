@@ -23,11 +23,16 @@ port.port(
     put('kegs', -14.4),
     put('gold', -16.3),
     put('cannon', -18.8),
-    diorama.gull(-16, 4.8),
+    diorama.gull(-16, 4.8) { name: 'Gull' },
   ],
   land=kit.object('Beach', render.ground(
     [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck]], -8.4, '#ffe6a8', '#e5b877',
     strips=[render.strip(0.22, top=0, color='#fff3cf')],
   )),
   pier=[put('arch', -29.2, { lanterns: anim.idle.breathe(0.1, 1.9) }), diorama.put(art, 'pier', -29.6, port.deck)],
+  night={
+    dusk: ['Scenery/' + id for id in ['lookout', 'wreck_hut', 'kegs', 'cannon']] + ['Pier/pier', 'Pier/arch'],
+    glow: ['Scenery/gold', 'Pier/arch/lanterns'],
+    asleep: ['Scenery/Gull'],
+  },
 )

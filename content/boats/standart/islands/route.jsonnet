@@ -25,7 +25,8 @@ local farm = route.island(
   },
 );
 
-local lighthouse = route.island(
+// It stands alone: the places beside it stay empty.
+local lighthouse = kit.extend(route.island(
   'IslandLighthouse',
   kit.sheet(import 'lighthouse.sheet'),
   voice=sound.animal('seal'),
@@ -44,7 +45,7 @@ local lighthouse = route.island(
     Smoke: { children: particles.smoke('Puffs', behind) { scale: 0.7 } },
   },
   foot=['#a3a5cf', '#8386b8'],
-);
+), { type: 'BigIsland', isBigIsland: true });
 
 local iceberg = route.island(
   'IslandIceberg',

@@ -21,12 +21,17 @@ port.port(
     put('gabled', -12.9),
     put('fish_shop', -9.2),
     put('barrels', -15),
-    diorama.gull(-19, 4.6),
-    diorama.gull(-10, 4.9, 0.8),
+    diorama.gull(-19, 4.6) { name: 'Gull1' },
+    diorama.gull(-10, 4.9, 0.8) { name: 'Gull2' },
   ],
   land=[
     quay('Quay', 8, render.tiled(art.sprite('stones'), [19, 8])),
     quay('Kerb', 0.36, render.sliced('common/ui#rounded', [19.4, 0.36], color='#ebe8f7')),
   ],
   pier=[put('arch', -29.2, { bunting: anim.idle.breathe(0.1, 1.9) }), put('pier', -29.6)],
+  night={
+    dusk: ['Scenery/' + id for id in ['lighthouse', 'clock_house', 'gabled', 'fish_shop', 'barrels']] + ['Pier/pier', 'Pier/arch'],
+    glow: ['Scenery/lighthouse/beacon'],
+    asleep: ['Scenery/Gull1', 'Scenery/Gull2'],
+  },
 )
