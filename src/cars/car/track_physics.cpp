@@ -5,6 +5,7 @@
 #include "cars/car/car_wheel.h"
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
+#include "cars/race/end_of_race.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/body.h"
@@ -160,6 +161,12 @@ class CollisionObject final : public engine::Component {
   static constexpr float kLookAgain = 3;  // seconds
 
   void OnStart() override { Init(); }
+  // At the finish, the car passes through whatever is still about.
+  void OnEnable() override {
+    EndOfRace::disableComponents.RemoveListener(this, &CollisionObject::DisableCollision);
+    EndOfRace::disableComponents.AddListener(this, &CollisionObject::DisableCollision);
+  }
+  void OnDisable() override { EndOfRace::disableComponents.RemoveListener(this, &CollisionObject::DisableCollision); }
   void OnCollisionEnter(const engine::Collision& hit) override {
     if (_isCollide || hit.other.Owner().Layer() != _targetLayer) return;
     _isCollide = true;

@@ -3,6 +3,7 @@
 #include "cars/car/car_wheel.h"
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
+#include "cars/race/end_of_race.h"
 #include "engine/content/addressing.h"
 #include "engine/content/store.h"
 #include "engine/core/service.h"
@@ -317,6 +318,29 @@ TEST_F(StuckBoxTest, LetsAStuckCarThroughAfterSixSecondsAndIsSolidAgainOnceItHas
   _box->OnTriggerEnter(*_carCollider);
   Stay(4);
   EXPECT_FALSE(LetsTheCarThrough());
+}
+
+}  // namespace
+
+namespace {
+
+class PropTest : public EngineTest {};
+
+// A prop answers the car's first bump only; at the finish, the car passes through every prop still about.
+TEST_F(PropTest, APropComesLooseOnceAndLetsTheCarThroughAtTheFinish) {
+  engine::Object& car = Build(R"({"name": "Car", "layer": "Cars", "position": [0, 1], "components": [
+      {"type": "Body", "mass": 15}, {"type": "BoxCollider", "size": [4, 1]}, {"type": "Roadvale.CarWheel"}]})");
+  Build(R"({"name": "Shelf", "children": [{"name": "Cone", "position": [0, -1], "components": [
+      {"type": "Body", "kind": "Static"}, {"type": "BoxCollider", "size": [6, 1]},
+      {"type": "Roadvale.CollisionObject"}]}]})");
+  const auto cone = engine::FindObject("Cone");
+  RunSeconds(0.5f);
+  EXPECT_FALSE(cone->Parent()) << "it came loose from its place";
+  const auto own = cone->Get<engine::BoxCollider>();
+  const auto carCollider = car.Get<engine::BoxCollider>();
+  EXPECT_FALSE(own->Ignores(*carCollider));
+  Roadvale::EndOfRace::disableComponents.Dispatch();
+  EXPECT_TRUE(own->Ignores(*carCollider));
 }
 
 }  // namespace
