@@ -42,6 +42,7 @@ function(design)
     } for id in axles],
     children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')],
 
-    picture: kit.object(design.name, children=[shell, [kit.object(id, tyre, position=art.place(id), scale=scale) for id in axles]]),
+    // Its wheels roll as the selection list is scrolled.
+    picture: kit.object(design.name, { type: 'Roadvale.CarMovementSimulator' }, children=[shell, [kit.object(id, tyre, position=art.place(id), scale=scale) for id in axles]]),
     bounds: [box[0], ground, box[2], box[1] + box[3] - ground],
   }

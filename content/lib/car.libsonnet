@@ -139,5 +139,6 @@ local root(car, driver=null) =
     islandType,
     { type: 'Roadvale.Cars.CarData', _heroAsset: $.driver(costume), _trackSceneName: trackScene },
     [$.choice(design) for design in designs],
+    [kit.object('CarsList', { type: type('CarsListAnimator'), carsListRect: '/Scroll/View' })],
   ),
 }

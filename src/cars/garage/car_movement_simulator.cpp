@@ -35,10 +35,15 @@ void CarMovementSimulator::Describe(engine::Type<CarMovementSimulator>& type) {
 
 void CarMovementSimulator::OnCreate() {
   currentCarWheel = Get<CarWheel>();
-  _constantForce2D = Get<engine::ConstantForce>();
-  if (!_constantForce2D) _constantForce2D = Owner().Add<engine::ConstantForce>();
   _carRigidbody2D = Get<engine::Body>();
-  if (currentCarWheel) {
+  _constantForce2D = Get<engine::ConstantForce>();
+  if (!_constantForce2D && _carRigidbody2D) _constantForce2D = Owner().Add<engine::ConstantForce>();
+  if (!currentCarWheel) {
+    // A car's picture, in the selection list: its wheels are the children so named.
+    for (const engine::Ref<engine::Object>& part : Owner().Children()) {
+      if (part->Name().ends_with("Wheel")) _wheels.push_back(part);
+    }
+  } else {
     if (_carRigidbody2D && currentCarWheel->centerOfMass) {
       _carRigidbody2D->centerOfMass = engine::Vec2(currentCarWheel->centerOfMass->LocalPosition());
     }
@@ -74,13 +79,13 @@ void CarMovementSimulator::TorqueConstant(GarageAnimation animation) {
 
 void CarMovementSimulator::TorqueConstant(CarSimulationDirection direction) {
   currentTorque = static_cast<float>(direction == CarSimulationDirection::Front ? forwardTorque : backTorque);
-  _constantForce2D->torque = currentTorque;
+  if (_constantForce2D) _constantForce2D->torque = currentTorque;
 }
 
 void CarMovementSimulator::StopConstantTorque() {
   if (!_carRigidbody2D) return;
   currentTorque = 0;
-  _constantForce2D->torque = 0;
+  if (_constantForce2D) _constantForce2D->torque = 0;
 }
 
 void CarMovementSimulator::OnFrame() {
