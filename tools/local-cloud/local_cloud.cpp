@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 
 #include <fmt/chrono.h>
 #include <fmt/core.h>
@@ -180,6 +181,14 @@ void LocalCloud::Route() {
     if (!fault) return void(response.status = 400);
     _fault = *fault;
     response.status = 204;
+  });
+
+  // The names of the analytics events that have arrived, each once.
+  _server->Get("/control/events", [&state](const httplib::Request&, httplib::Response& response) {
+    const std::scoped_lock lock(state.mutex);
+    std::set<std::string> names;
+    for (const Json& event : state.events) names.insert(event.value("event", ""));
+    response.set_content(Json(names).dump(), kJson);
   });
 
   _server->Get("/generate_204", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
