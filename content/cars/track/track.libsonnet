@@ -79,6 +79,22 @@ local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', positi
   { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
 ]);
 
+// In the car's way: knocked flying, and then the car drives through it.
+local barrier(id, x, y=0, mass=2, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
+  body(id, mass, scale),
+  sound.source(knocks[id], volume=0.7, play=false),
+  { type: 'Roadvale.OffPhysics', _directionX: 400 * mass, _directionY: 250 * mass },
+  { type: 'Roadvale.CollisionObject' },  // which plays the knock, and clears it away once it has fallen off the world
+]);
+// Too tall to climb: a car pushing at it for a while is let through, and it is solid again once the car has gone.
+local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x, y, scale), scale=scale, components=[
+  art.renderer('crate', order=4),
+  physics.polygon(art.outline('crate'), fields={ friction: 0.3 }),
+  physics.box([art.part('crate').bounds[2] + 0.6, art.part('crate').bounds[3] + 0.4],
+              [art.part('crate').bounds[0] + art.part('crate').bounds[2] / 2, art.part('crate').bounds[1] + art.part('crate').bounds[3] / 2], trigger=true),
+  { type: 'Kivo.Cars.IgnoreCollisionByTime', _thisCollider: '.:PolygonCollider', _carLayer: ['Cars'], _maxCollisionTime: 4 },
+]);
+
 // A sign that bends away as the car passes.
 local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
   physics.box([3, 6], [0, 3], trigger=true),
@@ -256,6 +272,8 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   stars:: stars,
   prop:: prop,
   loose:: loose,
+  barrier:: barrier,
+  stack:: stack,
   sign:: sign,
   balloons:: balloons,
   boostArea:: boostArea,

@@ -216,6 +216,14 @@ class DriverTest : public EngineTest {
   engine::Ref<Roadvale::HeroAnimation> _driver;
 };
 
+TEST_F(DriverTest, HasEveryStateThatTheCarAndTheGarageAskFor) {
+  for (const std::string_view state :
+       {"Hello", "StopEnter", "StopInside", "Stun", "Cake", "BreathShort", "Scary1", "Scary2", "BadRoad", "Whistles",
+        "Yawns", "JumpOut", "Cough", "Sneeze", "Wow", "Smile"}) {
+    EXPECT_TRUE(_driver->heroAnimator->HasState(state)) << state;
+  }
+}
+
 TEST_F(DriverTest, SomeMoodsPlayOutBeforeAnotherBegins) {
   _driver->PlayStun();
   RunFrames();

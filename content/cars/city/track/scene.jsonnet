@@ -62,7 +62,7 @@ local pieces = [
     [park(2)],
   ], [
     [t.mud(110, 14, 1.8), [t.loose('crate', 60 + 4 * i, mass=1.5) for i in std.range(0, 2)], t.stars(176, 8, 3), t.prop('cone', 140)],
-    [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.prop('barrel', 70, 0, 2), t.stars(105, 4, 3)],
+    [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133)],
   ]),
   piece('Rollers', [f.bumps(10, 80, 2.4, 6), f.hill(150, 50, 7)], [
     [street(3), bushes([30, 120])],
