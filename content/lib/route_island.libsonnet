@@ -74,6 +74,20 @@ local toy(art, id, own) = {
   shelf(names):: { kinds: names, marker: { components: { type: 'ObjectOnShelf' } + stock(names) } },
   // Its things slide from the marker down to the marker `Foot` inside it.
   chute(names):: { kinds: names, marker: { components: { type: 'ObjectOnSlider', destinationPoint: 'Foot', _duration: 0.7 } + stock(names) } },
+  // One thing after another grows out of it, each as the last is taken.
+  dispenser(names):: {
+    kinds: names,
+    marker: {
+      components: {
+        type: 'GenerationObjects',
+        objectsDrag: templates(names),
+        pullingParent: 'Holder',
+        scaleOffset: 1,
+        curve: [[0, 0, 0, 4], [0.6, 1.12], [1, 1, 0, 0]],
+      },
+      children: kit.object('Holder'),
+    },
+  },
   // One rare thing for each visit.
   slot(name):: {
     kinds: [name],

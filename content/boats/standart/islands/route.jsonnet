@@ -70,7 +70,7 @@ local beach = route.island(
   voice=sound.animal('hippo'),
   goods={
     TowelLeft: route.shelf(['ball', 'duck']),
-    TowelMiddle: route.shelf(['bucket', 'starfish', 'shell']),
+    TowelMiddle: route.dispenser(['bucket', 'starfish', 'shell']),
     TowelRight: route.shelf(['watermelon', 'coconut']),
   },
   toys={
