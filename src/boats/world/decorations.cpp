@@ -2,6 +2,7 @@
 
 #include "boats/ride/boat_scene_controller.h"
 #include "boats/world/sand.h"
+#include "engine/render/sorting.h"
 #include "services/scenery/markers.h"
 
 namespace Game::Games::Boats {
@@ -118,4 +119,40 @@ void OverlappingObjects::OnFrame() {
     Owner().SetActive(false);
     return;
   }
+}
+
+Decor::Decor(const engine::Object& from)
+    : _name(from.Name()), _dtransform{from.LocalPosition(), from.LocalRotation(), from.LocalScale()} {
+  if (const auto sprite = from.Get<engine::SpriteRenderer>()) {
+    _drenderer = DecorRenderer{sprite->sprite, sprite->color, sprite->flipX,       sprite->flipY,
+                               sprite->fit,    sprite->size,  sprite->sortingOrder};
+  }
+  if (const auto group = from.Get<engine::SortingGroup>()) _dsorting._order = group->sortingOrder;
+  for (const auto& child : from.Children()) _children.emplace_back(*child);
+}
+
+engine::Ref<engine::Object> Decor::Create(engine::Object& parent) const {
+  engine::Object& made = engine::CreateObject(_name, parent);
+  made.SetLocalPosition(_dtransform._localPos);
+  made.SetLocalRotation(_dtransform._localRot);
+  made.SetLocalScale(_dtransform._localSca);
+  if (_drenderer) {
+    const auto existing = made.Get<engine::SpriteRenderer>();
+    engine::SpriteRenderer& sprite = existing ? *existing : made.Add<engine::SpriteRenderer>();
+    sprite.sprite = _drenderer->_sprite;
+    sprite.color = _drenderer->_color;
+    sprite.flipX = _drenderer->_flipX;
+    sprite.flipY = _drenderer->_flipY;
+    sprite.fit = _drenderer->_dmode;
+    sprite.size = _drenderer->_dsize;
+    sprite.sortingOrder = _drenderer->_order;
+  }
+  if (_dsorting._order) made.Add<engine::SortingGroup>().sortingOrder = *_dsorting._order;
+  for (const Decor& child : _children) child.Create(made);
+  return made;
+}
+
+void Decor::RemoveByName(std::string_view value) {
+  std::erase_if(_children, [value](const Decor& child) { return child.Name() == value; });
+  for (Decor& child : _children) child.RemoveByName(value);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "boats/boats_signals.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "services/u_random.h"
 
 namespace Game::Games::Boats {
@@ -71,4 +73,42 @@ class OverlappingObjects final : public engine::Component {
   float _minDistance = 5;
   Type _type = Type::Fish;
   bool _canCheck = false;
+};
+
+// A snapshot of a decorated tree of objects: names, poses, sprites and orders, which can be built again elsewhere.
+struct DecorTransform {
+  engine::Vec3 _localPos{0};
+  engine::Quat _localRot{1, 0, 0, 0};
+  engine::Vec3 _localSca{1};
+};
+
+struct DecorRenderer {
+  engine::Asset<engine::Sprite> _sprite;
+  engine::Color _color;
+  bool _flipX = false, _flipY = false;
+  engine::SpriteFit _dmode = engine::SpriteFit::Simple;
+  engine::Vec2 _dsize{0};
+  int _order = 0;
+};
+
+struct DecorSorting {
+  std::optional<int> _order;
+};
+
+class Decor {
+ public:
+  explicit Decor(const engine::Object& from);
+
+  const std::string& Name() const { return _name; }
+  engine::Ref<engine::Object> Create(engine::Object& parent) const;
+  // Takes out every child of that name, at any depth.
+  void RemoveByName(std::string_view value);
+  const std::vector<Decor>& Children() const { return _children; }
+
+ private:
+  std::string _name;
+  DecorTransform _dtransform;
+  std::optional<DecorRenderer> _drenderer;
+  DecorSorting _dsorting;
+  std::vector<Decor> _children;
 };

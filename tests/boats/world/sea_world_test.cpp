@@ -118,4 +118,25 @@ TEST_F(SeaWorldTest, ASecondSkyFadeStartsFromTheColoursShownAndEndsOnItsOwn) {
   EXPECT_EQ(fade.Shown().toColorTop, engine::Color(1, 1, 1, 1));
 }
 
+TEST_F(SeaWorldTest, ADecorSnapshotBuildsAgainWithoutEveryChildOfAName) {
+  engine::Object& original = Build(R"({"name": "Reef", "children": [
+      {"name": "Weed", "position": [1, 2]},
+      {"name": "Weed"},
+      {"name": "Rock", "scale": 2, "components": [{"type": "SpriteRenderer", "color": "#ff0000", "sortingOrder": 7}],
+       "children": [{"name": "Weed"}, {"name": "Shell"}]}]})");
+  Decor decor(original);
+  decor.RemoveByName("Weed");
+
+  engine::Object& parent = Build(R"({"name": "Elsewhere"})");
+  const engine::Ref<engine::Object> copy = decor.Create(parent);
+  ASSERT_EQ(copy->ChildCount(), 1);
+  engine::Object& rock = copy->Child(0);
+  EXPECT_EQ(rock.Name(), "Rock");
+  EXPECT_EQ(rock.LocalScale(), engine::Vec3(2));
+  EXPECT_EQ(rock.Get<engine::SpriteRenderer>()->color, engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(rock.Get<engine::SpriteRenderer>()->sortingOrder, 7);
+  ASSERT_EQ(rock.ChildCount(), 1);
+  EXPECT_EQ(rock.Child(0).Name(), "Shell");
+}
+
 }  // namespace
