@@ -125,6 +125,7 @@ void SceneTransition::RaiseBeginEvents(std::string_view sceneName) {
 }
 
 void SceneTransition::RaiseEndEvents(std::string_view sceneName) {
+  engine::LogInfo("The scene {} is up", sceneName);
   Raise(OnSceneLoadDone100);
   Raise(onSceneLoadingDone);
   if (IsCarsTrack(sceneName)) return Raise(onCarsTrackLoaded);
