@@ -22,7 +22,7 @@ function(design)
 
   {
     name: design.name,
-    sounds: { engine: design.engine, horn: design.horn },
+    sounds: { engine: design.engine, horn: design.horn, special: std.get(design, 'special') },
     mass: std.get(design, 'mass', 15),
     driveUnit: std.get(design, 'driveUnit', 'RearWheeDrive'),
     components: std.get(design, 'components', []),

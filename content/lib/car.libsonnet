@@ -74,6 +74,8 @@ local root(car, driver=null) =
       breaks: sound.clip('brake'),
       wind: sound.clip('wind'),
       fallSound: sound.clip('land'),
+      specSound: sound.clip(car.sounds.special),
+      specSoundVol: 0.5,
       fallSoundPitch: 1,
       engineVol: 0.35,
       engineAccelrationVol: 0.55,
