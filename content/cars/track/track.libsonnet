@@ -180,10 +180,11 @@ local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
   kit.object('Sky', render.sky([5000, 2400], look.sky[0], look.sky[1]) + { sortingOrder: -10 }, position=[0, 0, 700]),
 ]);
 
-// The start: the car waits on it behind a wall, and the road begins at x = 0.
+// The start: the car waits on it behind a wall, and the road begins at x = 0. The walls reach far above their
+// pictures, so that a car carried high by a finger cannot be thrown out of the world.
 local start(island, look, scenery) = kit.object(island + 'Start', children=[
   road(island + 'Start', [[-80, 0], [0, 0]], look),
-  kit.object('Wall', position=[-62, 0], components=physics.box([4, 30], [0, 15]), children=art.object('wall', scale=2)),
+  kit.object('Wall', position=[-62, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
   art.object('start_gate', position=[-30, 0, 2.5], order=-3, scale=1.6),
   kit.object('Spawn', position=[-40, 2.5]),
   scenery,
@@ -223,7 +224,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
       particles.confetti('Confetti', { playOnEnable: true }) + { position: [101, 9, -1], scale: 2 },
     ]),
   ]),
-  kit.object('Wall', position=[150, 0], components=physics.box([4, 30], [0, 15]), children=art.object('wall', scale=2)),
+  kit.object('Wall', position=[150, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
   art.object('flag_pole', position=[128, 0, 1.5], order=-2, scale=1.4),
   scenery,
 ]);
