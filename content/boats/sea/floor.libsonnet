@@ -29,13 +29,14 @@ local vent = kit.object('Entertainment', [
   }),
 ], [
   put(art, 'crater', 0, 1.1) { name: 'Crater' },
+  // A boat on its way wakes the bubble a second before it is over the crater.
   kit.object('Wake', position=[0, 0, 9], components=[
-    physics.boxAround([-2.5, 0, 5, 9], trigger=true),
+    physics.boxAround([-13, 0, 11, 9], trigger=true),
     { type: 'Game.Games.Boats.CraterBubble', _bubble: '../Rise/Bubble' },
     { type: 'BoatCollisionDetector', _particles: ['Stirred'], parameterName: 'Near', _animator: '..' },
   ]),
   particles.bubbles('Stirred', { rateOverTime: 14, sortingOrder: order + 1, startSpeed: [2, 3] }) { position: [0, 0.1] },
-  kit.object('Rise', position=[0, layout.waterLine - 1.6 - layout.sand], children=kit.object('Bubble', position=[0, -(layout.waterLine - 1.6 - layout.sand) + 0.2], scale=0, components=[
+  kit.object('Rise', position=[0, layout.waterLine - 1.2 - layout.sand], children=kit.object('Bubble', position=[0, -(layout.waterLine - 1.2 - layout.sand) + 0.2], scale=0, components=[
     physics.circle(0.7, trigger=true) { enabled: false },
     {
       type: 'Game.Games.Boats.Bubble',
