@@ -28,6 +28,7 @@ function(design)
     components: std.get(design, 'components', []),
     extras: std.get(design, 'children', []),
     heroScale: heroScale,
+    isBigCar: std.get(design, 'isBigCar', false),  // the garage steps back for it on a narrow screen
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it

@@ -57,6 +57,7 @@ local root(car, driver=null) =
       type: type('CarView'),
       _bodySprite: 'body',
       paintingScenePosition: [0, -car.ground],
+      isBigCar: car.isBigCar,
     },
     {
       type: type('CarWheel'),

@@ -25,8 +25,9 @@ local upgradeDepartment = garage.department('Upgrade', { type: 'Roadvale.Upgrade
 ]);
 
 {
-  // `wheels` is the island's set (wheels.libsonnet), `room` its workshop (room.libsonnet), `size` the camera's.
-  scene(address, wheels, room, size=6):: garage.scene(
+  // `wheels` is the island's set (wheels.libsonnet), `room` its workshop (room.libsonnet), `size` the camera's, and
+  // `bigSize` the camera's for a big car on a narrow screen.
+  scene(address, wheels, room, size=6, bigSize=null):: garage.scene(
     address,
     { type: 'Roadvale._Controllers.CarPaintingInitializator' },
     vehicleTag='Car',
@@ -34,6 +35,15 @@ local upgradeDepartment = garage.department('Upgrade', { type: 'Roadvale.Upgrade
     floor=0,  // a car stands with its wheels on y = 0
     room=room,
     departments=[wheelDepartment(wheels), upgradeDepartment],
-    objects=[kit.object('Floor', physics.box([80, 2]), position=[0, -1])],
+    objects=[
+      kit.object('Floor', physics.box([80, 2]), position=[0, -1]),
+      if bigSize != null then kit.object('SizeChanger', {
+        type: 'Kivo.Common.PaintingGarage.GarageSizeChanger',
+        _camera: '/Main Camera',
+        _garageAnimations: '/Interface',
+        _sizeCamera: bigSize,
+        _newParalaxLayers: garage.layers(bigSize, room),
+      }),
+    ],
   ),
 }

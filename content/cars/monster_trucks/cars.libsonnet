@@ -1,7 +1,7 @@
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local wheel(key) = 'cars/monster_trucks/shop/wheels#' + key;
-local big = { wheelScale: 1.5, mass: 18, driveUnit: 'AllWheelDrive' };  // every truck here rides on tall springs
+local big = { wheelScale: 1.5, mass: 18, driveUnit: 'AllWheelDrive', isBigCar: true };  // every truck here rides on tall springs
 
 [
   big { name: 'Dino', art: kit.sheet(import 'cars/dino.sheet'), wheel: wheel('Knobby'), engine: 'engine_truck', horn: 'common/animals/lion', life: { Tail: anim.idle.sway(7, 1.8) } },
