@@ -19,6 +19,7 @@ local field(name, place, hint, contentType, children=[]) =
   ui.inputField(name, place, hint, contentType, fields={ characterLimit: 64 }, components={
     type: menu + 'InputFieldValidator',
     _outline: 'Outline',
+    _invalidOutlineColor: warningColor,
     _inputField: '.',
     _invalidTextColor: warningColor,
   }, children=[outline(), children]);
@@ -42,7 +43,7 @@ local warning(place) = ui.text('Warning', place, size=36, color=warningColor);
 
 local submit(screen, place, term, color='green', icon=null) =
   ui.textButton('Submit', place, term, color, kit.bind(screen, 'ValidateSign'), icon, children=outline(-8), components=[
-    { type: menu + 'ButtonValidator', _outline: 'Outline' },
+    { type: menu + 'ButtonValidator', _outline: 'Outline', _invalidOutlineColor: warningColor },
     { type: menu + 'ButtonInteractableTrigger', _buttons: ['.'] },
   ]);
 
@@ -92,7 +93,7 @@ local signUp = screens.popup('SignUp', 'account_sign_up', size=[1100, 880], type
   field('Email', ui.at([0, -215], [760, 104], 'top'), 'account_email_hint', 'Email'),
   passwordField('SignUp', ui.at([0, -335], [760, 104], 'top')),
   ui.box('Privacy', ui.at([0, -450], [760, 96], 'top'), children=[
-    ui.checkbox('Accept', ui.at([48, 0], 88, 'left'), components={ type: menu + 'ToggleValidator', _outline: 'Outline', _toggle: '.' })
+    ui.checkbox('Accept', ui.at([48, 0], 88, 'left'), components={ type: menu + 'ToggleValidator', _outline: 'Outline', _invalidOutlineColor: warningColor, _toggle: '.' })
     + { children+: [outline(-6)] },
     ui.text('Words', ui.fill([116, 0, 0, 0]), size=34, align='MiddleLeft', type='TextInteractable', components={
       type: 'LinksContainer',
