@@ -29,6 +29,7 @@ function(design)
     extras: std.get(design, 'children', []),
     heroScale: heroScale,
     isBigCar: std.get(design, 'isBigCar', false),  // the garage steps back for it on a narrow screen
+    speedParts: std.get(design, 'speedParts', []),
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it

@@ -19,12 +19,21 @@ local smokeOrder = 4;  // before the wheels
 
 // At rest the car breathes; the faster it goes, the more it leans back and shivers on its springs.
 local shell = ['cabin', 'body', 'trim'];
-local animator = anim.animator({
+// Parts that wake with the car's speed, such as a rocket's flame: they flicker at rest, grow as it moves and roar
+// when it is fast, and only calm down once it has nearly stopped.
+local speedLayer(parts) = anim.layer('Speed', {
+  Idle: anim.loop(0.8, [anim.pulse(part, 0.08) for part in parts]) + anim.to('Moving', 'IsMoving == true', fade=0.3),
+  Moving: anim.loop(0.4, [[anim.scale(part, 1.3), anim.pulse(part, 0.1, times=2)] for part in parts])
+          + anim.to('Fast', 'IsFast == true', fade=0.3) + anim.to('Idle', 'IsMoving == false', fade=0.5),
+  Fast: anim.loop(0.3, [[anim.scale(part, 1.7), anim.pulse(part, 0.12, times=3)] for part in parts])
+        + anim.to('Idle', 'IsFast == false', fade=0.6),
+});
+local animator(speedParts) = anim.animator({
   Idle: anim.blend('Velocity', [
     [0, [anim.breathe(part, 0.012) for part in shell]],
     [1, [[anim.turn(part, 2.5), anim.bob(part, 0.03, times=8)] for part in shell]],
   ], seconds=1.6),
-}, parameters={ Velocity: 0 });
+}, parameters={ Velocity: 0, IsMoving: false, IsFast: false }, layers=if std.length(speedParts) > 0 then [speedLayer(speedParts)] else []);
 
 local smoke(axle) = particles.smoke(std.strReplace(axle.name, 'Wheel', 'Smoke'), {
   rateOverTime: 0,
@@ -84,8 +93,9 @@ local root(car, driver=null) =
       breakVol: 0.6,
       startEngineVol: 0.8,
     },
-    animator,
+    animator(car.speedParts),
     { type: type('CarVelocityAnimation'), maxVelocity: 35 },
+    if std.length(car.speedParts) > 0 then { type: type('GhostCar'), minVelocity: 2, middleVelocity: 3, maxVelocity: 24 },
     {
       type: type('ParticleSpeed'),
       particle: ['Exhaust'],
