@@ -18,6 +18,7 @@ using Kivo::Utils::Messaging::Signals;
 
 constexpr float kMaxTilt = 0.15f;  // of the rotation's quaternion z: about 17 degrees
 constexpr float kMaxScrollTorque = 4000;
+constexpr float kSlideSpin = 780;  // degrees a second: a wheel rolling along the belt as the garage slides
 
 }  // namespace
 
@@ -80,9 +81,11 @@ void CarMovementSimulator::TorqueConstant(GarageAnimation animation) {
 void CarMovementSimulator::TorqueConstant(CarSimulationDirection direction) {
   currentTorque = static_cast<float>(direction == CarSimulationDirection::Front ? forwardTorque : backTorque);
   if (_constantForce2D) _constantForce2D->torque = currentTorque;
+  _slideSpin = direction == CarSimulationDirection::Front ? -kSlideSpin : kSlideSpin;  // clockwise rolls right
 }
 
 void CarMovementSimulator::StopConstantTorque() {
+  if (std::exchange(_slideSpin, 0) != 0) SpinWheels(0);
   if (!_carRigidbody2D) return;
   currentTorque = 0;
   if (_constantForce2D) _constantForce2D->torque = 0;
@@ -90,6 +93,7 @@ void CarMovementSimulator::StopConstantTorque() {
 
 void CarMovementSimulator::OnFrame() {
   if (!_initialized) return;
+  if (_slideSpin != 0) SpinWheels(_slideSpin);
   engine::Quat rotation = Owner().LocalRotation();
   if (std::abs(rotation.z) > kMaxTilt) {
     rotation.z = std::clamp(rotation.z, -kMaxTilt, kMaxTilt);
@@ -109,6 +113,18 @@ void CarMovementSimulator::Torque(CarSimulationDirection, float velocity) {
 void CarMovementSimulator::AddUpForce(float value) {
   if (!_carRigidbody2D || Owner().LocalPosition().y >= _startLocalPosition.y + upLimit) return;
   _carRigidbody2D->AddForce({0, value});
+}
+
+// A wheel on a body spins against the floor; a picture's is turned.
+void CarMovementSimulator::SpinWheels(float degreesPerSecond) {
+  for (const engine::Ref<engine::Object>& wheel : _wheels) {
+    if (!wheel) continue;
+    if (const auto body = wheel->Get<engine::Body>()) {
+      body->SetAngularVelocity(degreesPerSecond);
+    } else {
+      wheel->Turn(degreesPerSecond * engine::DeltaTime());
+    }
+  }
 }
 
 void CarMovementSimulator::RotateWheels(float angularSpeed) {

@@ -33,6 +33,7 @@ class CarMovementSimulator final : public engine::Component {
   void AddUpForce(float value);
   void SimulateSelection() { AddUpForce(4000); }
   void RotateWheels(float angularSpeed);
+  void SpinWheels(float degreesPerSecond);
 
   int garageForwardTorque = 0;  // while the garage moves on to the next department
   int garageBackTorque = 0;     // and back to the one before
@@ -51,6 +52,7 @@ class CarMovementSimulator final : public engine::Component {
   engine::Vec2 _startLocalPosition{0};
   std::vector<engine::Ref<engine::Object>> _wheels;
   bool _initialized = false;
+  float _slideSpin = 0;  // degrees a second that the wheels turn while the garage slides
   engine::Ref<CarWheel> currentCarWheel;
 };
 
