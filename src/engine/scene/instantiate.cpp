@@ -28,6 +28,8 @@ class ObjectCopier {
     copy._activeSelf = original._activeSelf;
     copy._position = original._position;
     copy._rotation = original._rotation;
+    copy._euler = original._euler;
+    copy._eulerOf = original._eulerOf;
     copy._scale = original._scale;
     copy._templatesInUse = original._templatesInUse;
 

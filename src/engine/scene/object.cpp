@@ -141,6 +141,14 @@ void Object::SetLocalRotation(Quat rotation) {
   MarkMoved();
 }
 
+void Object::SetLocalEuler(Vec3 angles) {
+  if (!IsFinite(angles)) return;
+  SetLocalRotation(FromEuler(angles));
+  const auto wrap = [](float angle) { return angle - 360 * std::floor(angle / 360); };
+  _euler = {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
+  _eulerOf = _rotation;
+}
+
 void Object::SetLocalScale(Vec3 scale) {
   if (!IsFinite(scale)) return;
   _scale = scale;

@@ -71,12 +71,14 @@ class Object final : public Entity {
   Vec3 LocalPosition() const { return _position; }
   Quat LocalRotation() const { return _rotation; }
   Vec3 LocalScale() const { return _scale; }
-  Vec3 LocalEuler() const { return ToEuler(_rotation); }
+  // As they were last set, while the rotation is still theirs: a half turn about x stays one, and is not read back as
+  // half turns about y and z.
+  Vec3 LocalEuler() const { return _rotation == _eulerOf ? _euler : ToEuler(_rotation); }
   float LocalAngle() const { return LocalEuler().z; }  // about z, 0 to 360
   void SetLocalPosition(Vec3 position);
   void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, _position.z)); }
   void SetLocalRotation(Quat rotation);
-  void SetLocalEuler(Vec3 angles) { SetLocalRotation(FromEuler(angles)); }
+  void SetLocalEuler(Vec3 angles);
   void SetLocalAngle(float aboutZ) { SetLocalRotation(FromAngle(aboutZ)); }
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
@@ -210,6 +212,8 @@ class Object final : public Entity {
 
   Vec3 _position{0};
   Quat _rotation{1, 0, 0, 0};
+  Vec3 _euler{0};  // the angles that made _eulerOf
+  Quat _eulerOf{1, 0, 0, 0};
   Vec3 _scale{1};
   mutable bool _worldIsStale = true;  // if set, it is set in every descendant too
   bool _activeSelf = true;

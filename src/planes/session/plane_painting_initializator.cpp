@@ -26,6 +26,7 @@ class PlanePaintingInitializator final
 
   void SetupVehicle() override {
     Signals::Get<Utils::Messaging::PlanesSignals::PlanesPaintingSceneLoadedSignal>().Dispatch();
+    vehicleData->ShowPlane();
     vehicleData->TogglePlaneComponents(false, false);
     vehicleData->ResetRotatingBodyTransform();
     SetPlaneTransform();

@@ -18,6 +18,8 @@ class PlanesGarageNew final : public engine::Component {
     _doorMask->frontSortingLayer = _doorMask->backSortingLayer = layer;
   }
   void ResetDoorMaskLayer() { SetDoorMaskLayer(_startDoorMaskLayerID); }
+  engine::Ref<engine::SortingGroup> DoorSorting() const { return _doorSorting; }
+  void SetDoorSorting(engine::Ref<engine::SortingGroup> door) { _doorSorting = std::move(door); }
 
  private:
   void OnCreate() override { _startDoorMaskLayerID = _doorMask->backSortingLayer; }

@@ -1,4 +1,5 @@
 #include "engine/content/addressing.h"
+#include "engine/scene/instantiate.h"
 #include "engine/tween/tween.h"
 #include "tests/engine/scene/probe.h"
 
@@ -158,6 +159,25 @@ TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseUnderMirrorsAndNeverYieldsNaN) 
   child.SetPosition(Vec2(4, 4));
   child.SetLocalPosition(Vec3(NAN));
   EXPECT_TRUE(IsFinite(child.LocalPosition()) && IsFinite(child.LocalScale()) && IsFinite(child.ToLocal(Vec3(1))));
+}
+
+// A clip that keys one angle writes it into the others as it reads them back, frame after frame.
+TEST_F(LifetimeTest, EulerAnglesReadBackAsSetUntilTheRotationChanges) {
+  Object& body = CreateObject("Body");
+  for (int frame = 0; frame < 3; ++frame) {
+    Vec3 angles = body.LocalEuler();
+    angles.x = 180;
+    body.SetLocalEuler(angles);
+    EXPECT_LT(Distance(body.ToWorld({0, 1, 0}), Vec3(0, -1, 0)), 1e-5f) << frame;
+  }
+  EXPECT_EQ(body.LocalEuler(), Vec3(180, 0, 0));
+  body.SetLocalEuler({-90, 0, 400});
+  EXPECT_LT(Distance(body.LocalEuler(), Vec3(270, 0, 40)), 1e-4f);
+
+  body.SetLocalEuler({180, 0, 0});
+  EXPECT_EQ(Instantiate(body)->LocalEuler(), Vec3(180, 0, 0));
+  body.SetLocalAngle(30);
+  EXPECT_LT(Distance(body.LocalEuler(), Vec3(0, 0, 30)), 1e-4f);
 }
 
 }  // namespace
