@@ -178,7 +178,12 @@ local root(name, art, look) =
     kit.object('Body', children=kit.object('Wobble', children=[
       picture(art, {
         body: { tag: 'Player', layer: 'Plane' },
-        plane: { children: kit.object('Seat', position=art.place('Hero', 'plane'), scale=pilot.scale) },
+        plane: { children: [
+          kit.object('Seat', position=art.place('Hero', 'plane'), scale=pilot.scale),
+          // A finger on the pilot steers too. Just behind him, so that his head gets the taps in the garage.
+          kit.object('PilotTouch', physics.circle(pilot.touch.radius, pilot.touch.centre, trigger=true),
+                     position=art.place('Hero', 'plane') + [0.1], tag='Player', layer='Plane'),
+        ] },
       }),
       flame(art, look),
     ])),

@@ -93,6 +93,7 @@ local star(i) =
   }),
 
   scale:: scale,
+  touch:: { centre: kit.mul(hero.head.centre, scale), radius: 1.3 * scale },
   address(costume):: 'planes/fleet/pilot_' + costume,
 
   object(costume):: hero.object(
@@ -115,11 +116,12 @@ local star(i) =
       { type: 'Kivo.Planes.Controllers.HeroPlanesParticle', _eatParticle: 'Crumbs', _dirtParticle: 'Dirt' },
     ],
     children=[
-      kit.object('Face', physics.circle(0.8, hero.head.centre, trigger=true), tag='RaccoonFace'),
+      // Behind the plane's own colliders, which a finger must find first.
+      kit.object('Face', physics.circle(0.8, hero.head.centre, trigger=true), position=[0, 0, 0.2], tag='RaccoonFace'),
       kit.object('EatTrigger', [
         physics.box([1.3, 1.3], trigger=true),
         { type: 'Kivo.Planes.Controllers.HeroPlanesEat', _hero: '..', _mouthPosition: 'MouthPosition' },
-      ], position=kit.add(hero.mouth, [0.3, 0.2])),
+      ], position=kit.add(hero.mouth, [0.3, 0.2]) + [0.2]),
       kit.extend(particles.crumbs('Crumbs', { startColor: '#ffc98a' }) { position: hero.mouth }, sound.sound('munch')),
       particles.crumbs('Dirt', { startColor: '#8a6f5c' }) { position: hero.head.centre },
       kit.times(5, star),
