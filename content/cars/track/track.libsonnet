@@ -13,7 +13,7 @@ local water = import 'lib/water.libsonnet';
 local art = kit.sheet(import 'cars/track/kit.sheet');
 
 local length = 200;  // of a piece, in units; eight of them and the finish make a road of about 2000
-local count = 8;
+local piecesOnRoad = 8;
 local bottom = -40;  // of the ground, below any view
 local near = -4, middle = 30, far = 140;  // the z of the scenery's layers; the road is at 0
 
@@ -230,7 +230,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
 ]);
 
 // A whole track scene. `pieces` are more than `count`, so that every ride is another road.
-local track(island, address, pieces, look=defaultLook, tune, startScenery=[], finishScenery=[], far=null, flying=[]) =
+local track(island, address, pieces, look=defaultLook, tune, startScenery=[], finishScenery=[], far=null, count=piecesOnRoad) =
   kit.scene(address=address, objects=[
     camera(look),
     if far != null then far else farHills(look),
@@ -263,7 +263,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
 
 {
   length:: length,
-  count:: count,
+  count:: piecesOnRoad,
   layers:: { near: near, middle: middle, far: far },
   art:: art,
   look:: defaultLook,
@@ -285,11 +285,13 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   // Flowers and bushes in front of the road, low enough never to hide the car.
   front(from, to, seed=0, y=-2.6, lawn=['#6fcf72', '#4fbf6b'])::
     local diorama = import 'lib/diorama.libsonnet';
-    local things = [diorama.flower, diorama.tuft, diorama.bush, diorama.tulip, diorama.tuft, diorama.fern];
-    kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]), children=[
-      kit.cycle(things, i + seed)(from + 4.5 * i + 2 * kit.random(seed).value(i), 0, 2 + 0.7 * kit.random(seed + 1).value(i))
-      for i in std.range(0, std.floor((to - from) / 4.5))
-    ]),
+    local things = [diorama.flower, diorama.tuft, diorama.bush, diorama.tulip, diorama.tuft, diorama.flower, diorama.tulip];
+    local bed(row, spacing, size) = [
+      kit.cycle(things, i + seed + row)(from + spacing * i + 2 * kit.random(seed + row).value(i), -2.2 * row, size * (1 + 0.3 * kit.random(seed + 1).value(i)))
+      for i in std.range(0, std.floor((to - from) / spacing))
+    ];
+    kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]),
+               children=bed(0, 4.5, 2) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 3.2, 1.7))]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1)::
     kit.object('Row', position=[0, 0, z], children=[

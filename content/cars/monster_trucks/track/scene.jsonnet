@@ -72,8 +72,14 @@ local pieces = [
     [t.boostArea(15), t.stars(46, 8, 3, 5), t.stars(108, 9, 3, 5), t.stars(168, 10, 3, 5)],
     [t.stars(106, 9, 5, 4), t.loose('crate', 75, mass=1.5)],
   ]),
+  piece('Bridges', [f.hill(60, 90, 6), f.dip(150, 18, 2.2)], [[desert(3), arena(0), wrecks(20, 2)], [desert(4), arena(2)]], [
+    [t.mud(150, 18, 2.2), t.stars(56, 9, 5), t.prop('cone', 110)],
+    [t.pool(150, 18, 2.2), t.stars(146, 3, 3), t.loose('tyre', 20, 2, 0.5), t.balloons(100)],
+  ]),
 ];
 
+// Trucks run fast: their road is a piece longer.
 t.track('Trucks', 'City_MonsterTrucks', pieces, look, 'cars/monster_trucks/tune',
         startScenery=[desert(0), arena(0)],
-        finishScenery=[desert(1), arena(2), t.front(-10, 200, 3, y=-2.2, lawn=['#e0a65c', '#c98a50'])])
+        finishScenery=[desert(1), arena(2), t.front(-10, 200, 3, y=-2.2, lawn=['#e0a65c', '#c98a50'])],
+        count=t.count + 1)
