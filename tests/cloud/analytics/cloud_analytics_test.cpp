@@ -125,6 +125,21 @@ TEST_F(CloudAnalytics, WithNoAddressNothingIsQueued) {
   EXPECT_FALSE(engine::FileExists(Prefs::GetPath("user-prefs-sync")));
 }
 
+// A batch whose answer breaks off is logged and dropped, so that it never blocks those that follow.
+TEST_F(CloudAnalytics, ABatchThatFailsIsDroppedAndTheNextGoesOut) {
+  StartApp(true);
+  cloud.SetFault(local_cloud::Fault::Drop);
+  for (int i = 0; i < 3; ++i) Receive<ITabix>()->SendEvent("tapon_home");
+  ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Problem event data")));
+  errors.clear();
+  cloud.SetFault(local_cloud::Fault::None);
+  Receive<ITabix>()->SendEvent("tapon_spray_button");
+  ASSERT_TRUE(RunUntil([&] { return !Arrived("tapon_spray_button").empty(); }));
+  RunUntil([] { return false; }, 12);
+  EXPECT_TRUE(Arrived("tapon_home").empty());
+}
+
 // The invoker of the menu's test: the parents' button shows its family or its gear.
 constexpr std::string_view kInvoker = R"({"name": "Button", "children": [{"name": "Family", "active": false},
   {"name": "Gear", "active": false}], "components": [{"type": "OrvelCore.AbTest.AbTestVariantInvoker",
