@@ -41,6 +41,7 @@ local defaultLook = {
   verge: '#8fdb80',  // the strip of land just behind the road
   hills: ['#c4ecc0', '#a9e0b0'],  // pale, far away
   sky: ['#d4f3ff', '#4db8f5'],  // bottom, top
+  festive: ['#ffe3f0', '#7cc8ff'],  // the sky that the finish fades to
 };
 
 local road(name, points, look) = [
@@ -50,6 +51,8 @@ local road(name, points, look) = [
       render.strip(0.8, top=0, sprite=look.road),
     ]),
     physics.chain(fields={ friction: 1 }),
+    // Rough roads thud under a landing wheel.
+    if std.get(look, 'thuds', false) then [sound.sound(clips=['bump', 'thud'], volume=0.6), { type: 'Roadvale.OffRoadSound' }],
   ]),
   kit.object('Verge', position=[0, 0.5, 3], components=render.ground(points, bottom, color=look.verge, bottomColor=kit.mix(look.verge, '#5aa860', 0.6))),
 ];
@@ -111,6 +114,35 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
 ], children=art.object('balloons', order=-2, scale=1.4));
 
+// A shallow puddle on the road that splashes up under a fast wheel.
+local puddle(x, y=0) = kit.object('Puddle', position=[x, y + 0.05], components=[
+  physics.box([5, 1.2], [0, 0.3], trigger=true),
+  { type: 'Roadvale.WaterParticles', delay: 0.25, offset: [0, 0.2, -0.5], splash: 'Splash', soundFX: '.' },
+  sound.source('splash_small', volume=0.7),
+], children=[
+  kit.object('Water', render.blob([[-2.6, 0], [-2, 0.16], [0, 0.22], [2.1, 0.15], [2.6, 0], [0, -0.12]], color=kit.alpha('#7fdcf7', 0.9)) + { sortingOrder: 5 }),
+  particles.splash('Splash', particles.driven + { sortingOrder: 9 }),
+]);
+
+// A loop of water that swells while the car is in the pool.
+local splashing(x, width) = kit.object('Splashing', position=[x, 0], components=[
+  physics.box([width, 4], [0, 0], trigger=true),
+  sound.source('water', volume=0, loop=true),
+  { type: 'Roadvale.SoundLoopInTrigger', _maxVolume: 0.7 },
+], children=[
+  // Each bubble pops with a sound of its own.
+  kit.extend(particles.bubbles('Bubbles', { rateOverTime: 1.5, sortingOrder: 16 }), [
+    { type: 'Roadvale._Utils.ParticlesPlaySoundOnDie', clip: 'common/sounds/bubble', particleSystem: '.' },
+  ]) + { position: [0, -0.8, -0.2] },
+]);
+
+// What hangs in the sky: balloons that sway and birds that bob.
+local skyThings(n) = [
+  if i % 2 == 0 then kit.object('Balloons', [anim.idle.sway(4, 5), anim.idle.bob(0.6, 4)], art.object('balloons', scale=5, order=-30))
+  else (import 'lib/diorama.libsonnet').gull(0, 0, 6)
+  for i in std.range(0, n - 1)
+];
+
 local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components=[
   physics.box([3.6, 3], [0, 1.5], trigger=true),
   { type: 'Roadvale.SpeedUps', force: 9000 },
@@ -163,6 +195,17 @@ local clouds(n=8) = kit.object('Clouds', { type: 'Roadvale._RaceGeneration.Cloud
   for i in std.range(0, n - 1)
 ]);
 
+// Things that hang in the sky along the whole route, strewn in a new order at every ride.
+local flying(things) = kit.object('Flying', {
+  type: 'Roadvale._RaceGeneration.FlyingObjectsGenerator',
+  flyingObjects: ['Thing' + i for i in std.range(0, std.length(things) - 1)],
+  step: 150,
+  spawnPositionY: 30,
+  spawnPositionRangeY: 8,
+  spawnPositionZ: 60,
+  startPositionX: 80,
+}, [kit.extend(things[i], [], []) + { name: 'Thing' + i, active: false } for i in std.range(0, std.length(things) - 1)]);
+
 local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
   {
     type: 'FollowRig',
@@ -177,7 +220,11 @@ local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
   { type: 'Roadvale.CameraScale', _fieldOfView: 80, _skyTransform: 'Sky' },
   sound.listener,
 ], [
-  kit.object('Sky', render.sky([5000, 2400], look.sky[0], look.sky[1]) + { sortingOrder: -10 }, position=[0, 0, 700]),
+  kit.object('Sky', [
+    render.sky([5000, 2400], look.sky[0], look.sky[1]) + { sortingOrder: -10 },
+    // The finish's sky is a festive one.
+    { type: 'Roadvale.SkyView', sprite: '.', toTopColor: look.festive[1], toBottomColor: look.festive[0] },
+  ], position=[0, 0, 700]),
 ]);
 
 // The start: the car waits on it behind a wall, and the road begins at x = 0. The walls reach far above their
@@ -208,6 +255,18 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
       _heroLandedScale: 1,
     },
   ]),
+  kit.object('Glow', position=[14, 0], components=[
+    physics.box([2, 40], [0, 20], trigger=true),
+    { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera/Sky', 'ColorTo', 1.5) },
+  ]),
+  // Rockets on either side of the arch go up, again and again, once the car has passed.
+  kit.object('Rockets', position=[20, 0, 6], components=[
+    physics.box([4, 40], [-8, 20], trigger=true),
+    { type: 'Roadvale.FinishFirework', particles: ['RocketLeft', 'RocketRight'], clips: sound.clips(['firework_launch', 'firework']) },
+  ], children=[
+    particles.fireworks('RocketLeft', particles.driven) + { position: [-14, 2] },
+    particles.fireworks('RocketRight', particles.driven) + { position: [8, 2] },
+  ]),
   kit.object('EndPoint', position=[95, 0], components=[
     physics.box([2, 40], [0, 20], trigger=true),
     { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', colliderEnter: kit.bind('Line', 'EndPointReached') },
@@ -235,6 +294,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     camera(look),
     if far != null then far else farHills(look),
     clouds(),
+    flying(std.get(look, 'flying', [])),
     kit.object('Race', { type: 'Roadvale._Controllers.RaceController', carSpawnPoint: island + 'Start/Spawn', trackGenerator: 'Track' }),
     start(island, look, startScenery),
     kit.object('Track', {
@@ -278,6 +338,9 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   sign:: sign,
   balloons:: balloons,
   boostArea:: boostArea,
+  puddle:: puddle,
+  skyThings:: skyThings,
+  splashing:: splashing,
   pool:: pool,
   track:: track,
   finish:: finish,

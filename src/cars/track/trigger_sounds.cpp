@@ -190,6 +190,8 @@ class OffRoadSound final : public engine::Component {
 };
 ENGINE_COMPONENT(OffRoadSound);
 
+namespace _Utils {
+
 // A pop whenever one of its particles dies: balloons, bubbles.
 class ParticlesPlaySoundOnDie final : public engine::Component {
  public:
@@ -213,6 +215,8 @@ class ParticlesPlaySoundOnDie final : public engine::Component {
   int _numberOfParticles = 1;
 };
 ENGINE_COMPONENT(ParticlesPlaySoundOnDie);
+
+}  // namespace _Utils
 
 // Turns a sound down while something else speaks.
 class VolumeDown final : public engine::Component {

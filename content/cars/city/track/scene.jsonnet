@@ -1,4 +1,5 @@
 // The city's road: houses and shops behind it, a park, puddles and a building site on it.
+local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local t = import 'cars/track/track.libsonnet';
@@ -7,7 +8,7 @@ local city = (import 'cars/city/menu/island.libsonnet').things;
 local f = t.features;
 local z = t.layers;
 local art = t.art;
-local look = t.look { verge: '#9be08c', hills: ['#cfeaf6', '#bfe6d6'] };
+local look = t.look { verge: '#9be08c', hills: ['#cfeaf6', '#bfe6d6'], flying: t.skyThings(12) };
 local piece(name, parts, scenery, play) = t.piece('City', name, parts, scenery, play, look);
 
 // The street behind the road, far enough back to pass slowly.
@@ -19,13 +20,19 @@ local street(seed) = t.row(z.middle, -10, 210, 30, [
   function(x, y, s) diorama.tree(x, y, 7 * s),
   function(x, y, s) city.clockTower(x, y, 3.8 * s),
 ][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4);
-local park(seed) = t.row(z.middle, -10, 210, 26, [
+// Now and then an owl or a cuckoo calls from the park.
+local owl = kit.object('Owl', position=[100, 6, z.middle], components=[
+  { type: 'AudioSource', volume: 0.5 },
+  { type: 'Roadvale.OwlTreeSound', clips: ['common/animals/owl', 'common/animals/cuckoo'], volume: 0.5 },
+  anim.animator({ Idle: anim.loop(9) + anim.event(4, 'PlayRandomSoundClip') }),
+]);
+local park(seed) = [owl, t.row(z.middle, -10, 210, 26, [
   function(x, y, s) diorama.tree(x, y, 6.7 * s),
   function(x, y, s) city.bigWheel(x, y, 4.6 * s),
   function(x, y, s) diorama.pine(x, y, 8 * s),
   function(x, y, s) diorama.tree(x, y, 5.7 * s),
   function(x, y, s) diorama.bush(x, y, 7 * s),
-][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4);
+][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4)];
 // Lamps and benches along the kerb, just behind the car.
 local kerb(from, to) = kit.object('Kerb', position=[0, 0, 2], children=[
   art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], order=-4, scale=if i % 3 == 2 then 1.2 else 1.5)
@@ -41,7 +48,7 @@ local pieces = [
     [park(1), kerb(10, 200)],
   ], [
     [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99)],
-    [t.stars(90, 3, 5), t.sign(20), t.loose('crate', 170, mass=2)],
+    [t.stars(90, 3, 5), t.sign(20), t.loose('crate', 170, mass=2), t.puddle(92)],
   ]),
   piece('Jump', [f.bumps(20, 30, 1.2), f.jump(110, 3.6)], [
     [street(2), bushes([40, 150]), t.front(0, 90, 8)],
@@ -82,8 +89,8 @@ local pieces = [
     [park(0), kerb(0, 70), kerb(130, 200)],
     [street(2), bushes([30, 170])],
   ], [
-    [t.pool(100, 22, 2.6), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150)],
-    [t.pool(100, 22, 2.6), t.stars(30, 2.5, 5), t.loose('ball', 160, 1, 0.2), t.loose('ball', 166, 1, 0.2)],
+    [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150)],
+    [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(30, 2.5, 5), t.loose('ball', 160, 1, 0.2), t.loose('ball', 166, 1, 0.2)],
   ]),
   piece('Valley', [f.hill(30, 40, 4), f.dip(90, 30, 5), f.hill(160, 50, 6)], [
     [street(4), kerb(0, 40)],
@@ -97,7 +104,7 @@ local pieces = [
     [park(2), bushes([50, 110])],
   ], [
     [t.prop('barrel', 90, 0, 2), t.loose('crate', 96, mass=1.5), t.stars(148, 8, 3, 5), t.balloons(60)],
-    [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40)],
+    [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40), t.puddle(80), t.puddle(88)],
   ]),
   piece('Mud', [f.dip(60, 20, 2), f.hill(140, 40, 5)], [
     [park(4), bushes([100, 190])],

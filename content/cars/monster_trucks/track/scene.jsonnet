@@ -13,6 +13,9 @@ local look = t.look {
   verge: '#e9b36a',
   hills: ['#f6d6b0', '#eec08e'],
   sky: ['#ffe9c7', '#55b8ef'],
+  festive: ['#ffd9b8', '#6cc6f5'],
+  flying: t.skyThings(10),
+  thuds: true,
 };
 local piece(name, parts, scenery, play) = t.piece('Trucks', name, parts, scenery, play, look);
 
@@ -62,7 +65,7 @@ local pieces = [
   ]),
   piece('Hoops', [f.hill(60, 70, 9), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0)], [desert(3), arena(4)]], [
     [t.stars(56, 12, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
-    [t.stars(140, 4, 5), t.sign(20)],
+    [t.stars(140, 4, 5), t.sign(20), t.puddle(100), t.puddle(108)],
   ]),
   piece('Wallow', [f.dip(100, 34, 3)], [[desert(4), arena(3)], [desert(0), arena(1)]], [
     [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40), t.prop('cone', 44)],

@@ -1,6 +1,8 @@
 // The zoo's sandy path: enclosures with their animals behind it, flamingos by the ponds, and a muddy elephant wallow.
 local diorama = import 'lib/diorama.libsonnet';
+local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local zoo = (import 'cars/zoo/menu/island.libsonnet').things;
 
@@ -12,6 +14,8 @@ local look = t.look {
   verge: '#b8e27a',
   hills: ['#f3e3b8', '#d8e7a4'],
   sky: ['#fff4d6', '#5cc0f2'],
+  festive: ['#ffe6c4', '#6fd0f5'],
+  flying: t.skyThings(10),
 };
 local piece(name, parts, scenery, play) = t.piece('Zoo', name, parts, scenery, play, look);
 
@@ -24,7 +28,15 @@ local animals = [
   function(x, y, s) zoo.flamingo(x, y, 3.2 * s),
   function(x, y, s) diorama.palm(x, y, 5 * s),
 ];
+// An animal at the fence that jumps for joy as the car goes by.
+local greeters = [zoo.giraffe, zoo.lion, zoo.flamingo, zoo.elephant];
+local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components=[
+  physics.box([6, 10], [0, 5], trigger=true),
+  anim.animator({ Idle: anim.once(1.4, [anim.hop('Animal', 1.2, 0.15), anim.wiggle('Animal', 8)]) }) { enabled: false },
+  { type: 'Roadvale.PlayAnimation' },
+], children=[kit.object('Animal', children=greeters[seed % 4](0, 0, if seed % 4 == 3 then -2.6 else 2.6))]);
 local paddock(seed) = [
+  greeter(seed, 60 + 23 * (seed % 3)),
   t.row(14, -10, 210, 22, animals[seed % 6:] + animals[:seed % 6], y=-2.5),
   kit.object('Fences', position=[0, 0, 5], children=[art.object('fence', position=[-4 + 8.5 * i, -0.2], order=-4, scale=2.2) for i in std.range(0, 24)]),
 ];
@@ -37,6 +49,12 @@ local savanna(seed) = [
   ][seed % 4:] + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4),
   t.row(10, 0, 200, 40, [function(x, y, s) zoo.flamingo(x, y, 3 * s), function(x, y, s) diorama.fern(x, y, 3 * s)], y=-1.2),
 ];
+
+// Birds sing on the big hill, and each post of its fence knocks as a fast car passes.
+local birdsOnTheHill = kit.object('Birds', position=[100, 5], components=[
+  physics.box([110, 16], trigger=true),
+  { type: 'Roadvale.BridgeSounds', birds: 'common/animals/birdsong', columnPass: 'common/sounds/knock_wood', minCarSpeed: 20 },
+]);
 
 local pieces = [
   piece('Giraffes', [f.hill(60, 60, 7), f.bumps(120, 50, 1.5, 3)], [paddock(0), savanna(1)], [
@@ -52,7 +70,7 @@ local pieces = [
     [t.mud(60, 22, 2.2), t.loose('crate', 110, mass=1.5), t.stars(150, 8, 3)],
   ]),
   piece('Dunes', [f.bumps(10, 90, 2.2, 5), f.hill(160, 50, 6)], [savanna(3), paddock(2)], [
-    [t.stars(20, 4, 6, 12), t.balloons(120)],
+    [t.stars(20, 4, 6, 12), t.balloons(120), t.puddle(150)],
     [t.boostArea(130), t.stars(156, 9, 4), t.prop('cone', 60), t.prop('cone', 64)],
   ]),
   piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3), savanna(1)], [
@@ -61,13 +79,16 @@ local pieces = [
   ]),
   piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2), paddock(4)], [
     [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(95, 2.5, 5), t.loose('ball', 100, 1, 0.2)],
-    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3)],
+    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3), t.puddle(95)],
   ]),
   piece('Elephants', [f.hill(40, 40, 4), f.jump(120, 4), f.bumps(160, 30, 1, 3)], [paddock(1), savanna(0)], [
     [t.boostArea(85), t.stars(128, 9, 4, 5), t.prop('barrel', 180, 0, 2)],
     [t.stars(38, 7, 3), t.balloons(80), t.stars(130, 9, 3, 5)],
   ]),
-  piece('Bridge', [f.hill(100, 120, 10)], [savanna(3), paddock(0)], [
+  piece('Bridge', [f.hill(100, 120, 10)], [
+    [savanna(3), paddock(0), birdsOnTheHill],
+    [paddock(2), birdsOnTheHill],
+  ], [
     [t.stars(80, 12, 6, 8), t.sign(30), t.loose('crate', 170, mass=1.5)],
     [t.boostArea(20), t.stars(96, 13, 4)],
   ]),
