@@ -152,6 +152,21 @@ TEST_F(DrivingTest, TheOtherHalfBrakesUntilTheFingerLiftsAndThenReversesToTheWal
   Release();
 }
 
+TEST_F(DrivingTest, ALeftAloneDriverWhistlesOrYawnsEveryFifteenSeconds) {
+  const auto driver = _car->heroAnimation;
+  ASSERT_TRUE(driver);
+  const auto state = [&] { return std::string(driver->heroAnimator->State(0).name); };
+  RunSeconds(12);
+  EXPECT_EQ(state(), "Idle");
+  EXPECT_TRUE(RunUntil([&] { return state() == "Whistles" || state() == "Yawns"; }, 4));
+  Press(Screen(0.5f, 0.95f));  // the middle column, above the car, drives nowhere but counts as a touch
+  EXPECT_FALSE(_car->isDragging());
+  Release();
+  RunSeconds(13);
+  EXPECT_EQ(state(), "Idle");
+  EXPECT_LT(std::abs(Velocity().x), 0.5f);
+}
+
 TEST_F(DrivingTest, AFingerOnTheCarLiftsItAndLetsItFall) {
   const auto camera = engine::Camera::Main();
   Press(Vec2(camera->WorldToScreen(_car->rb2d->Owner().Position())));
