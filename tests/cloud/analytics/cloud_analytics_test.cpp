@@ -125,6 +125,23 @@ TEST_F(CloudAnalytics, WithNoAddressNothingIsQueued) {
   EXPECT_FALSE(engine::FileExists(Prefs::GetPath("user-prefs-sync")));
 }
 
+// Optional properties ride on every later event, and stand over a parameter of the same column.
+TEST_F(CloudAnalytics, UserPropertiesRideAlongAndWinOverAParameterOfTheirName) {
+  StartApp(true);
+  const auto tabix = Receive<ITabix>();
+  tabix->SetUserProperty("param_str_9", BinMsg::Value(std::string("groups")));
+  BinMsg::Table version;
+  version.Set("version", std::string("1.2.0"));
+  tabix->SetUserProperty("current_version", version);
+  tabix->SendEvent("paint_tool_click", {{"name", TabixColumns::param_str_9, std::string("brush")}});
+  ASSERT_TRUE(RunUntil([&] { return !Arrived("paint_tool_click").empty(); }));
+  const json event = Arrived("paint_tool_click")[0];
+  EXPECT_EQ(event["param_str_9"], "groups");
+  EXPECT_EQ(event["version"], "1.2.0");
+  EXPECT_FALSE(event.contains("current_version"));
+  EXPECT_EQ(event["index"], 1);
+}
+
 // A batch whose answer breaks off is logged and dropped, so that it never blocks those that follow.
 TEST_F(CloudAnalytics, ABatchThatFailsIsDroppedAndTheNextGoesOut) {
   StartApp(true);
