@@ -13,6 +13,9 @@ struct IslandGenerationCompleteSignal final : ASignal<> {};  // all islands of t
 struct BoatsPaintingSceneLoadedSignal final : ASignal<> {};  // the boat is in the garage
 // What kind of thing claims the sea, from which x to which.
 struct GetObjectEdgeSignal final : ASignal<Game::Games::Boats::OverlappingObjectType, float, float> {};
+// The sea's colour, sent by a place of the route; and back to the colours that the scene was made with.
+struct WaterColorChangeSignal final : ASignal<engine::Color> {};
+struct ReturnDefaultSkyColorsSignal final : ASignal<> {};
 // The sand's front and back colours, and the seconds the change takes.
 struct ChangeSandColorSignal final : ASignal<engine::Color, engine::Color, float> {};
 

@@ -102,10 +102,23 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
   objects: [
     sky.objects,
     kit.object('Horizon', follows(y=false), position=[0, layout.horizon], children=[
-      kit.object('Far sea', render.box([64, 3], material=render.gradient('#35b6e8', '#8fdcf7'), sortingLayer='Far'), position=[0, -1.5]),
+      kit.object('Far sea', [
+        render.box([64, 3], material=render.gradient('#35b6e8', '#8fdcf7'), sortingLayer='Far'),
+        { type: 'Game.Games.Boats.WaveChangeColorBySignal', _startColor: '#ffffff', _waveSprite: '.', _changeDuration: 4 },
+      ], position=[0, -1.5]),
     ]),
-    water.sea(layout.left, layout.right, layout.waterLine - layout.bottom, orders=[layout.backWater, layout.frontWater])
-    + { position: [0, layout.waterLine] },
+    // By night the sea takes the tint that the night's zone sends.
+    local tinted(object) = object + { components+: [{ type: 'Game.Games.Boats.WaveChangeColorBySignal', _startColor: '#ffffff', _waveRenderer: '.', _changeDuration: 4 }] };
+    local sea = water.sea(layout.left, layout.right, layout.waterLine - layout.bottom, orders=[layout.backWater, layout.frontWater]);
+    tinted(sea) { position: [0, layout.waterLine], children: [tinted(child) for child in sea.children] },
+    [
+      kit.object(zone[0], position=[layout.nightFrom + zone[1], 0, 9], components=[
+        physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
+        { type: 'Kivo.Boats.Specials.ChangeSkyColor', _waterColor: '#a7a3e8' },
+        { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('.', zone[2]) },
+      ])
+      for zone in [['DaySea', -6, 'ReturnDefaultColors'], ['NightSea', 6, 'ChangeWaterColor']]
+    ],
     kit.object('Sand', tag='Sand', position=[0, layout.sand], components=[
       render.ground([[layout.left, 0], [layout.right, 0]], color=sand.front, bottomColor=sand.frontDeep, order=layout.frontSand),
       physics.chain(),
