@@ -34,7 +34,8 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
 
 {
   layout: layout,
-  cameraComponents: [sound.lowPass(), { type: 'LowPassFilterController', _waterLevel: layout.waterLine - 0.6 }],
+  // The listener rides with the camera, so that the hero's dive under the sea muffles everything.
+  cameraComponents: [sound.listener, sound.lowPass(), { type: 'LowPassFilterController', _waterLevel: layout.waterLine - 0.6 }],
   cameraChildren: [],
 
   // What the sea does to a boat: `spec` has its `motor` (a clip, or null under sail), `length`, and its `stern` and `bow`
