@@ -201,6 +201,10 @@ local root(name, art, look) =
       { type: type('Vehicles.PlaneLandingController'), _plane: '..', _manualModeController: '..', _vehicleSortingLayer: 'Vehicle' },
     ]),
     engineSounds(look.engine),
+    if look.blades then kit.object('Blades', [
+      sound.source(),
+      { type: type('Audio.AirVehicle.HelicopterPropellerSound'), volume: 0.5, sound: 'planes/fleet/engines/' + look.engine + '_blades' },
+    ]),
     trails(art, look),
     exhaust(art),
   ]);
@@ -213,10 +217,11 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
   // For the flight's PlaneGameSession: what the pilot awards, in the order of earning.
   freeStickers: ['@planes/fleet/sticker_' + i for i in std.range(0, std.length((import 'lib/garage.libsonnet').earnedStickers) - 1)],
 
-  // `look` holds `engine` (a family of planes/fleet/engines.sounds), `flame` (a sprite of planes/fleet/fittings),
+  // `look` holds `engine` (a family of planes/fleet/engines.sounds), `blades` (whether rotors beat over the engine),
+  // `flame` (a sprite of planes/fleet/fittings),
   // `trailWidth`, `length` and `top` (in units, from the origin) and `garageY`, the height that it stands at in the garage.
   plane(name, art, look):: {
-    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up' } + look,
+    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up', blades: false } + look,
     template(folder):: kit.template(root(name, art, full), folder + '/' + name + '.prefab'),
     choice:: selection.vehicle(name, picture(art, { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
   },

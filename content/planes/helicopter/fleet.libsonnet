@@ -2,7 +2,7 @@ local plane = (import 'lib/plane.libsonnet').plane;
 local sheet = (import 'lib/kit.libsonnet').sheet;
 
 // Rotors hold them up, so they ride higher in the garage.
-local helicopter(name, art, look) = plane(name, art, { garageY: -0.55, length: 6.2, top: 4.1, trailWidth: 0.35 } + look);
+local helicopter(name, art, look) = plane(name, art, { garageY: -0.55, length: 6.2, top: 4.1, trailWidth: 0.35, blades: true } + look);
 
 [
   helicopter('Bubble', sheet(import 'planes/helicopter/helicopters/bubble.sheet'), { engine: 'bubble', sound: 'whoosh_up' }),
