@@ -3,4 +3,5 @@
   import 'ground/ground.libsonnet',
   import 'air/air.libsonnet',
   (import 'air/things.libsonnet').objects,
+  (import 'air/welcome.libsonnet').objects,
 ]

@@ -117,6 +117,21 @@ local rainbow = kit.object('Rainbow', [
   kit.object('Shine', { type: 'Kivo.Planes.PlayParticles', _particles: ['Stars'] }, particles.stars('Stars', { sortingLayer: layer, sortingOrder: 31 })),
 ], layer='Sensor', scale=[1.4, 1.4, 1]);
 
+// A bunch of little stars that the plane knocks apart; each drifts off and comes back to its place.
+local star(i) = kit.object('Star' + i, [
+  physics.body(0.3, { gravityScale: 0, linearDrag: 2.5, angularDrag: 2 }),
+  physics.circle(0.45),
+  anim.animator({ Idle: anim.state(), Hit: anim.once(0.5, anim.spin('Twinkle')) + anim.on('Hit') + anim.next('Idle') }),
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTouch', delayTouching: 0.3 },
+], kit.object('Twinkle', idle.pulse(0.12, 0.9 + 0.15 * i), art.object('bigStar', order=i, sortingLayer=layer, scale=0.42)),
+  position=[kit.cycle([-1.2, 0, 1.2, -0.6, 0.6], i), kit.cycle([0, 0.4, 0, -0.9, -0.9], i)]);
+local starBunch = kit.object('StarBunch', [
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAnimationByTrigger', _heroAnimationReaction: { _heroAnimation: 'Laugh' } },
+  physics.circle(2, trigger=true),
+  sound.source('twinkle'),
+  { type: 'Kivo.Planes.OnPlaneDetected', _onPlaneEnter: kit.bind('.', 'Play') },
+], kit.times(5, star), layer='Sensor') + { parts:: 5 };
+
 {
-  things: [cupcake, butterflies, bees, beachBall, paperPlane, rainbow],
+  things: [cupcake, butterflies, bees, beachBall, paperPlane, rainbow, starBunch],
 }

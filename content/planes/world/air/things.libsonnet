@@ -15,17 +15,18 @@ local idle = anim.idle;
 local layer = 'FlyingObjects';
 
 // `hit` is the tracks of the answer, on the picture `Art`; `parts` gives the picture's groups idle life, by id.
-local thing(name, id, radius, reaction, clips, hit, parts={}, size=1, rest=[idle.bob(0.18, 2.4)]) = kit.object(name, [
+local heroAndThing(reaction) = {
+  type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAndObjectAnimationByTouchAndTrigger',
+  heroAnimationReaction: { _heroAnimation: reaction },
+  delayTouching: 0.5,
+};
+local thing(name, id, radius, reaction, clips, hit, parts={}, size=1, rest=[idle.bob(0.18, 2.4)], answer=[heroAndThing(reaction)]) = kit.object(name, [
   anim.animator({
     Idle: anim.state(),
     Hit: anim.once(0.9, hit) + anim.on('Hit') + anim.next('Idle') + anim.event(0.02, 'PlayRandomSound'),
   }),
   physics.circle(radius, trigger=true),
-  {
-    type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAndObjectAnimationByTouchAndTrigger',
-    heroAnimationReaction: { _heroAnimation: reaction },
-    delayTouching: 0.5,
-  },
+  answer,
   sound.source(volume=0.8),
   { type: 'Kivo.Planes.PlanesSound', clips: sound.clips(clips) },
 ], kit.object('Art', rest, art.rig(id, { [part]: { components: parts[part] } for part in std.objectFields(parts) }, order=0, sortingLayer=layer)), scale=[size, size, 1]);
@@ -36,9 +37,15 @@ local wobble = [anim.wiggle('Art', 20), anim.squash('Art', 0.2)];
 
 local day = [
   thing('HotBalloon', 'hotBalloon', 1.2, 'Happy', ['boing', 'common/voice/whee'], bounce, rest=[idle.bob(0.25, 3), idle.sway(4, 4)]),
-  thing('Kite', 'kite', 1, 'Laugh', ['whoosh_up', 'flap'], twirl, { kiteTail: [idle.sway(14, 1.3)] }, rest=[idle.sway(8, 2.2)]),
+  thing('Kite', 'kite', 1, 'Laugh', ['whoosh_up', 'flap'], twirl, { kiteTail: [idle.sway(14, 1.3)] }, rest=[idle.sway(8, 2.2)], answer=[
+    { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.5 },
+  ]),
   thing('Bubble', 'bubble', 0.9, 'Laugh', ['pop_balloon', 'bubble'], [anim.scale('Art', [[0, 1], [0.2, 1.5], [0.45, 0.7], [0.7, 1.15], [1, 1]])],
-        rest=[idle.bob(0.2, 2), idle.breathe(0.06, 1.6)]),
+        rest=[idle.bob(0.2, 2), idle.breathe(0.06, 1.6)], answer=[
+    { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTouch', delayTouching: 0.5 },
+    { type: 'Kivo.Planes.Vehicles.EnableQuickTouch', _touchableObject: '.' },
+    { type: 'TapGesture', onTap: kit.bind('.', 'UpdateSpawnedObject') },
+  ]) + { hits:: 3 },
   thing('Butterfly', 'butterfly', 0.9, 'Happy', ['flap', 'twinkle'], twirl, {
     wingBack: [idle.breathe(0.35, 0.45)],
     wingFront: [idle.breathe(0.35, 0.45, phase=0.5)],
@@ -51,10 +58,19 @@ local day = [
 
 local space = [
   thing('Planet', 'planet', 1.3, 'Happy', ['boing_big', 'chime'], twirl, rest=[idle.sway(5, 5), idle.bob(0.15, 4)]),
-  thing('Moon', 'moon', 1.1, 'Laugh', ['magic', 'common/voice/giggle'], wobble, rest=[idle.sway(8, 4)]),
+  thing('Moon', 'moon', 1.1, 'Laugh', ['magic', 'common/voice/giggle'], wobble, rest=[idle.sway(8, 4)], answer=[
+    { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAndObjectAnimationByTrigger', _heroAnimationReaction: { _heroAnimation: 'Laugh' } },
+    { type: 'Kivo.Planes.OnPlaneDetected', _onPlaneEnter: kit.bind('.', 'PlayObjectAnimation') },
+    { type: 'TapGesture', onTap: kit.bind('.', 'PlayObjectAnimation') },
+  ]),
   thing('Ufo', 'ufo', 1.3, 'Laugh', ['beeps', 'zap'], [anim.spin('Art'), anim.hop('Art', 0.8)], { ufoBeam: [idle.pulse(0.15, 0.8)], ufoPilot: [idle.bob(0.04, 0.7)] },
         rest=[idle.bob(0.25, 1.8), idle.sway(6, 1.5)]),
-  thing('Satellite', 'satellite', 1.2, 'Happy', ['beeps', 'ding'], twirl, { panels: [idle.sway(12, 3)] }, rest=[idle.sway(5, 6), idle.bob(0.1, 3)]),
+  thing('Satellite', 'satellite', 1.2, 'Happy', ['beeps', 'ding'], twirl, { panels: [idle.sway(12, 3)] }, rest=[idle.sway(5, 6), idle.bob(0.1, 3)], answer=[
+    { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTrigger' },
+    { type: 'Kivo.Planes.OnPlaneDetected', _onPlaneEnter: kit.bind('.', 'PlayObjectAnimation') },
+    { type: 'TapGesture', onTap: kit.bind('.', 'PlayObjectAnimation') },
+    { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAnimationByTrigger', _heroAnimationReaction: { _heroAnimation: 'Happy' } },
+  ]),
   thing('Comet', 'comet', 1, 'Laugh', ['whoosh_long', 'sparkle'], bounce, rest=[idle.bob(0.2, 1.4), idle.sway(4, 1.1)]),
   thing('Rocket', 'rocket', 1.2, 'Happy', ['boost', 'common/voice/whee_2'], [anim.hop('Art', 1.2), anim.wiggle('Art', 12)], { flame: [idle.pulse(0.3, 0.15)] },
         rest=[idle.bob(0.12, 0.8), idle.sway(3, 2)]),
@@ -75,7 +91,12 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   cameraZDepth: 10,
   _minSpawnRadius: 7,
   _minSpawnY: 1,  // over the runway there is nothing to meet
-  _prefabs: [{ type: 'SINGLE_HIT', item: 'Originals/' + each.name, triggerName: '' } for each in originals],
+  _prefabs: [
+    if 'hits' in each then { type: 'MULTIPLE_HIT', item: 'Originals/' + each.name, triggerName: 'Hit', hitCount: each.hits }
+    else if 'parts' in each then { type: 'PHYSICS', item: 'Originals/' + each.name, backStateDelay: 1.5, backStateTime: 1, enablePhysics: true }
+    else { type: 'SINGLE_HIT', item: 'Originals/' + each.name, triggerName: '' }
+    for each in originals
+  ],
 }, kit.object('Originals', children=originals, active=false));
 
 {
