@@ -12,6 +12,7 @@
   nightFrom: 640,
   currentFrom: 430,
   friendsAt: [150, 560],
+  snacksAt: [300, 780],
 
   // Orders on the "Default" layer. Islands, ports, the boat and cargo go between `scenery` and `frontWater`.
   backWater: -60,

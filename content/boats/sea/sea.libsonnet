@@ -9,6 +9,9 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local water = import 'lib/water.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+
+local food = kit.sheet(import 'boats/cargo/food.sheet');
 
 local follows(x=true, y=true) = { type: 'Game.Reusable.LinkPos.LinkPosition', target: '/Main Camera', x: x, y: y };
 local sand = { front: '#ffe2a0', frontDeep: '#f7cf84', back: '#f0cf8e', backDeep: '#e3b874' };
@@ -142,6 +145,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
       physics.boxAround([0, layout.bottom - layout.waterLine, 26, 12 - layout.bottom], trigger=true),
       { type: 'Game.Games.Boats.BoatForce', _value: [7, 1.5], _valueForSubmarines: [3, 14] },
       { type: 'ChangeBoatSpeed', _forceFactor: 48, _onSandForceFactor: 70 },
+      { type: 'HeroWhaleFun' },  // the hero loves the ride
     ], children=[
       particles.system('Stream', particles.stream(7) + {
         sprites: ['shell/menu/sea#ripples'], shape: 'Box', boxSize: [26, 1], direction: 0, spread: 0, startLifetime: [2.5, 3.5],
@@ -149,6 +153,32 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
         colorOverLife: [[0, '#ffffff00'], [0.2, '#ffffffcc'], [0.8, '#ffffffcc'], [1, '#ffffff00']],
       }) { position: [13, -0.35] },
     ]),
+    // A raft of strawberries: the hero has one each time the boat comes by, until they are gone. It rests where it is
+    // until the boat comes near, and then it bobs on the sea.
+    [
+      kit.object('Snack', position=[x, layout.waterLine + 0.2, 9], components=[
+        physics.boxAround([-2, -3, 4, 8], trigger=true),
+        { type: 'PlayHeroAnimation', objectCount: 3 },
+      ], children=[
+        kit.object('Raft', position=[0, 0, -9], components=[
+          physics.body(0.4, { linearDrag: 2, angularDrag: 2 }),
+          physics.box([1.8, 0.3], fields={ friction: 0.4 }),
+          { type: 'ChangeRigidbodyType', _neededDistance: 20 },
+          render.box([1.9, 0.28], color='#b07a45', order=layout.scenery + 2),
+        ], children=[
+          food.object('strawberry', [-0.5, 0.45], layout.scenery + 3, scale=0.55, components=anim.idle.bob(0.05, 1.9)),
+          food.object('strawberry', [0.1, 0.5], layout.scenery + 3, scale=0.6, components=anim.idle.bob(0.05, 2.3)),
+          food.object('strawberry', [0.6, 0.42], layout.scenery + 3, scale=0.5, components=anim.idle.bob(0.05, 2.1)),
+        ]),
+        kit.object('Wakes', position=[-20, 0], components=[
+          physics.boxAround([-1, -10, 2, 20], trigger=true),
+          { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('../Raft', 'SetTargetIsNull', true) },
+        ]),
+      ])
+      for x in layout.snacksAt
+    ],
+    // Floating things keep out of the way while an island is open.
+    kit.object('FlotsamKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Flotsam' }),
     // Now and then a friend rows by.
     kit.object('Friends', { type: 'GenerateBoat', _prefabs: ['@' + looks.friend] }),
     [
