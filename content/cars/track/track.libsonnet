@@ -80,6 +80,7 @@ local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', positi
   body(id, mass, scale),
   sound.source(knocks[id], volume=0.7),
   { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
+  { type: 'Roadvale._RaceGeneration.PhysicsObjects', bodies: ['.'] },
 ]);
 
 // In the car's way: knocked flying, and then the car drives through it.
@@ -112,6 +113,7 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
     Cheer: anim.loop(0.8, anim.hop('balloons', 0.5, 0.12)) + anim.to('Idle', 'Cheer == false'),
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
+  { type: 'Roadvale.KeepAnimatorState' },
 ], children=art.object('balloons', order=-2, scale=1.4));
 
 // A shallow puddle on the road that splashes up under a fast wheel.
@@ -141,6 +143,18 @@ local skyThings(n) = [
   if i % 2 == 0 then kit.object('Balloons', [anim.idle.sway(4, 5), anim.idle.bob(0.6, 4)], art.object('balloons', scale=5, order=-30))
   else (import 'lib/diorama.libsonnet').gull(0, 0, 6)
   for i in std.range(0, n - 1)
+];
+
+// Over a big hill the camera takes in more of the view, and narrows again after it.
+local wideView(from, to) = [
+  kit.object('Widen', position=[from, 0], components=[
+    physics.box([2, 60], [0, 20], trigger=true),
+    { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera', 'ZoomIn') },
+  ]),
+  kit.object('Narrow', position=[to, 0], components=[
+    physics.box([2, 60], [0, 20], trigger=true),
+    { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera', 'ZoomOut') },
+  ]),
 ];
 
 local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components=[
@@ -217,7 +231,7 @@ local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
     targetOffset: [0, 1.5, 0],
   },
   { type: 'Cars.CameraTrack', _cameraMinDistance: 0, _cameraMaxDistance: -5 },
-  { type: 'Roadvale.CameraScale', _fieldOfView: 80, _skyTransform: 'Sky' },
+  { type: 'Roadvale.CameraScale', _fieldOfView: 92, _skyTransform: 'Sky', _skyWidth: 1, _skyHeight: 1 },
   sound.listener,
 ], [
   kit.object('Sky', [
@@ -229,7 +243,19 @@ local camera(look) = render.perspectiveCamera(80, [0, 4, -12.5], look.sky[0], [
 
 // The start: the car waits on it behind a wall, and the road begins at x = 0. The walls reach far above their
 // pictures, so that a car carried high by a finger cannot be thrown out of the world.
+// While the wheels are held at the start, a traffic light turns green, and then hops away.
+local startLight = kit.object('StartLight', position=[-33, 0, 1.2], components=[
+  anim.animator({
+    Idle: anim.once(2.3, [anim.scale('Light/green_lamp', [[0, 0], [0.74, 0], [0.8, 1.4], [0.87, 1]])]) + anim.event(0.91, 'StartButtonFade')
+          + anim.to('Fading', 'Fading == true'),
+    Fading: anim.once(0.6, [anim.scale('Light', [[0, 1], [0.33, 1.15], [1, 0]])]) + anim.event(0.95, 'Destroy'),
+  }),
+  { type: 'Roadvale.StartButton' },
+  sound.source('beeps', volume=0.6, play=true),
+], children=(import 'lib/diorama.libsonnet').put(kit.sheet(import 'cars/city/menu/diorama.sheet'), 'traffic_light', 0, 0, 3.2) + { name: 'Light' });
+
 local start(island, look, scenery) = kit.object(island + 'Start', children=[
+  startLight,
   road(island + 'Start', [[-80, 0], [0, 0]], look),
   kit.object('Wall', position=[-62, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
   art.object('start_gate', position=[-30, 0, 2.5], order=-3, scale=1.6),
@@ -274,7 +300,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
   kit.object('HeroPoint', position=[101, 0.9]),
   kit.object('Fireworks', { type: 'Roadvale.FinishFireworks2', partciles: ['Show'] }, [
     kit.object('Show', active=false, components=[
-      anim.animator({ Idle: anim.once(2.4) + anim.event(2.2, 'TakeHeroPhoto') }),
+      anim.animator({ Idle: anim.once(2.4) + anim.event(0.92, 'TakeHeroPhoto') }),
       { type: 'Roadvale.TakePhoto' },
       sound.source('firework', play=true),
     ], children=[
@@ -294,7 +320,6 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     camera(look),
     if far != null then far else farHills(look),
     clouds(),
-    flying(std.get(look, 'flying', [])),
     kit.object('Race', { type: 'Roadvale._Controllers.RaceController', carSpawnPoint: island + 'Start/Spawn', trackGenerator: 'Track' }),
     start(island, look, startScenery),
     kit.object('Track', {
@@ -311,6 +336,9 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     pieces,
     finish(island, look, finishScenery),
     starsPool(14),
+    kit.object('SunHolder', { type: 'FollowGameObject', leftHLimit: -100, rightHLimit: 2400 }, position=[0, 70, 320],
+               children=(import 'lib/diorama.libsonnet').sun(60, 0) + { scale: 18 }),
+    flying(std.get(look, 'flying', [])),
     kit.object('Drag', { type: 'Roadvale._DragableObjects.DragableObjects' }),
     water.mudSounds,
     ui.canvas('Hud', [
@@ -339,6 +367,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   balloons:: balloons,
   boostArea:: boostArea,
   puddle:: puddle,
+  wideView:: wideView,
   skyThings:: skyThings,
   splashing:: splashing,
   pool:: pool,

@@ -1,5 +1,4 @@
 // The city's road: houses and shops behind it, a park, puddles and a building site on it.
-local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local t = import 'cars/track/track.libsonnet';
@@ -20,13 +19,7 @@ local street(seed) = t.row(z.middle, -10, 210, 30, [
   function(x, y, s) diorama.tree(x, y, 7 * s),
   function(x, y, s) city.clockTower(x, y, 3.8 * s),
 ][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4);
-// Now and then an owl or a cuckoo calls from the park.
-local owl = kit.object('Owl', position=[100, 6, z.middle], components=[
-  { type: 'AudioSource', volume: 0.5 },
-  { type: 'Roadvale.OwlTreeSound', clips: ['common/animals/owl', 'common/animals/cuckoo'], volume: 0.5 },
-  anim.animator({ Idle: anim.loop(9) + anim.event(4, 'PlayRandomSoundClip') }),
-]);
-local park(seed) = [owl, t.row(z.middle, -10, 210, 26, [
+local park(seed) = [t.row(z.middle, -10, 210, 26, [
   function(x, y, s) diorama.tree(x, y, 6.7 * s),
   function(x, y, s) city.bigWheel(x, y, 4.6 * s),
   function(x, y, s) diorama.pine(x, y, 8 * s),
@@ -96,7 +89,7 @@ local pieces = [
     [street(4), kerb(0, 40)],
     [park(3)],
   ], [
-    [t.stars(90, -2, 4), t.stars(160, 9, 3), t.loose('crate', 120, mass=2)],
+    [t.stars(90, -2, 4), t.stars(160, 9, 3), t.loose('crate', 120, mass=2), t.wideView(60, 185)],
     [t.boostArea(115), t.stars(158, 9, 4), t.prop('cone', 30), t.prop('cone', 34)],
   ]),
   piece('Crossing', [f.bumps(30, 40, 0.8, 4), f.jump(140, 3.8)], [

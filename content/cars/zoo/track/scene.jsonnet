@@ -32,7 +32,12 @@ local animals = [
 local greeters = [zoo.giraffe, zoo.lion, zoo.flamingo, zoo.elephant];
 local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components=[
   physics.box([6, 10], [0, 5], trigger=true),
-  anim.animator({ Idle: anim.once(1.4, [anim.hop('Animal', 1.2, 0.15), anim.wiggle('Animal', 8)]) }) { enabled: false },
+  anim.animator({
+    Idle: anim.once(0.1) + anim.to('Hop', 'RandomIndex == 1', at=1) + anim.to('Spin', 'RandomIndex == 2', at=1),
+    Hop: anim.once(1.4, [anim.hop('Animal', 1.2, 0.15), anim.wiggle('Animal', 8)]),
+    Spin: anim.once(1.2, [anim.hop('Animal', 0.8, 0.1), anim.track('Animal', 'rotation.y', [[0, 0], [1, 360]])]),
+  }, parameters={ RandomIndex: 'int' }) { enabled: false },
+  { type: 'Roadvale.RandomAnimationPlay', states: ['Idle'], _animationCount: 3 },
   { type: 'Roadvale.PlayAnimation' },
 ], children=[kit.object('Animal', children=greeters[seed % 4](0, 0, if seed % 4 == 3 then -2.6 else 2.6))]);
 local paddock(seed) = [
@@ -89,8 +94,8 @@ local pieces = [
     [savanna(3), paddock(0), birdsOnTheHill],
     [paddock(2), birdsOnTheHill],
   ], [
-    [t.stars(80, 12, 6, 8), t.sign(30), t.loose('crate', 170, mass=1.5)],
-    [t.boostArea(20), t.stars(96, 13, 4)],
+    [t.stars(80, 12, 6, 8), t.sign(30), t.loose('crate', 170, mass=1.5), t.wideView(35, 170)],
+    [t.boostArea(20), t.stars(96, 13, 4), t.wideView(35, 170)],
   ]),
   piece('Ditch', [f.dip(90, 26, 3), f.hill(170, 30, 3)], [paddock(2), savanna(1)], [
     [t.mud(90, 26, 3), t.stars(86, 2, 4), t.prop('cone', 150)],
