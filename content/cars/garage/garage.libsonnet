@@ -1,5 +1,6 @@
 // The cars garage: the shared painting garage with a wheel department and an upgrade department, in a workshop that
 // each island themes. docs/cars.md tells how an island adds its own.
+local anim = import 'lib/animation.libsonnet';
 local garage = import 'lib/garage.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
@@ -9,7 +10,11 @@ local wheelCards = ['#cdeffd', '#fff0b8', '#d3f5cf', '#e6d9ff', '#ffdcec', '#ffe
 local wheelOnCard = 80;  // canvas units to the unit: a wheel fills most of its card
 
 local wheelDepartment(set) = garage.department('Wheel', { type: 'Roadvale.WheelDepartment' }, std.mapWithIndex(
-  function(i, key) garage.platform(key, { type: 'Roadvale.WheelPlatform' }, set.wheel(key) { scale: wheelOnCard }, wheelCards[i % 6]),
+  // Each rocks on its card, out of step with the others.
+  function(i, key) garage.platform(key, { type: 'Roadvale.WheelPlatform' }, set.wheel(key) {
+    scale: wheelOnCard,
+    components+: [anim.idle.sway(6, 2.4 + 0.3 * i)],
+  }, wheelCards[i % 6]),
   set.keys,
 ));
 
