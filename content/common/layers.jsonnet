@@ -16,6 +16,7 @@
     'Plane',  // the plane and its pilot, for fingers and the sponge: the sky meets the plane's hit trigger instead
     'Upgrades',  // what the garage put on a car, on the road
     'Sensor',  // wide areas that only feel what comes near, and let fingers through
+    'Fingers',  // what only fingers find, such as the sky that steers the plane
   ],
 
   unpicked: ['Sensor'],
@@ -29,7 +30,7 @@
     ['CargoZone', 'Default'],
     ['CargoZone', 'Water'],
     ['Upgrades', 'Cars'],
-  ] + [['Plane', layer] for layer in ['Default', 'UI', 'Water', 'Cars', 'NoOscillation', 'Boat', 'Cargo', 'Stowed', 'CargoZone', 'Plane', 'Upgrades', 'Sensor']],
+  ] + [[alone, layer] for alone in ['Plane', 'Fingers'] for layer in self.names],
 
   // From back to front.
   sorting: [

@@ -41,7 +41,7 @@ local camera = render.perspectiveCamera(40, [0, 0, -10], kit.palette.sky, [
   ]),
   // Behind everything, so that whatever is in the sky is picked before it.
   space.cameraChildren,
-  kit.object('SteeringArea', tag='FarRaycastPlane', position=[0, 0, 45], components=physics.box([160, 70], trigger=true)),
+  kit.object('SteeringArea', tag='FarRaycastPlane', layer='Fingers', position=[0, 0, 45], components=physics.box([160, 70], trigger=true)),
 ]);
 
 // The only way to finish: low over the runway, wherever the camera is. Its top is 3 above the plane's lower bound in
