@@ -20,7 +20,7 @@ constexpr float kDragSpeedX = 35, kDragSpeedY = 20;
 constexpr float kCarriedSuspension = 25;  // Hz: stiff, so the wheels do not dangle while it is carried
 constexpr float kHardLanding = -25;       // units a second, downward
 
-// The z of the rotation quaternion of a turn about z, and the turn back from one.
+// The z of the rotation quaternion of a turn about z: 0.2 is about 23 degrees, 0.4 about 47 and 0.5 is 60.
 float QuaternionZ(float degrees) { return std::sin(engine::Radians(degrees) / 2); }
 
 const engine::Touch* PrimaryFinger() {
