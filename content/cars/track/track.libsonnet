@@ -47,8 +47,9 @@ local defaultLook = {
 local road(name, points, look) = [
   kit.object('Road' + name, tag='Road', components=[
     render.ground(points, bottom, fill=look.soil, strips=[
-      render.strip(1.1, top=0.35, sprite=look.turf),
-      render.strip(0.8, top=0, sprite=look.road),
+      // Grass hangs in scallops under the road's band.
+      render.strip(1, top=-0.55, sprite=look.turf),
+      render.strip(1.05, top=0.05, sprite=look.road),
     ]),
     physics.chain(fields={ friction: 1 }),
     // Rough roads thud under a landing wheel.
@@ -385,8 +386,11 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]),
                children=bed(0, 4.5, 2) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 3.2, 1.7))]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
-  row(z, from, to, spacing, things, y=0, scale=1)::
-    kit.object('Row', position=[0, 0, z], children=[
+  row(z, from, to, spacing, things, y=0, scale=1, land=null)::
+    kit.object('Row', position=[0, 0, z], components=[
+      // The ground that the row stands on, soft and without an outline.
+      if land != null then render.ground([[from - 12, y + 0.4], [(from + to) / 2, y + 0.7], [to + 12, y + 0.4]], y - 30, color=land[0], bottomColor=land[1]),
+    ], children=[
       kit.cycle(things, i)(from + spacing * (i + 0.5), y, scale)
       for i in std.range(0, std.floor((to - from) / spacing) - 1)
     ]),

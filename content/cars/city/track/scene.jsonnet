@@ -18,14 +18,14 @@ local street(seed) = t.row(z.middle, -10, 210, 30, [
   function(x, y, s) city.shop(x, y, 6.7 * s),
   function(x, y, s) diorama.tree(x, y, 7 * s),
   function(x, y, s) city.clockTower(x, y, 3.8 * s),
-][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4);
+][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c']);
 local park(seed) = [t.row(z.middle, -10, 210, 26, [
   function(x, y, s) diorama.tree(x, y, 6.7 * s),
   function(x, y, s) city.bigWheel(x, y, 4.6 * s),
   function(x, y, s) diorama.pine(x, y, 8 * s),
   function(x, y, s) diorama.tree(x, y, 5.7 * s),
   function(x, y, s) diorama.bush(x, y, 7 * s),
-][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4)];
+][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c'])];
 // Lamps and benches along the kerb, just behind the car.
 local kerb(from, to) = kit.object('Kerb', position=[0, 0, 2], children=[
   art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], order=-4, scale=if i % 3 == 2 then 1.2 else 1.5)

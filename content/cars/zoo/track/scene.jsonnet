@@ -51,7 +51,7 @@ local savanna(seed) = [
     function(x, y, s) zoo.gate(x, y, 5.5 * s),
     function(x, y, s) diorama.palm(x, y, 8 * s),
     function(x, y, s) zoo.acacia(x, y, 6.5 * s),
-  ][seed % 4:] + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4),
+  ][seed % 4:] + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4, land=['#dbe9a0', '#c6df8e']),
   t.row(10, 0, 200, 40, [function(x, y, s) zoo.flamingo(x, y, 3 * s), function(x, y, s) diorama.fern(x, y, 3 * s)], y=-1.2),
 ];
 
