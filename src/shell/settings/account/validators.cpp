@@ -87,7 +87,7 @@ void ButtonValidator::ResetColor() {
 
 ENGINE_COMPONENT(ButtonValidator);
 
-// --- Helpers of the controls ---
+// --- The buttons and the password field ---
 
 // Keeps a second tap from coming through while the first is handled.
 class ButtonInteractableTrigger final : public engine::Component {

@@ -1,4 +1,4 @@
-// What the account forms mark as wrong, and the small helpers of their controls.
+// What the account forms mark as wrong, and the guard of their buttons and the switch of their password field.
 #pragma once
 
 #include "engine/engine.h"
