@@ -1,6 +1,7 @@
 #include "tools/local-cloud/local_cloud.h"
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -32,6 +33,18 @@ std::string RandomHex(int bytes) {
   std::string hex;
   for (unsigned char each : random) hex += fmt::format("{:02x}", each);
   return hex;
+}
+
+std::string ToHex(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char each : bytes) hex += fmt::format("{:02x}", each);
+  return hex;
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
 }
 
 std::string Hash(const std::string& password, const std::string& salt) {
@@ -95,6 +108,7 @@ struct LocalCloud::State {
 };
 
 LocalCloud::LocalCloud(Options options) : _options(std::move(options)), _state(std::make_unique<State>()) {
+  Load();
   if (_options.tls) {
     const Tls& tls = *_options.tls;
     _server = std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.key.c_str(),
@@ -109,6 +123,35 @@ LocalCloud::LocalCloud(Options options) : _options(std::move(options)), _state(s
 }
 
 LocalCloud::~LocalCloud() { Stop(); }
+
+// Passwords are kept only as their salted hashes.
+void LocalCloud::Load() {
+  if (_options.state.empty()) return;
+  std::ifstream file(_options.state);
+  if (!file) return;
+  const Json json = Json::parse(file, nullptr, false);
+  if (!json.is_object()) throw std::runtime_error(fmt::format("{} is damaged", _options.state.string()));
+  _state->nextId = json.value("nextId", 1);
+  const Json devices = json.value("devices", Json::object()), accounts = json.value("accounts", Json::array());
+  for (auto device = devices.begin(); device != devices.end(); ++device)
+    _state->devices[device.key()] = device->get<int>();
+  for (const Json& account : accounts) {
+    const std::string email = account.value("email", "");
+    _state->accounts[email] = {account.value("id", 0), email, account.value("salt", ""),
+                               FromHex(account.value("hash", ""))};
+  }
+}
+
+void LocalCloud::Save() const {
+  if (_options.state.empty()) return;
+  Json accounts = Json::array();
+  for (const auto& [email, account] : _state->accounts)
+    accounts.push_back({{"id", account.id}, {"email", email}, {"salt", account.salt}, {"hash", ToHex(account.hash)}});
+  const std::filesystem::path partial = _options.state.string() + ".part";
+  std::ofstream(partial) << Json{{"nextId", _state->nextId}, {"devices", _state->devices}, {"accounts", accounts}}.dump(
+      1);
+  std::filesystem::rename(partial, _options.state);
+}
 
 void LocalCloud::Start() {
   _port = _options.port ? (_server->bind_to_port("127.0.0.1", _options.port) ? _options.port : -1)
@@ -237,25 +280,28 @@ void LocalCloud::Route() {
     return user;
   };
 
-  _server->Post("/api/v1/user/ident",
-                [&state, body, storeOk, answer, user](const httplib::Request& request, httplib::Response& response) {
-                  const std::optional<Json> json = body(request, response);
-                  if (!json || !storeOk(*json, response)) return;
-                  const std::string device = Text(*json, "androidId");
-                  const std::scoped_lock lock(state.mutex);
-                  auto [known, added] = state.devices.try_emplace(device, state.nextId);
-                  if (added) ++state.nextId;
-                  std::string cookie = SessionOf(request);
-                  if (!state.sessions.contains(cookie)) cookie = RandomHex(16);
-                  State::Session& session = state.sessions[cookie];
-                  session.deviceId = known->second;
-                  response.set_header("Set-Cookie", fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, cookie));
-                  answer(response, user(known->second, nullptr));
-                });
+  _server->Post("/api/v1/user/ident", [this, &state, body, storeOk, answer, user](const httplib::Request& request,
+                                                                                  httplib::Response& response) {
+    const std::optional<Json> json = body(request, response);
+    if (!json || !storeOk(*json, response)) return;
+    const std::string device = Text(*json, "androidId");
+    const std::scoped_lock lock(state.mutex);
+    auto [known, added] = state.devices.try_emplace(device, state.nextId);
+    if (added) {
+      ++state.nextId;
+      Save();
+    }
+    std::string cookie = SessionOf(request);
+    if (!state.sessions.contains(cookie)) cookie = RandomHex(16);
+    State::Session& session = state.sessions[cookie];
+    session.deviceId = known->second;
+    response.set_header("Set-Cookie", fmt::format("{}={}; Path=/; HttpOnly", kSessionCookie, cookie));
+    answer(response, user(known->second, nullptr));
+  });
 
-  const auto signIn = [&state, body, storeOk, answer, refuse, user](bool create) {
-    return [&state, body, storeOk, answer, refuse, user, create](const httplib::Request& request,
-                                                                 httplib::Response& response) {
+  const auto signIn = [this, &state, body, storeOk, answer, refuse, user](bool create) {
+    return [this, &state, body, storeOk, answer, refuse, user, create](const httplib::Request& request,
+                                                                       httplib::Response& response) {
       const std::optional<Json> json = body(request, response);
       if (!json || !storeOk(*json, response)) return;
       const std::string email = Text(*json, "email"), password = Text(*json, "password");
@@ -270,6 +316,7 @@ void LocalCloud::Route() {
         const std::string salt = RandomHex(16);
         account =
             state.accounts.emplace(email, State::Account{state.nextId++, email, salt, Hash(password, salt)}).first;
+        Save();
       } else if (account == state.accounts.end()) {
         return refuse(response, kAccountNotFound, "There is no such account");
       } else {
@@ -310,30 +357,32 @@ void LocalCloud::Route() {
                });
 
   // Both need a signed-in session.
-  const auto change = [&state, body, answer, refuse](bool password) {
-    return [&state, body, answer, refuse, password](const httplib::Request& request, httplib::Response& response) {
-      const std::optional<Json> json = body(request, response);
-      if (!json) return;
-      const std::scoped_lock lock(state.mutex);
-      const auto session = state.sessions.find(SessionOf(request));
-      if (session == state.sessions.end() || session->second.accountId == 0)
-        return refuse(response, kNotSignedIn, "Sign in first");
-      for (auto& [email, account] : state.accounts) {
-        if (account.id != session->second.accountId) continue;
-        if (password) {
-          const std::string newPassword = Text(*json, "password");
-          if (newPassword.size() < 6) return refuse(response, kBadRequest, "The password is too short");
-          account.salt = RandomHex(16);
-          account.hash = Hash(newPassword, account.salt);
-        } else if (!LooksLikeEmail(Text(*json, "email"))) {
-          return refuse(response, kBadRequest, "That is no e-mail address");
-        } else {
-          fmt::print(stderr, "local-cloud: a confirmation link went to account {}\n", account.id);
-        }
-        return answer(response, {{"Updated", true}});
-      }
-      refuse(response, kAccountNotFound, "There is no such account");
-    };
+  const auto change = [this, &state, body, answer, refuse](bool password) {
+    return
+        [this, &state, body, answer, refuse, password](const httplib::Request& request, httplib::Response& response) {
+          const std::optional<Json> json = body(request, response);
+          if (!json) return;
+          const std::scoped_lock lock(state.mutex);
+          const auto session = state.sessions.find(SessionOf(request));
+          if (session == state.sessions.end() || session->second.accountId == 0)
+            return refuse(response, kNotSignedIn, "Sign in first");
+          for (auto& [email, account] : state.accounts) {
+            if (account.id != session->second.accountId) continue;
+            if (password) {
+              const std::string newPassword = Text(*json, "password");
+              if (newPassword.size() < 6) return refuse(response, kBadRequest, "The password is too short");
+              account.salt = RandomHex(16);
+              account.hash = Hash(newPassword, account.salt);
+              Save();
+            } else if (!LooksLikeEmail(Text(*json, "email"))) {
+              return refuse(response, kBadRequest, "That is no e-mail address");
+            } else {
+              fmt::print(stderr, "local-cloud: a confirmation link went to account {}\n", account.id);
+            }
+            return answer(response, {{"Updated", true}});
+          }
+          refuse(response, kAccountNotFound, "There is no such account");
+        };
   };
   _server->Post("/api/v1/user/updatePassword", change(true));
   _server->Post("/api/v1/account/changeEmail", change(false));

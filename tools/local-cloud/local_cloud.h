@@ -32,6 +32,7 @@ struct Options {
   std::string storeVersion = "1.0.0";        // the version whose packs the store state points at
   std::filesystem::path packs;               // the folder served under /packs/
   std::vector<std::string> availableGroups;  // of the A/B tests
+  std::filesystem::path state;  // where devices and accounts outlast a restart; without it they live in memory
   std::optional<Tls> tls;
 };
 
@@ -58,6 +59,8 @@ class LocalCloud final {
   struct State;
 
   void Route();
+  void Load();
+  void Save() const;  // with the state's lock held
 
   Options _options;
   std::unique_ptr<httplib::Server> _server;

@@ -1,7 +1,8 @@
-// local-cloud [--port N] [--port-file FILE] [--packs DIR] [--store-key KEY] [--store-version V] [--groups A,B...]
+// local-cloud [--port N] [--port-file FILE] [--state FILE] [--packs DIR] [--store-key KEY] [--store-version V]
+// [--groups A,B...]
 //             [--fault none|stall|drop|garbage|oversized] [--tls CERT KEY [CLIENT_AUTHORITY]]
-// Serves until it is interrupted. With --port 0 (the default) it takes a free port, which it prints and writes to
-// the port file.
+// Serves until it is interrupted. With --state, devices and accounts outlast it in that file. With --port 0 (the
+// default) it takes a free port, which it prints and writes to the port file.
 
 #include <csignal>
 #include <fstream>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         options.port = std::stoi(next());
       } else if (args[i] == "--port-file") {
         portFile = next();
+      } else if (args[i] == "--state") {
+        options.state = next();
       } else if (args[i] == "--packs") {
         options.packs = next();
       } else if (args[i] == "--store-key") {
