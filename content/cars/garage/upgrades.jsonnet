@@ -25,8 +25,9 @@ local extent(id, leaving=[]) =
   local right = std.foldl(std.max, [b[0] + b[2] for b in all], -1e9), top = std.foldl(std.max, [b[1] + b[3] for b in all], -1e9);
   [left, bottom, right - left, top - bottom];
 
-// `hidden` are parts that are off until the road, and so left out of its box.
-local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[]) =
+// `hidden` are parts that are off until the road, and so left out of its box. `grip` is where a finger takes it, when
+// that is less than all of it.
+local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[], grip=null) =
   local box = extent(key, hidden), garageSize = cardRoom / std.max(box[2], box[3]);
   local middle = [box[0] + box[2] / 2, box[1] + box[3] / 2];
   kit.template(art.rig(key, parts {
@@ -34,7 +35,7 @@ local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', cl
       tag: tag,
       components: [
         render.group(order),
-        physics.boxAround(box, trigger=true),
+        physics.boxAround(if grip == null then box else grip(box), trigger=true),
         sound.sound(clip, clips),
         {
           type: 'Roadvale._DragableObjects.DragableUpgrade',
@@ -61,12 +62,14 @@ local rockets(type, key, body, flames, turns) = upgrade(type, key, {
   [flames]: { active: false },
 }, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench', hidden=[flames]);
 
+local stringShare = 0.4;  // of a balloon's height, at the bottom: a finger passes through its string to the car's other upgrades
 local balloon(key) = upgrade('Balloons', key, {
   [key + '_float']: { components: [
     physics.body(0.05, { gravityScale: -0.6, angularDrag: 4, linearDrag: 1.5 }),
     physics.hinge([0, 0], '..'),
   ] },
-}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate', balloon=true);
+}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate', balloon=true,
+   grip=function(box) [box[0], box[1] + stringShare * box[3], box[2], (1 - stringShare) * box[3]]);
 
 local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
   [nozzle]: { children: [system] },
