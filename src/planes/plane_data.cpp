@@ -144,7 +144,7 @@ void PlaneData::ExitFromMiniGame() {
   ResetPlaneHitTrigger();
   ResetRotatingBodyTransform();
   if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
-  PlaneCamera::instance->SetTargetObject(planeInMemory);
+  if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(planeInMemory);
 }
 
 void PlaneData::ResetRotatingBodyTransform() {
