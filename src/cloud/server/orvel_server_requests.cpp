@@ -71,6 +71,10 @@ engine::Routine OrvelServerRequestsCall::Send(engine::HttpRequest request, RawCo
   const engine::HttpCall call = engine::SendHttp(std::move(request));
   co_await call;
   const engine::HttpResponse& response = call.Response();
+  if (response.status == 0) {  // nothing came back at all
+    engine::LogError("Data from {} is Null", url);
+    co_return completeCallBack("", false);
+  }
   if (!response.IsOk()) {
     engine::LogError("Error While Sending to {}: \nError: {} \nText {}", url, response.errorText,
                      MaskCredentials(response.body));
