@@ -69,7 +69,7 @@ local flapping = { ['wing' + i]: { components: anim.idle.breathe(0.7, 0.8, phase
     std.map(clouds, cloudLayers),
     kit.object('FirstClouds', children=[firstClouds(look) for look in cloudLayers if !('front' in look)]),
   ]),
-  spawning.passers('Travellers', [-10, 52], 24, [1, 2.5], 3, [
+  spawning.passers('Travellers', [-10, 52], 24, [1, 2.5], 2.5, [
     traveller('farBalloon', 2.2),
     traveller('geese', 1.8, flapping),
     traveller('farBlimp', 2.2),

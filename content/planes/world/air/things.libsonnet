@@ -103,8 +103,8 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   day: day,
   space: space,
   objects: [
-    spawner('DayThings', [-2, 56], day + company.things + playthings.things, 2.2),
-    spawner('SpaceThings', [54, 110], space + sky.things, 1.8),
+    spawner('DayThings', [-2, 56], day + company.things + playthings.things, 1.8),
+    spawner('SpaceThings', [54, 110], space + sky.things, 1.5),
     company.objects,
     sky.objects,
   ],
