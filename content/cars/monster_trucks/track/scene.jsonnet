@@ -39,7 +39,7 @@ local arena(seed) = kit.object('Arena', position=[0, 0, 6], children=[
 local wrecks(x, n=3) = kit.object('Wrecks', position=[0, 0, 1.5], children=[art.object('crushed_car', position=[x + 4.5 * i, -0.1], order=-3, scale=1.2) for i in std.range(0, n - 1)]);
 
 local pieces = [
-  piece('Ramps', [f.jump(60, 4), f.jump(150, 4.4)], [[desert(0), arena(0), wrecks(70)], [desert(2), arena(1), wrecks(160, 2)]], [
+  piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70)], [desert(2), arena(1), wrecks(160, 2)]], [
     [t.boostArea(30), t.stars(66, 9, 4, 5), t.stars(156, 10, 3, 5)],
     [t.boostArea(120), t.stars(160, 10, 4, 5), t.loose('tyre', 100, 2, 0.5)],
   ]),
@@ -51,7 +51,7 @@ local pieces = [
     [t.stars(20, 5, 8, 14), t.prop('cone', 150)],
     [t.boostArea(140), t.stars(60, 5, 5, 10), t.loose('tyre', 180, 2, 0.5)],
   ]),
-  piece('Crusher', [f.hill(50, 40, 3), f.jump(120, 4.8)], [[desert(2), arena(0), wrecks(130, 4)], [desert(1), arena(1), wrecks(125, 3)]], [
+  piece('Crusher', [f.hill(50, 40, 3), f.jump(120, 3.5)], [[desert(2), arena(0), wrecks(130, 4)], [desert(1), arena(1), wrecks(125, 3)]], [
     [t.boostArea(85), t.stars(128, 10, 4, 5), t.prop('barrel', 40, 0, 2)],
     [t.boostArea(80), t.stars(126, 11, 5, 4)],
   ]),
@@ -59,11 +59,11 @@ local pieces = [
     [t.stars(110, -3, 4), t.stars(40, 9, 3), t.loose('crate', 150, mass=1.5)],
     [t.boostArea(140), t.stars(176, 6, 3), t.prop('cone', 70)],
   ]),
-  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 3.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1)], [desert(2), arena(2)]], [
+  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 2.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1)], [desert(2), arena(2)]], [
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(128, 8, 3, 5)],
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.boostArea(90), t.stars(46, 3, 3)],
   ]),
-  piece('Hoops', [f.hill(60, 70, 9), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0)], [desert(3), arena(4)]], [
+  piece('Hoops', [f.hill(60, 70, 7), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0)], [desert(3), arena(4)]], [
     [t.stars(56, 12, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
     [t.stars(140, 4, 5), t.sign(20), t.puddle(100), t.puddle(108)],
   ]),
@@ -71,7 +71,7 @@ local pieces = [
     [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40), t.prop('cone', 44)],
     [t.mud(100, 34, 3), t.loose('tyre', 160, 2, 0.5), t.stars(92, 2, 4)],
   ]),
-  piece('Stunts', [f.jump(40, 3.5), f.jump(100, 4), f.jump(160, 4.5)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
+  piece('Stunts', [f.jump(40, 2.5), f.jump(100, 2.9), f.jump(160, 3.2)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
     [t.boostArea(15), t.stars(46, 8, 3, 5), t.stars(108, 9, 3, 5), t.stars(168, 10, 3, 5)],
     [t.stars(106, 9, 5, 4), t.loose('crate', 75, mass=1.5)],
   ]),
