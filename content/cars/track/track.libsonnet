@@ -343,7 +343,8 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     kit.object('Drag', { type: 'Roadvale._DragableObjects.DragableObjects' }),
     water.mudSounds,
     ui.canvas('Hud', [
-      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Race', 'GoVehicleSelectionScene'), 'back'),
+      // Home from anywhere, also out of the finish and its photo.
+      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back'),
     ], analytics.buttons(home='Home')),
     photo.canvas([photo.animator]),
     sound.soundsPlayer,
