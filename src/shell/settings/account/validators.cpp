@@ -69,20 +69,28 @@ void ButtonValidator::Describe(engine::Type<ButtonValidator>& type) {
       .Field("_shakePower", &ButtonValidator::_shakePower);
 }
 
-// It shakes for a moment, then its outline fades back to its own colour.
+// The button shakes for a moment, then its outline fades back to its own colour.
 void ButtonValidator::SetInvalidColor() {
   BaseValidator::SetInvalidColor();
-  _animationSequence.Kill();
+  StopShaking();
+  _restPosition = Owner().LocalPosition();
   _animationSequence = engine::Sequence(this)
-                           .Append(engine::tween::PunchPosition(_outline->Owner(), {float(_shakePower), 0, 0},
-                                                                _shakeDuration, {.vibrato = 10, .elasticity = 1}))
+                           .Append(engine::tween::PunchPosition(Owner(), {float(_shakePower), 0, 0}, _shakeDuration,
+                                                                {.vibrato = 10, .elasticity = 1}))
                            .AppendInterval(_delay)
                            .Append(engine::tween::Tint(*_outline, _initOutlineColor, _fadeOutDuration));
 }
 
 void ButtonValidator::ResetColor() {
-  _animationSequence.Kill();
+  StopShaking();
   BaseValidator::ResetColor();
+}
+
+// A shake cut short would leave the button off its place.
+void ButtonValidator::StopShaking() {
+  if (!_animationSequence.IsAlive()) return;
+  _animationSequence.Kill();
+  Owner().SetLocalPosition(_restPosition);
 }
 
 ENGINE_COMPONENT(ButtonValidator);

@@ -64,7 +64,7 @@ class ToggleValidator final : public BaseValidator {
   engine::Event<> _changed;
 };
 
-// Shakes, and lets its outline fade back.
+// Shakes its button, and lets the outline fade back.
 class ButtonValidator final : public BaseValidator {
  public:
   static void Describe(engine::Type<ButtonValidator>& type);
@@ -73,11 +73,14 @@ class ButtonValidator final : public BaseValidator {
   void ResetColor() override;
 
  private:
+  void StopShaking();
+
   float _fadeOutDuration = 2;
   float _shakeDuration = 1.5f;
   float _delay = 0.5f;
   int _shakePower = 10;
   engine::Tween _animationSequence;
+  engine::Vec3 _restPosition{0};  // where a shake began
 };
 
 }  // namespace Kivo::Common::Screens::SettingsMenu
