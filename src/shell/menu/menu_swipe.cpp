@@ -119,12 +119,13 @@ void MenuSwipe::UpdateTouch() {
     _pointDowned = false;
     return;
   }
-  const bool touching = engine::IsMouseHeld() || engine::WasMouseReleased();
-  if (engine::WasMousePressed() || (touching && !_pointDowned)) {
+  // A finger that went down on a popup and is lifted after it closed was never ours: taken for a press, it would
+  // stop the strip wherever it is, between two islands.
+  if (engine::WasMousePressed() || (engine::IsMouseHeld() && !_pointDowned)) {
     PointDown();
   } else if (engine::IsMouseHeld()) {
     PointPress();
-  } else if (engine::WasMouseReleased()) {
+  } else if (engine::WasMouseReleased() && _pointDowned) {
     PointUp();
   }
   if (std::abs(_deltaInertia) > kSlowestGlide) {
