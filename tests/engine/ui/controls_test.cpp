@@ -42,6 +42,16 @@ TEST_F(ControlsTest, AListGlidesOnSpringsBackFromItsEndsAndHidesWhatIsOutOfView)
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AListThatGrowsFromNothingStaysAtItsStart) {
+  Load("fixtures/ui/list");
+  Object& view = Find<ScrollView>()->Owner();
+  view.SetLocalScale(Vec3(0));
+  RunFrames(3);
+  view.SetLocalScale(Vec3(1));
+  RunSeconds(1);
+  EXPECT_NEAR(Offset(), 0, 0.2);
+}
+
 TEST_F(ControlsTest, PagesTurnByAFlickOrMoreThanHalfAPage) {
   Load("fixtures/ui/pages");
   const struct {

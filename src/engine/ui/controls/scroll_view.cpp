@@ -93,6 +93,10 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateFrame() {
   if (!content) return;
+  // A view that a popup grows from nothing has no size to measure its content against: it would pull the content
+  // towards its own middle, and leave it there once it has grown.
+  const Vec3 scale = Owner().Scale();
+  if (scale.x == 0 || scale.y == 0) return;
   if (!IsDragging()) Glide();
   const Vec2 position = content->AnchoredPosition();
   const std::optional<Vec2> last = std::exchange(_lastPosition, position);
