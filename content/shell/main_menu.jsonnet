@@ -36,7 +36,7 @@ local drifting(speeds, fields={}) = function(names) {
 
 local sky = kit.object('Sky', render.group(0, 'Sky'), [
   kit.object('Air', render.box([width, 6 - horizon], material=render.gradient(kit.palette.horizon, kit.palette.sky)), position=[0, 3 + horizon / 2]),
-  diorama.sun(4.9, 4.3),
+  diorama.sun(3.3, 4.5),  // clear of the buttons in the corner on any screen
 ]);
 
 local water = kit.object('Sea', render.group(-1, 'Background'), [
