@@ -195,10 +195,10 @@ local root(name, art, look) =
       physics.polygon(outline),
       { type: type('Vehicles.PlaneHitTrigger') },
     ]),
-    // Feels for the runway's "Road" under the wheels.
+    // Feels for the runway's "Road" under the wheels. The pilot jumps out in front of the plane.
     kit.object('Landing', [
       physics.box([2.4, 0.8], [0, -wheelsDown + 0.3], trigger=true),
-      { type: type('Vehicles.PlaneLandingController'), _plane: '..', _manualModeController: '..', _vehicleSortingLayer: 'Vehicle' },
+      { type: type('Vehicles.PlaneLandingController'), _plane: '..', _manualModeController: '..', _vehicleSortingLayer: 'OverVehicle' },
     ]),
     engineSounds(look.engine),
     if look.blades then kit.object('Blades', [
