@@ -67,9 +67,23 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
   // `pier` reaches from x = -29.6 to the land. `life` gives components to parts of the boathouse, by id.
   // `night` is how the finish copy looks when the boat comes at night: `dusk` tints the sprites it names, `glow` lights
   // others, and `asleep` names things that are gone by night.
-  port(name, art, land, scenery, pier, life={}, night={ dusk: [], glow: [], asleep: [] })::
+  // `keepsakes` are the port's own things lost overboard, each `{ sheet, id, scale }`, which lie on the sea floor all
+  // along the route. Only the start copy strews them: the finish copy's generator sees its "_finish" name and makes none.
+  // Gives the port's template and those of its keepsakes.
+  port(name, art, land, scenery, pier, life={}, night={ dusk: [], glow: [], asleep: [] }, keepsakes=[])::
     local layer(name, order, things) = kit.object(name, { type: 'SortingGroup', sortingOrder: order }, things);
-    kit.template(address=name, root=kit.object(name, [
+    local keepsake(thing) = kit.template(address=name + '/keepsakes/' + thing.id, root=kit.object(thing.id, [
+      { type: 'Game.Reusable.ObjectView', width: 3, disableRenderer: true },
+    ], thing.sheet.object(thing.id, [0, -0.05], layout.backSand + 1, scale=thing.scale)));
+    local strewn = if std.length(keepsakes) == 0 then [] else [kit.object('Keepsakes', {
+      type: 'Game.Reusable.RandomGeneration',
+      _prefabs: ['@' + name + '/keepsakes/' + thing.id for thing in keepsakes],
+      initElapsedDistance: 45,
+      _distance: 880,
+      _intervalMinMax: [22, 48],
+      _verticalOffsetMinMax: 0.06,
+    }, position=[0, layout.sand])];
+    [kit.template(address=name, root=kit.object(name, [
       { type: 'BoastFinishFireworks', partciles: [each.name for each in party] },
       {
         type: 'NightMode',
@@ -88,5 +102,6 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
       kit.object('Welcome', sound.source('fanfare')),
       chest { position: [-24.6, deck] },
       party,
-    ])),
+      strewn,
+    ]))] + [keepsake(thing) for thing in keepsakes],
 }

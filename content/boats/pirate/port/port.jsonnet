@@ -35,4 +35,5 @@ port.port(
     glow: ['Scenery/gold', 'Pier/arch/lanterns'],
     asleep: ['Scenery/Gull'],
   },
+  keepsakes=[{ sheet: art, id: 'cannon', scale: 0.85 }, { sheet: art, id: 'kegs', scale: 0.75 }, { sheet: art, id: 'gold', scale: 1 }],
 )

@@ -6,6 +6,7 @@ local port = import 'lib/port.libsonnet';
 local render = import 'lib/render.libsonnet';
 
 local art = kit.sheet(import 'art.sheet');
+local sea = kit.sheet(import 'boats/sea/art.sheet');
 local put(id, x, life={}) = diorama.put(art, id, x, port.deck, life=life);
 local quay(name, height, renderer) = kit.object(name, renderer, position=[-14.5, port.deck - height / 2]);
 
@@ -34,4 +35,5 @@ port.port(
     glow: ['Scenery/lighthouse/beacon'],
     asleep: ['Scenery/Gull1', 'Scenery/Gull2'],
   },
+  keepsakes=[{ sheet: art, id: 'barrels', scale: 1.1 }, { sheet: sea, id: 'anchor', scale: 0.9 }, { sheet: sea, id: 'amphora', scale: 0.85 }],
 )
