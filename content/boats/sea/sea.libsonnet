@@ -201,7 +201,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     }, position=[20, layout.waterLine]),
     kit.object('SeaTaps', position=[0, 0, 8.5], components=[
       physics.boxAround([layout.left, layout.bottom, layout.right - layout.left, layout.waterLine + 1.5 - layout.bottom], trigger=true),
-      { type: 'Game.Games.Boats.OnWaterClick', water: '/Frontwater' },
+      { type: 'Game.Games.Boats.OnWaterClick', water: '/Frontwater', _tapSound: sound.clip('splash_small') },
     ]),
     kit.object('Splashes', [sound.source(), { type: 'Kivo.Boats.Specials.WaterSoundsPlayer', _audioSource: '.', _waters: ['/Frontwater'] }]),
     kit.object('Surf', [

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
+#include "services/sound/sounds_player.h"
 
 namespace Game::Games::Boats {
 namespace Water {
@@ -183,7 +184,8 @@ void WaterBubble::OnPhysicsStep() {
 void OnWaterClick::Describe(engine::Type<OnWaterClick>& type) {
   type.Field("water", &OnWaterClick::water, engine::Required)
       .Field("_yPosOffset", &OnWaterClick::_yPosOffset)
-      .Field("_particleSpeed", &OnWaterClick::_particleSpeed);
+      .Field("_particleSpeed", &OnWaterClick::_particleSpeed)
+      .Field("_tapSound", &OnWaterClick::_tapSound);
 }
 ENGINE_COMPONENT(OnWaterClick);
 
@@ -202,6 +204,8 @@ void OnWaterClick::TouchClick(engine::Vec2 position, int) {
   const engine::Vec3 world = camera->ScreenToPlane(position);
   water->GenerateWave(world, 1.5f, 1.2f);
   water->InstantiateParticleSystemOnTap(water->waterLineCurrentWorldPos.y + _yPosOffset, world, _particleSpeed);
+  if (const auto sounds = Kivo::Common::SoundsPlayer::Instance(); sounds && _tapSound)
+    sounds->PlaySoundOneShot(_tapSound);
 }
 
 }  // namespace Game::Games::Boats

@@ -130,6 +130,7 @@ class OnWaterClick final : public engine::Component, public ITouchTarget {
   engine::Vec3 _lastPoint{0};
   float _yPosOffset = 0.5f;
   float _particleSpeed = 5;
+  engine::Asset<engine::AudioClip> _tapSound;  // so that a tap is heard as well as seen
 };
 
 }  // namespace Game::Games::Boats
