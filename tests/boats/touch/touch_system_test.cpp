@@ -1,0 +1,71 @@
+#include "boats/touch/touch_system.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "services/touch/drag_touchable.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::Vec2;
+
+std::string heard;
+
+class Grabbed final : public engine::Component, public Game::Reusable::Touchable::IDragTouchable {
+  void OnTouchBegan(Vec2, int) override { Note("began"); }
+  void OnTouchMoved(Vec2, int) override {}
+  void OnTouchEnded(Vec2, int) override { Note("ended"); }
+  void OnClick() override { Note("click"); }
+  bool IsEnabled() const override { return Component::IsEnabled(); }
+  void Note(const char* what) { heard += fmt::format("{}.{} ", Owner().Name(), what); }
+};
+ENGINE_COMPONENT(Grabbed);
+
+// A camera that shows ten units from bottom to top, a duck on the left that can be dragged, and a rock on the right
+// that cannot.
+class TouchSystemTest : public EngineTest {
+ protected:
+  TouchSystemTest() {
+    heard.clear();
+    Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
+    Build(R"({"name": "Touch", "components": [{"type": "Game.Reusable.Touchable.TouchSystem", "touchMask": "all"}]})");
+    Build(R"({"name": "Duck", "position": [-4, 0, 0], "components": [
+        {"type": "BoxCollider", "size": [2, 2]}, {"type": "Grabbed"}]})");
+    Build(R"({"name": "Rock", "position": [4, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 2]}]})");
+    engine::SetMultiTouch(true);
+    RunFrames();
+  }
+
+  static constexpr Vec2 kDuck{352, 360}, kRock{928, 360}, kSea{640, 650};
+};
+
+// A finger put down on what cannot be dragged ends the pass for the fingers that begin in that frame, but never for
+// one that is lifted in it, wherever that finger comes in the frame's list.
+TEST_F(TouchSystemTest, AFingerLiftedWhileAnotherLandsOnTheRockIsStillServed) {
+  engine::FeedPress(1, kDuck);
+  RunFrames();
+  engine::FeedPress(2, kRock);
+  engine::FeedRelease(1);
+  RunFrames(2);
+  EXPECT_EQ(heard, "Duck.began Duck.ended Duck.click ");
+  engine::FeedRelease(2);
+  RunFrames();
+
+  // Now the rock's finger takes the lower id, and so comes before the duck's in the frame.
+  heard.clear();
+  engine::FeedPress(3, kSea);
+  engine::FeedPress(4, kDuck);
+  RunFrames();
+  engine::FeedRelease(3);
+  RunFrames();
+  engine::FeedPress(5, kRock);
+  engine::FeedRelease(4);
+  RunFrames(2);
+  EXPECT_EQ(heard, "Duck.began Duck.ended Duck.click ");
+  engine::FeedRelease(5);
+  RunFrames();
+}
+
+}  // namespace
