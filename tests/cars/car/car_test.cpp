@@ -152,6 +152,37 @@ TEST_F(DrivingTest, TheOtherHalfBrakesUntilTheFingerLiftsAndThenReversesToTheWal
   Release();
 }
 
+// Once the window has grown, a finger right of the old middle but left of the new one heads left.
+TEST_F(DrivingTest, TheMiddleOfTheScreenMovesWithTheWindow) {
+  engine::SetScreenSize(2560, 720);
+  Press(Vec2(1000, 360));
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x < -3; }, 6)) << Velocity().x;
+  EXPECT_TRUE(_car->accelerate);
+  Release();
+}
+
+// A car that has lost its driver still drives, brakes, lands hard and is lifted: only the driver's part is skipped.
+TEST_F(DrivingTest, ACarWithoutADriverStillDrives) {
+  _car->heroAnimation = nullptr;
+  Press(Screen(0.95f));
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x > 20; }, 8));
+  Release();
+  Press(Screen(0.05f));
+  RunSeconds(1);
+  EXPECT_TRUE(_car->breaks);
+  Release();
+  RunSeconds(1);
+  const auto camera = engine::Camera::Main();
+  Press(Vec2(camera->WorldToScreen(_car->rb2d->Owner().Position())));
+  RunFrames(2);
+  EXPECT_TRUE(_car->isDragging());
+  MoveTo(Vec2(camera->WorldToScreen(_car->rb2d->Owner().Position() + engine::Vec3(0, 8, 0))), 10);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad(); }, 8));
+  RunSeconds(16);  // long enough to be left alone
+  ExpectOnTheRoad();
+}
+
 TEST_F(DrivingTest, ALeftAloneDriverWhistlesOrYawnsEveryFifteenSeconds) {
   const auto driver = _car->heroAnimation;
   ASSERT_TRUE(driver);
