@@ -35,7 +35,7 @@ local boathouse(art, life) = kit.object('Boathouse', {
 
 local fireworks(name, x, delay) = kit.extend(
   particles.fireworks(name, { startDelay: delay, sortingOrder: orders.scenery - 1 }) { position: [x, -1], active: false },
-  anim.animator({ Idle: anim.loop(1.4) + anim.event(0.6, 'PlayRandomSound', part='Bang') }),
+  anim.animator({ Idle: anim.loop(1.4) + anim.event(0.6, 'PlayRandomClipUsingAudioPooling', part='Bang') }),
   kit.object('Bang', sound.sound(clips=['firework', 'firework_2'], volume=0.6)),
 );
 local party = [
