@@ -21,7 +21,8 @@ local jungle = route.island(
   },
   toys={
     Volcano: { sound: 'firework', tapped: anim.once(0.7, anim.squash('.', 0.08)), burst: particles.stars('Eruption', { spread: 90 }) { position: [0, 5.7] } },
-    Tree: swaying('rustle', 1) + { tapped+: anim.event(0.1, 'SetActive', true, 'Nut'), children: route.windfall('Nut', 'coconut', [0.7, 5.5]) },
+    // The tree drops its coconut on the first shake only: the nut leaves the tree as it falls.
+    Tree: swaying('rustle', 1) + { tapped+: anim.event(0.1, 'SetActive', true, 'Nut', optional=true), children: route.windfall('Nut', 'coconut', [0.7, 5.5]) },
     Ferns: swaying('rustle', 4),
     Frog: { sound: sound.animal('frog'), idle: anim.loop(1.6, anim.breathe('.', 0.07)), tapped: anim.once(0.8, anim.hop('.', 1.4)) },
   },
