@@ -112,11 +112,15 @@ local friend = kit.template(kit.object('Friend', [
   particles.splash('Wash', { rateOverTime: 6, playOnEnable: true, looping: true, bursts: [], startSpeed: [1, 2], sortingOrder: looks.orders.friend + 3 }) { position: [-1.6, -0.3], scale: 0.4 },
 ], scale=1.1), looks.friend);
 
-// Two sails far out, which bob on the horizon.
+// Two sails far out, which bob on the horizon. They take the far islands' haze, which the day-night controller tints.
 local seaArt = kit.sheet(import 'shell/menu/sea.sheet');
+local farSail(position, alpha, scale, flipX, bob) = kit.object('far_sail', [
+  seaArt.renderer('far_sail', looks.orders.far + 1, 'Far', [1, 1, 1, alpha], flipX) { material: looks.farMaterial },
+  bob,
+], position=position, scale=scale);
 local farSails = kit.template(kit.object('FarSails', [], [
-  seaArt.object('far_sail', [-8, -0.15], looks.orders.far + 1, 'Far', color=[1, 1, 1, 0.8], scale=0.45, components=anim.idle.bob(0.05, 3.3)),
-  seaArt.object('far_sail', [11, -0.1], looks.orders.far + 1, 'Far', color=[1, 1, 1, 0.7], scale=0.35, flipX=true, components=anim.idle.bob(0.04, 2.7)),
+  farSail([-8, -0.15], 0.8, 0.45, false, anim.idle.bob(0.05, 3.3)),
+  farSail([11, -0.1], 0.7, 0.35, true, anim.idle.bob(0.04, 2.7)),
 ]), looks.farSails);
 
 [
