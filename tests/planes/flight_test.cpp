@@ -4,6 +4,7 @@
 #include "planes/plane_data.h"
 #include "planes/runway/runway_manager.h"
 #include "planes/vehicle/plane_hit_trigger.h"
+#include "planes/vehicle/plane_takeoff_controller.h"
 #include "planes/world/blocks/block_manager_new.h"
 #include "planes/world/spawning/spawned_object.h"
 #include "tests/support/touch_test.h"
@@ -67,6 +68,20 @@ TEST_F(FlightTest, TheHitTriggerKeepsToThePlaneThroughTheDepartureTheBoundsAndTh
 
   TakeOff();
   EXPECT_LT(FromHitTrigger(), 1e-3f);
+}
+
+// A child presses as soon as she sees her plane, while it still rolls out of the hangar: that press is not lost.
+TEST_F(FlightTest, APressDuringTheDepartureTakesOffOnceThePlaneStandsReady) {
+  PlaneData::instance->Init();
+  PlaneData::instance->TogglePlaneComponents(false, false);  // parked for the painting, as the garage leaves it
+  SceneTransition::Instance()->LoadSceneAddress("Planes");
+  ASSERT_TRUE(RunUntil([] { return SceneTransition::CurrentSceneName() == "Planes"; }, 30));
+  RunSeconds(1);
+  ASSERT_FALSE(PlaneData::instance->currentPlaneTakeoffController->IsEnabled());  // still departing
+  Tap({640, 360});
+  RunSeconds(8);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(Plane().FlightStatus());
 }
 
 TEST_F(FlightTest, ASecondFlightHasItsOwnCameraStripAndHangar) {

@@ -1,7 +1,9 @@
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/plane_data.h"
 #include "planes/session/planes_garage_new.h"
+#include "planes/vehicle/plane_takeoff_controller.h"
 #include "planes/vehicle/plane_view.h"
 #include "planes/world/blocks/block_manager_new.h"
 #include "planes/world/spawning/spawner_base.h"
@@ -11,6 +13,8 @@ namespace Kivo::Planes::Blocks {
 using Outdoor::PlaneData;
 
 // The departure: the gate opens, the plane rolls out onto the runway and along it, and there waits for the child.
+// A child presses as soon as she sees her plane: a press during the departure is kept, and the plane takes off as
+// soon as it stands at the runway's end.
 class PlaneGarageController final : public engine::Component {
  public:
   static void Describe(engine::Type<PlaneGarageController>& type) {
@@ -28,6 +32,8 @@ class PlaneGarageController final : public engine::Component {
   void OnStart() override {
     _plane = PlaneData::instance->planeInMemory;
     SetPlaneTransform();
+    _departing = true;
+    _pressedEarly = false;
     CallAfter("OpenGate", 0.5f, [] { Gate()->OpenGate(); });
     CallAfter("AnimatePlane", 1.5f, &PlaneGarageController::AnimatePlane);
   }
@@ -35,6 +41,10 @@ class PlaneGarageController final : public engine::Component {
   void OnDisable() override {
     CancelCall("AnimatePlane");
     if (_plane) engine::tween::KillAll(*_plane);
+  }
+
+  void OnFrame() override {
+    if (_departing && engine::WasMousePressed()) _pressedEarly = true;
   }
 
   void SetPlaneTransform() {
@@ -69,12 +79,16 @@ class PlaneGarageController final : public engine::Component {
   void ActivatePlaneComponents() {
     PlaneData::instance->TogglePlaneComponents(true, true);
     Environment::Spawning::SpawnerBase::isSpawningAllowed = true;
+    _departing = false;
+    if (_pressedEarly) PlaneData::instance->currentPlaneTakeoffController->Takeoff();
   }
 
   float _garageExitDuration = 0.5f;  // seconds
   float _departureDistance = 13;
   float _departureDuration = 2;
   float _doorCloseDelay = 0.2f;
+  bool _departing = false;
+  bool _pressedEarly = false;  // during the departure, kept for its end
   engine::Ref<engine::Object> _plane;
 };
 ENGINE_COMPONENT(PlaneGarageController);
