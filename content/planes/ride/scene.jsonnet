@@ -20,7 +20,7 @@ local top = 104;  // the plane's upper bound, where space is deepest
 local skyTop = [[0, '#4db8f5'], [0.3, '#4aa8f0'], [0.55, '#5b7fdc'], [0.75, '#5a4fb0'], [0.9, '#3a2e5c']];
 local skyBottom = [[0, '#d4f3ff'], [0.3, '#a9e2fb'], [0.55, '#8cb8f2'], [0.75, '#7a6cc8'], [0.9, '#4b3d7a']];
 
-local camera = render.perspectiveCamera(40, [0, 0, -10], kit.palette.sky, [
+local camera = render.perspectiveCamera(54, [0, 0, -10], kit.palette.sky, [
   render.follow(null, 10, [0, 0, 0], [0.5, 0.46]) + {
     softZone: [0.9, 0.9],
     confiner: '/CameraBounds',
