@@ -146,7 +146,7 @@ local star(i) =
             Got: anim.once(0.5, anim.squash('Icon', 0.3)) + anim.on('GetSticker', fade=0) + anim.next('Idle'),
           }) { enabled: false },
         ], kit.object('Icon', kit.renderer('common/ui#button_orange', 33), kit.object('Brush', kit.renderer('common/ui#icon_brush', 34))),
-           position=[4, 2.2], active=false),
+           position=[2.8, 2.2], active=false),  // inside a 4:3 screen at the finish's zoom
       ], position=[1.6, 3.2]),
     ],
   ) + { layer: 'Plane' },  // out of the sky's way: only the face and the mouth meet things
