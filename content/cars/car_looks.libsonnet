@@ -30,6 +30,7 @@ function(design)
     heroScale: heroScale,
     isBigCar: std.get(design, 'isBigCar', false),  // the garage steps back for it on a narrow screen
     speedParts: std.get(design, 'speedParts', []),
+    rattleParts: std.get(design, 'rattleParts', []),
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it

@@ -28,12 +28,22 @@ local speedLayer(parts) = anim.layer('Speed', {
   Fast: anim.loop(0.3, [[anim.scale(part, 1.7), anim.pulse(part, 0.12, times=3)] for part in parts])
         + anim.to('Idle', 'IsFast == false', fade=0.6),
 });
-local animator(speedParts) = anim.animator({
+// Loose parts that rattle on their hinges once the car goes fast, such as a fire engine's ladder; still again as it slows.
+local rattleLayer(parts) = anim.layer('Rattle', {
+  Idle: anim.state() + anim.to('Rattling', 'IsMoving == true', fade=0.25),
+  Rattling: anim.loop(0.45, [[anim.sway(part, 2.5, times=3), anim.shiver(part, 0.02, times=5)] for part in parts])
+            + anim.to('Idle', 'IsMoving == false', fade=0.5),
+});
+local animator(car) =
+  assert std.length(car.speedParts) == 0 || std.length(car.rattleParts) == 0 : car.name + ': speed parts and rattling parts share "IsMoving"';
+  anim.animator({
   Idle: anim.blend('Velocity', [
     [0, [anim.breathe(part, 0.012) for part in shell]],
     [1, [[anim.turn(part, 2.5), anim.bob(part, 0.03, times=8)] for part in shell]],
   ], seconds=1.6),
-}, parameters={ Velocity: 0, IsMoving: false, IsFast: false }, layers=if std.length(speedParts) > 0 then [speedLayer(speedParts)] else []);
+}, parameters={ Velocity: 0, IsMoving: false, IsFast: false }, layers=
+  (if std.length(car.speedParts) > 0 then [speedLayer(car.speedParts)] else [])
+  + (if std.length(car.rattleParts) > 0 then [rattleLayer(car.rattleParts)] else []));
 
 local smoke(axle) = particles.smoke(std.strReplace(axle.name, 'Wheel', 'Smoke'), {
   rateOverTime: 0,
@@ -93,9 +103,10 @@ local root(car, driver=null) =
       breakVol: 0.6,
       startEngineVol: 0.8,
     },
-    animator(car.speedParts),
+    animator(car),
     { type: type('CarVelocityAnimation'), maxVelocity: 35 },
     if std.length(car.speedParts) > 0 then { type: type('GhostCar'), minVelocity: 2, middleVelocity: 3, maxVelocity: 24 },
+    if std.length(car.rattleParts) > 0 then { type: type('CarAnimationBool'), _minVelocity: 22 },
     {
       type: type('ParticleSpeed'),
       particle: ['Exhaust'],

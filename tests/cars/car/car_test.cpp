@@ -4,6 +4,7 @@
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
 #include "cars/race/end_of_race.h"
+#include "engine/animation/animator.h"
 #include "engine/content/addressing.h"
 #include "engine/content/store.h"
 #include "engine/core/service.h"
@@ -181,6 +182,26 @@ TEST_F(DrivingTest, ACarWithoutADriverStillDrives) {
   ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad(); }, 8));
   RunSeconds(16);  // long enough to be left alone
   ExpectOnTheRoad();
+}
+
+// The fire engine's ladder rattles once the car is fast, and lies still again once it has slowed down.
+TEST_F(DrivingTest, TheLadderRattlesOnlyAtSpeed) {
+  Drive("fixtures/drive/City/FireEngine");
+  const auto animator = _car->Get<engine::Animator>();
+  const auto ladder = _car->Owner().FindChild("cabin/Ladder");
+  ASSERT_TRUE(ladder);
+  const auto rattle = [&] { return std::abs(engine::DeltaAngle(ladder->Parent()->Angle(), ladder->Angle())) > 0.5f; };
+  EXPECT_FALSE(animator->GetBool("IsMoving"));
+  Press(Screen(0.9f));
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x > 25; }, 10));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(animator->GetBool("IsMoving"));
+  EXPECT_TRUE(RunUntil(rattle, 1));
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return Velocity().x < 15; }, 20));
+  RunSeconds(1.5f);
+  EXPECT_FALSE(animator->GetBool("IsMoving"));
+  EXPECT_FALSE(RunUntil(rattle, 1));
 }
 
 TEST_F(DrivingTest, ALeftAloneDriverWhistlesOrYawnsEveryFifteenSeconds) {
