@@ -108,7 +108,7 @@ local rainbow = kit.object('Rainbow', [
   { type: 'Kivo.Planes.Environment.AudioAndParticles', _audio: sound.clip('rainbow'), _playerTag: 'Player', _selfTrigger: true, _source: '.', _particles: 'Sparkles', _animator: '.', _trigerName: 'Hit' },
   { type: 'Kivo.Planes.OnPlaneStay', _onPlaneStay: kit.bind('Shine', 'PlayAllParticles') },
   { type: 'Kivo.Planes.OnPlaneDetected', _onPlaneEnter: kit.bind('.', 'PlayMusic', 0), _onPlaneExit: kit.bind('.', 'ContinueMusic') },
-  { type: 'Planes.Audio.ExternalMusic', _clips: ['planes/helicopter/tune'] },
+  { type: 'Planes.Audio.ExternalMusic', _clips: ['planes/world/air/rainbow_tune'] },
   { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingHeroAnimationByTrigger', _heroAnimationReaction: { _heroAnimation: 'Happy' } },
   anim.animator({ Idle: anim.state(), Hit: anim.once(0.8, anim.scale('Art', [[0, 1], [0.3, 1.15], [0.6, 0.95], [1, 1]])) + anim.on('Hit') + anim.next('Idle') }),
 ], [
