@@ -97,9 +97,10 @@ local root(car, driver=null) =
       specSound: sound.clip(car.sounds.special),
       specSoundVol: 0.5,
       fallSoundPitch: 1,
-      engineVol: 0.35,
-      engineAccelrationVol: 0.55,
-      accelrationVol: 0.7,
+      // Under the island's tune, even at full throttle.
+      engineVol: 0.22,
+      engineAccelrationVol: 0.35,
+      accelrationVol: 0.5,
       breakVol: 0.6,
       startEngineVol: 0.8,
     },
