@@ -170,8 +170,6 @@ class FollowGameObject final : public engine::Component {
     };
     _leftBorder = world(leftHLimit);
     _rightBorder = world(rightHLimit);
-    engine::Log(engine::LogLevel::Info, "L " + std::to_string(_leftBorder.x));
-    engine::Log(engine::LogLevel::Info, "R " + std::to_string(_rightBorder.x));
   }
   void OnFrame() override {
     if (!_target) _target = Roadvale::TrackCar::Car();
