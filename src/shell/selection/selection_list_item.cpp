@@ -100,9 +100,11 @@ void SelectionListItem::Choose() {
   Get<FeedbackAnimation>()->PlayFeedback({this, &SelectionListItem::OnClick});
 }
 
-// A record ends with the way back to the menu, so the only one there is belongs to this scene's game.
+// A record ends with the way back to the menu, so the only one there is belongs to this scene's game. Without one, the
+// home button was pressed during the bounce, and the menu is already on its way.
 void SelectionListItem::OnClick() const {
   const auto record = engine::Find<Vehicles::VehicleRecord>();
+  if (!record) return;
   record->SetVehicleInMemoryAddress(VehicleAddress(record->Island(), VehicleName()));
   SendEvent();
 }
