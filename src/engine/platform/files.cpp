@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -90,9 +91,16 @@ class Files {
   }
 
  private:
-  static void LogFailures(const std::vector<Change>& changes) {
+  // A folder that refuses its saves says why once, and again only once a save there has worked or the cause changed.
+  void LogFailures(const std::vector<Change>& changes) {
     for (const Change& change : changes) {
-      if (!change.error) continue;
+      const fs::path folder = change.path.parent_path();
+      if (!change.error) {
+        _failingFolders.erase(folder);
+        continue;
+      }
+      const auto [failing, isNew] = _failingFolders.try_emplace(folder, change.error);
+      if (!isNew && std::exchange(failing->second, change.error) == change.error) continue;
       LogError("Cannot {} {}: {}", change.bytes ? "save" : "remove", change.path.string(), change.error.message());
     }
   }
@@ -118,6 +126,7 @@ class Files {
   std::optional<ScratchFolder> _scratch;
   fs::path _folder;
   std::optional<SaveStep> _failAt;
+  std::map<fs::path, std::error_code> _failingFolders;  // read and written only where the saves are reported
 
   std::mutex _mutex;  // guards the three lists
   std::condition_variable_any _changed;

@@ -61,7 +61,12 @@ TEST_F(DataFiles, AFailureAtAnyStepKeepsTheOldFileAndIsReported) {
   save("new");
   EXPECT_EQ(ReadWholeFile(file), "new");
   EXPECT_THAT(outcomes, ElementsAre(true, false, false, false, false, true));
-  EXPECT_EQ(errors.size(), 4u);
+  // The folder's trouble is told once, and again when it comes back after a save that worked.
+  EXPECT_EQ(errors.size(), 1u);
+  FailSavesAt(SaveStep::Sync);
+  save("newer");
+  save("newest");
+  EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST_F(DataFiles, DamagedSettingsAreReportedWithoutTheirKeysAndIgnored) {
