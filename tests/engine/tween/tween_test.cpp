@@ -56,13 +56,14 @@ TEST_F(TweenTest, KillingNeverCompletesAndAStaleHandleTouchesNothing) {
   EXPECT_NEAR(X(), 3, 1e-3f);
   EXPECT_THAT(notes, ElementsAre("kill"));
 
-  const Tween second = SlideTo(0, 0);
+  const Tween second = SlideTo(0, 0).OnComplete(Note("instant"));
   first.SetDelay(9).Kill();
   Tween().Kill();
   EXPECT_TRUE(second.IsPlaying());
   RunFrames();
   EXPECT_EQ(X(), 0);
   EXPECT_FALSE(second.IsAlive());
+  EXPECT_THAT(notes, ElementsAre("kill", "instant"));
 }
 
 TEST_F(TweenTest, TheLaterOfTwoWinsEvenInAReusedSlot) {

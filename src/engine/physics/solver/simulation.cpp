@@ -60,7 +60,12 @@ void Simulation::TeleportMovedBodies() {
 
 void Simulation::ShowTruePoses() {
   if (!std::exchange(_shownBlend, std::nullopt)) return;
-  for (BodyProxy* body : _bodies) body->Show(1);
+  // What nobody else has moved since it was shown goes back to where its body is, so it need not be placed again.
+  for (BodyProxy* body : _bodies) {
+    const bool wasMoved = body->WasMoved();
+    body->Show(1);
+    if (!wasMoved) body->AcceptShownPose();
+  }
 }
 
 void Simulation::ShowBlendedPoses(float blend) {
