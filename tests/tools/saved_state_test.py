@@ -40,11 +40,15 @@ STICKERS = "garage BoatStandart 2\nget UserPreferences EarnedStickersAmout\n"
 CHECK = "until scene MainMenu\nwait 2.5\nget AcceptPrivacy matches\n" + STICKERS
 
 
-def command(data, *options):
-    return [PROGRAMS / "playtest", "--no-draw", "--data", data, *options]
+# The same app, for which some islands have to be downloaded.
+DOWNLOADING = PROGRAMS.parent / "cloud"
 
 
-def play(script, data, *options, limits=None, user=None):
+def command(data, *options, programs=PROGRAMS):
+    return [programs / "playtest", "--no-draw", "--data", data, *options]
+
+
+def play(script, data, *options, limits=None, user=None, programs=PROGRAMS):
     """The exit status, the answers and the log."""
 
     def prepare():
@@ -55,7 +59,7 @@ def play(script, data, *options, limits=None, user=None):
             os.setgid(user)
             os.setuid(user)
 
-    result = subprocess.run(command(data, *options), input=script, capture_output=True, text=True, timeout=120,
+    result = subprocess.run(command(data, *options, programs=programs), input=script, capture_output=True, text=True, timeout=120,
                             preexec_fn=prepare)
     return result.returncode, [json.loads(line) for line in result.stdout.splitlines()], result.stderr
 
@@ -141,6 +145,15 @@ def scramble(name, keep=None):
     return damage
 
 
+def damaged_pack(data):
+    pack = json.loads((DOWNLOADING / "content/catalogue.json").read_text())["packs"]["boats-pirate"]
+    bytes = bytearray((DOWNLOADING / "content/downloads" / pack["file"]).read_bytes())
+    bytes[len(bytes) // 2] ^= 0xFF
+    folder = data / "cache/packs/boats-pirate"
+    folder.mkdir(parents=True)
+    (folder / f"{pack['sha256']}.zip").write_bytes(bytes)
+
+
 class AnUnhealthyDataFolderTest(unittest.TestCase):
     """The app says in one line what is wrong with its data folder, and plays a ride and back all the same."""
 
@@ -152,6 +165,7 @@ class AnUnhealthyDataFolderTest(unittest.TestCase):
         ("cut short", scramble("prefs-user-prefs-privacy-policy.txt", 9), {}, '"user-prefs-privacy-policy" are damaged'),
         ("damaged settings", lambda data: (data / "settings.json").write_text('{"probeUrl": '), {},
          "settings.json is damaged"),
+        ("damaged pack", damaged_pack, {"programs": DOWNLOADING / "bin"}, "The downloaded pack boats-pirate is damaged"),
     ]
 
     def test_the_fault_is_logged_once_and_the_game_goes_on(self):

@@ -44,8 +44,14 @@ void OutputFile::Sync() {
   if (!_error && ::fsync(_descriptor) != 0) Fail(LastError());
 }
 
+// The folder is synced too: until its entry for the new name is on the disk, a power cut may bring back the old file.
 void OutputFile::RenameTo(const fs::path& target) {
   if (!_error) fs::rename(_path, target, _error);
+  if (_error) return;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0 || ::fsync(descriptor) != 0) Fail(LastError());
+  if (descriptor >= 0) ::close(descriptor);
 }
 
 void OutputFile::Fail(std::error_code error) {
