@@ -33,10 +33,20 @@ Contacts::Pair Contacts::MakePair(const ColliderProxy& a, const ColliderProxy& b
   return {KeyOf(a, b), isOverlap, sideOf(a), sideOf(b)};
 }
 
+// Contacts are sorted before their points are read, so that the sort moves only a key and a pointer for each.
 void Contacts::FindCollisions(b2World& world) {
   _touches.clear();
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    if (!contact->IsTouching() || !contact->IsEnabled() || contact->GetManifold()->pointCount == 0) continue;
+    const ColliderProxy& a = ColliderProxy::Of(*contact->GetFixtureA());
+    const ColliderProxy& b = ColliderProxy::Of(*contact->GetFixtureB());
+    _touches.push_back({a.Serial() < b.Serial() ? KeyOf(a, b) : KeyOf(b, a), contact});
+  }
+  std::ranges::sort(_touches, {}, &Touch::key);
+
+  _found.clear();
+  _points.clear();
+  for (const auto& [key, contact] : _touches) {
     const ColliderProxy* first = &ColliderProxy::Of(*contact->GetFixtureA());
     const ColliderProxy* second = &ColliderProxy::Of(*contact->GetFixtureB());
     b2WorldManifold manifold;
@@ -46,21 +56,13 @@ void Contacts::FindCollisions(b2World& world) {
       std::swap(first, second);
       normal = -normal;
     }
-    for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-      _touches.push_back({KeyOf(*first, *second), first, second, {FromB2(manifold.points[i]), normal}});
-    }
-  }
-  std::ranges::sort(_touches, {}, &Touch::key);
-
-  _found.clear();
-  _points.clear();
-  for (const Touch& touch : _touches) {
-    if (_found.empty() || _found.back().key != touch.key) {
-      _found.push_back(MakePair(*touch.first, *touch.second, false));
+    if (_found.empty() || _found.back().key != key) {
+      _found.push_back(MakePair(*first, *second, false));
       _found.back().firstPoint = static_cast<std::uint32_t>(_points.size());
     }
-    ++_found.back().pointCount;
-    _points.push_back(touch.contact);
+    const int count = contact->GetManifold()->pointCount;
+    for (int i = 0; i < count; ++i) _points.push_back({FromB2(manifold.points[i]), normal});
+    _found.back().pointCount += count;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/physics/collider.h"
 
+class b2Contact;
 class b2World;
 
 namespace engine::physics {
@@ -47,9 +48,7 @@ class Contacts final {
 
   struct Touch {
     std::uint64_t key;
-    const ColliderProxy* first;
-    const ColliderProxy* second;
-    ContactPoint contact;  // as the first sees it
+    b2Contact* contact;
   };
 
   static Pair MakePair(const ColliderProxy& a, const ColliderProxy& b, bool isOverlap);
