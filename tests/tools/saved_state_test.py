@@ -40,6 +40,9 @@ STICKERS = "garage BoatStandart 2\nget UserPreferences EarnedStickersAmout\n"
 CHECK = "until scene MainMenu\nwait 2.5\nget AcceptPrivacy matches\n" + STICKERS
 
 
+# Events wait in the app's queue, for nothing answers there.
+QUEUE_EVENTS = ("--setting", "analyticsUrl=http://127.0.0.1:9/api/")
+
 # The same app, for which some islands have to be downloaded.
 DOWNLOADING = PROGRAMS.parent / "cloud"
 
@@ -66,7 +69,7 @@ def play(script, data, *options, limits=None, user=None, programs=PROGRAMS):
 
 def play_until_killed(script, data, delay):
     """The answers that arrived before the kill, each with the time it arrived, and the time of the kill."""
-    process = subprocess.Popen(command(data), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    process = subprocess.Popen(command(data, *QUEUE_EVENTS), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
     answers = []
 
@@ -88,7 +91,8 @@ def play_until_killed(script, data, delay):
 
 
 class KilledAtAnyMomentTest(unittest.TestCase):
-    """Rounds of the privacy acceptance and rides, each killed after a seeded delay and then read back by a new run."""
+    """Rounds of the privacy acceptance and rides, with their analytics queued, each killed after a seeded delay and then
+    read back by a new run."""
 
     ROUNDS = 12
     SEED = 11
@@ -118,7 +122,7 @@ class KilledAtAnyMomentTest(unittest.TestCase):
                     kept[name] = max(kept[name], value)
             newest = dict(state, **{name: value for name, value, _ in saves})
 
-            status, read, log = play(CHECK, data)
+            status, read, log = play(CHECK, data, *QUEUE_EVENTS)
             with self.subTest(round=turn, delay=round(delay, 2), answers=len(answers)):
                 self.assertEqual(status, 0, log)
                 self.assertNotIn("damaged", log)
@@ -159,7 +163,8 @@ class AnUnhealthyDataFolderTest(unittest.TestCase):
 
     # Each case: what is done to a folder that a ride has filled, how the run is limited, and the line it logs.
     CASES = [
-        ("read only", read_only, {"user": 65534}, "Permission denied"),
+        # The system's own user writes anywhere, so it plays as nobody.
+        ("read only", read_only, {"user": 65534 if os.geteuid() == 0 else None}, "Permission denied"),
         ("full", None, {"limits": 0}, "File too large"),
         ("random bytes", scramble("prefs-user-prefs.txt"), {}, 'The settings "user-prefs" are damaged'),
         ("cut short", scramble("prefs-user-prefs-privacy-policy.txt", 9), {}, '"user-prefs-privacy-policy" are damaged'),
