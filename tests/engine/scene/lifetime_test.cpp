@@ -142,6 +142,26 @@ TEST_F(LifetimeTest, SearchesSkipInactiveObjectsUnlessAsked) {
   EXPECT_EQ(root.FindChild("Hidden/Leaf"), FindObject("Leaf", Search::IncludeInactive));
 }
 
+struct TreeWatch final : Component {
+  void OnParentChanged() override { Probe::diary.push_back(Owner().Name() + ".parent"); }
+  void OnChildrenChanged() override { Probe::diary.push_back(Owner().Name() + ".children"); }
+};
+ENGINE_COMPONENT(TreeWatch);
+
+TEST_F(LifetimeTest, ReparentingAppendsAndTellsTheMovedTreeAndBothParents) {
+  Object &from = CreateObject("From"), &to = CreateObject("To");
+  CreateObject("First", to);
+  Object& moved = CreateObject("Moved", from);
+  Object& leaf = CreateObject("Leaf", moved);
+  for (Object* each : {&from, &to, &moved, &leaf}) each->Add<TreeWatch>();
+  moved.SetParent(to);
+  EXPECT_EQ(Diary(), "Moved.parent Leaf.parent From.children To.children");
+  EXPECT_EQ(moved.SiblingIndex(), 1);
+  moved.SetParent(nullptr);
+  EXPECT_EQ(Diary(), "Moved.parent Leaf.parent To.children");
+  EXPECT_EQ(moved.Path(), "Moved");
+}
+
 TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseUnderMirrorsAndNeverYieldsNaN) {
   for (const char* parentPose :
        {R"("rotation": 30, "scale": 2)", R"("rotation": 70, "scale": [-1, 1])", R"("rotation": [0, 180, 20])"}) {
