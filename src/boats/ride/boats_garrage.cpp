@@ -33,7 +33,9 @@ void BoatsGarrage::OnStart() {
 
 void BoatsGarrage::OnDestroy() { engine::SetMultiTouch(false); }
 
+// The way to the menu ends the record at once, while this scene still runs under the cover: then no boat comes out.
 void BoatsGarrage::InitializeBoatFromGarrage() {
+  if (!BoatData::instance) return;
   _onOpen.Dispatch();
   Kivo::Common::UserPreferences::Instance()->OnMove = false;
   BoatData& record = *BoatData::instance;
@@ -48,6 +50,7 @@ void BoatsGarrage::InitializeBoatFromGarrage() {
 engine::Routine BoatsGarrage::Select(engine::Ref<BoatDrag> boat) {
   _garageDoor->Play("Garage_Open");
   co_await engine::Seconds(kDoorSeconds);
+  if (!boat) co_return;  // gone with the record
   boat->ResetFrequency();
   boat->Run({_boatRunPosition->Position().x, boat->yPosition}, {this, &BoatsGarrage::OnBoatOut});
   _garageDoor->Play("Garage_Close");
@@ -56,6 +59,7 @@ engine::Routine BoatsGarrage::Select(engine::Ref<BoatDrag> boat) {
 }
 
 void BoatsGarrage::OnBoatOut() {
+  if (!BoatData::instance) return;
   if (Hero::instance) Hero::instance->canChangeActivityState = true;
   StartButtonBoats::OnShow.Dispatch();
   StalkingEyes::OnStartStalking.Dispatch();
