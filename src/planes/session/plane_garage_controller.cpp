@@ -53,7 +53,9 @@ class PlaneGarageController final : public engine::Component {
     _plane->SetPosition(engine::Vec3(PlaneData::instance->currentPlaneView->planesScenePosition, 0));
   }
 
+  // The way to the menu ends the record at once, while this scene still runs under the cover: then the plane stays in.
   void AnimatePlane() {
+    if (!PlaneData::instance || !_plane) return;
     PlaneData::instance->SetPlaneSoundActive();
     FlyingStateSignal().Dispatch(AirVehicleFlyingState::StartEngine);
     CallAfter("CloseGate", _doorCloseDelay, &PlaneGarageController::CloseGate);
@@ -70,6 +72,7 @@ class PlaneGarageController final : public engine::Component {
   }
 
   void CloseGate() {
+    if (!_plane) return;
     const auto planeSorting = _plane->Get<engine::SortingGroup>();
     Gate()->SetSortingBehindPlane(*planeSorting);
     Gate()->SetDoorMaskLayer(planeSorting->sortingLayer);
@@ -77,6 +80,7 @@ class PlaneGarageController final : public engine::Component {
   }
 
   void ActivatePlaneComponents() {
+    if (!PlaneData::instance) return;
     PlaneData::instance->TogglePlaneComponents(true, true);
     Environment::Spawning::SpawnerBase::isSpawningAllowed = true;
     _departing = false;
