@@ -69,6 +69,26 @@ TEST_F(AnimatorTest, ATriggeredStateKeysFromTheRestPoseAndReturnsToIt) {
   EXPECT_EQ(HeadY(), 9) << "what no state keys belongs to other code";
 }
 
+struct PoseReader final : Component {
+  void OnFrame() override { atFrame = Owner().LocalPosition().y; }
+  void OnLateFrame() override { atLate = Owner().LocalPosition().y; }
+  float atFrame = 0;
+  float atLate = 0;
+};
+ENGINE_COMPONENT(PoseReader);
+
+TEST_F(AnimatorTest, KeysThePoseAfterTheFrameStepsAndBeforeTheLateOnes) {
+  const auto& reader = head->Add<PoseReader>();
+  animator->SetTrigger("Nod");
+  RunFrames();
+  for (int frame = 0; frame < 20; ++frame) {
+    const float shown = reader.atLate;
+    RunFrames();
+    EXPECT_EQ(reader.atFrame, shown) << frame;
+    EXPECT_NE(reader.atLate, shown) << frame;
+  }
+}
+
 TEST_F(AnimatorTest, AnInterruptedCrossFadeStaysSmooth) {
   animator->SetInt("Style", 2);
   animator->SetTrigger("Nod");
