@@ -62,8 +62,8 @@ def play(script, data, *options, limits=None, user=None, programs=PROGRAMS):
             os.setgid(user)
             os.setuid(user)
 
-    result = subprocess.run(command(data, *options, programs=programs), input=script, capture_output=True, text=True, timeout=120,
-                            preexec_fn=prepare)
+    result = subprocess.run(command(data, *options, programs=programs), input=script, capture_output=True, text=True,
+                            timeout=120, preexec_fn=prepare)
     return result.returncode, [json.loads(line) for line in result.stdout.splitlines()], result.stderr
 
 
@@ -91,8 +91,8 @@ def play_until_killed(script, data, delay):
 
 
 class KilledAtAnyMomentTest(unittest.TestCase):
-    """Rounds of the privacy acceptance and rides, with their analytics queued, each killed after a seeded delay and then
-    read back by a new run."""
+    """Rounds of the privacy acceptance and rides, with their analytics queued, each killed after a seeded delay and
+    then read back by a new run."""
 
     ROUNDS = 12
     SEED = 11
@@ -151,11 +151,11 @@ def scramble(name, keep=None):
 
 def damaged_pack(data):
     pack = json.loads((DOWNLOADING / "content/catalogue.json").read_text())["packs"]["boats-pirate"]
-    bytes = bytearray((DOWNLOADING / "content/downloads" / pack["file"]).read_bytes())
-    bytes[len(bytes) // 2] ^= 0xFF
+    packed = bytearray((DOWNLOADING / "content/downloads" / pack["file"]).read_bytes())
+    packed[len(packed) // 2] ^= 0xFF
     folder = data / "cache/packs/boats-pirate"
     folder.mkdir(parents=True)
-    (folder / f"{pack['sha256']}.zip").write_bytes(bytes)
+    (folder / f"{pack['sha256']}.zip").write_bytes(packed)
 
 
 class AnUnhealthyDataFolderTest(unittest.TestCase):
@@ -167,10 +167,12 @@ class AnUnhealthyDataFolderTest(unittest.TestCase):
         ("read only", read_only, {"user": 65534 if os.geteuid() == 0 else None}, "Permission denied"),
         ("full", None, {"limits": 0}, "File too large"),
         ("random bytes", scramble("prefs-user-prefs.txt"), {}, 'The settings "user-prefs" are damaged'),
-        ("cut short", scramble("prefs-user-prefs-privacy-policy.txt", 9), {}, '"user-prefs-privacy-policy" are damaged'),
+        ("cut short", scramble("prefs-user-prefs-privacy-policy.txt", 9), {},
+         '"user-prefs-privacy-policy" are damaged'),
         ("damaged settings", lambda data: (data / "settings.json").write_text('{"probeUrl": '), {},
          "settings.json is damaged"),
-        ("damaged pack", damaged_pack, {"programs": DOWNLOADING / "bin"}, "The downloaded pack boats-pirate is damaged"),
+        ("damaged pack", damaged_pack, {"programs": DOWNLOADING / "bin"},
+         "The downloaded pack boats-pirate is damaged"),
     ]
 
     def test_the_fault_is_logged_once_and_the_game_goes_on(self):
