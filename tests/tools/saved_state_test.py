@@ -132,7 +132,13 @@ class KilledAtAnyMomentTest(unittest.TestCase):
                 for name in state:
                     self.assertGreaterEqual(state[name], kept[name], name)
                     self.assertLessEqual(state[name], newest[name], name)
-        self.assertGreater(state["stickers"], 0)
+
+        # How many rounds got as far as a sticker depends on the machine's speed; a whole ride always does.
+        status, answers, log = play(RIDE + BACK, data, *QUEUE_EVENTS)
+        self.assertEqual(status, 0, log)
+        status, read, log = play(CHECK, data, *QUEUE_EVENTS)
+        self.assertEqual(status, 0, log)
+        self.assertGreater(read[-1]["value"], 0)
 
 
 def read_only(data):
