@@ -20,11 +20,12 @@ local groundY = -3.6;  // where they roll on the runway
 // ---- The animator, which every aircraft shares ----------------------------------------------------------------------
 // Flying left is a half turn about z, so the body rolls over to stand upright again: the base layer keeps it so.
 local roll(from, to) = anim.track('Body', 'rotation.x', [[0, from], [1, to]]);
+local whoosh = anim.event(0.05, 'PlaySound', part='Whoosh');  // the air rushing past as it rolls over
 local facing = {
   Right: anim.state(anim.clip(1, anim.track('Body', 'rotation.x', 0))),
   Left: anim.state(anim.clip(1, anim.track('Body', 'rotation.x', 180))),
-  MoveLeft: anim.once(0.45, roll(0, 180)) + anim.on('MoveLeft', fade=0) + anim.on('FlipLeft', fade=0) + anim.next('Left', fade=0),
-  MoveRight: anim.once(0.45, roll(180, 360)) + anim.on('MoveRight', fade=0) + anim.on('FlipRight', fade=0) + anim.next('Right', fade=0),
+  MoveLeft: anim.once(0.45, roll(0, 180)) + whoosh + anim.on('MoveLeft', fade=0) + anim.on('FlipLeft', fade=0) + anim.next('Left', fade=0),
+  MoveRight: anim.once(0.45, roll(180, 360)) + whoosh + anim.on('MoveRight', fade=0) + anim.on('FlipRight', fade=0) + anim.next('Right', fade=0),
 };
 
 local spinning = anim.optional([
@@ -142,6 +143,7 @@ local root(name, art, look) =
     render.group(200, 'Vehicle'),
     anim.use(controllerAddress),
     { type: type('Vehicles.StateMachine.ChassisBehaviour'), states: ['Chassis'] },
+    { type: type('Vehicles.StateMachine.TurnBehaviour'), states: ['MoveLeft', 'MoveRight'] },
     { type: type('Vehicles.PlaneBehaviour'), _minY: groundY + wheelsDown },
     {
       type: type('Vehicles.PlaneController'),
@@ -205,6 +207,8 @@ local root(name, art, look) =
       sound.source(),
       { type: type('Audio.AirVehicle.HelicopterPropellerSound'), volume: 0.5, sound: 'planes/fleet/engines/' + look.engine + '_blades' },
     ]),
+    // After the blades, whose sound the plane's record keeps as its single sound.
+    kit.object('Whoosh', [sound.source(), { type: type('Audio.AirVehicle.AirVehicleSoundAnimationEvent'), volume: 0.6, sound: sound.clip('whoosh') }]),
     trails(art, look),
     exhaust(art),
   ]);

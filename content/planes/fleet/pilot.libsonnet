@@ -11,6 +11,16 @@ local seated = hero.sitting, steering = hero.driving, standing = hero.standing;
 local back = anim.next('Idle');
 local until(condition, state='Idle') = anim.to(state, condition, fade=0.25);
 
+// His own words for what happens to the plane, in place of the pose's: CustomHeroSound holds them by reaction.
+local says(time, reaction) = hero.silent + anim.event(time, 'PlayRandomAnimation', reaction);
+local words = {
+  type: 'Kivo.Planes.Heroes.CustomHeroSound',
+  clash: sound.clips(['common/voice/oof', 'common/voice/ouch', 'common/voice/oops']),
+  stun: sound.clips(['common/voice/dizzy', 'common/voice/brr', 'common/voice/whoa']),
+  turnPlane: sound.clips(['common/voice/huh', 'common/voice/oh']),
+  turnPlane2: sound.clips(['common/voice/whoa', 'common/voice/wow', 'common/voice/ooh']),
+};
+
 // The ways into each pose while he flies, the most urgent first.
 local moods =
   anim.to('Down', 'IsFlyingDown == true', fade=0.2)
@@ -32,15 +42,15 @@ local flight = {
   Hold: steering.brace + until('IsHolding == false') + anim.to('Down', 'IsFlyingDown == true') + anim.to('Fast', 'IsFast == true'),
   Tap: seated.giggle + anim.on('Tap') + back,
   Speed: seated.whee + anim.on('Speed') + anim.next('Fast', 'IsFast == true') + back,
-  Stun: seated.dizzy + anim.on('Stunning') + back,
+  Stun: seated.dizzy + says(0.1, 'Stun') + anim.on('Stunning') + back,
   Hello: seated.wave + anim.on('HelloColoring') + anim.next('ColoringIdle', 'IsInColoring == true') + back,
   OpenMouth: seated.mouthOpen + anim.on('OpenMouth') + anim.to('Chew', 'Eat') + anim.to('Refuse', 'No')
              + anim.to('Idle', 'CloseMouth', fade=0.2) + anim.to('Idle', 'IsEating == false', fade=0.3),
   Chew: seated.chew + anim.on('Eat') + back,
   Refuse: seated.refuse + anim.on('No') + back,
 } + variants('Laugh', 'LaughID', [seated.laugh, seated.giggle, seated.cheer])
-+ variants('Clash', 'ClashAnimChoice', [seated.bump + anim.tag('Clash'), seated.dizzy + anim.tag('Clash')])
-+ variants('Turn', 'PlaneTurnAnimChoice', [seated.lookBack, seated.surprised])
++ variants('Clash', 'ClashAnimChoice', [seated.bump + anim.tag('Clash') + says(0.05, 'Clash'), seated.dizzy + anim.tag('Clash') + says(0.05, 'Clash')])
++ variants('Turn', 'PlaneTurnAnimChoice', [seated.lookBack + says(0.1, 'TurnPlane'), seated.surprised + says(0.1, 'TurnPlane2')])
 + variants('Flip', 'PlaneTurnAnimChoice', [seated.whee, seated.surprised, seated.laugh, seated.cheer]);
 
 // From the landed plane to the photo. The landing moves him; his moves only leap and land.
@@ -114,6 +124,7 @@ local star(i) =
       { type: 'Kivo.Planes.Controllers.HeroPlanesStalkingEyes', eyes: hero.eyes(scale), enabled: false },
       { type: 'HeroHeadAnimation', enabled: false },
       { type: 'Kivo.Planes.Controllers.HeroPlanesParticle', _eatParticle: 'Crumbs', _dirtParticle: 'Dirt' },
+      words,
     ],
     children=[
       // Behind the plane's own colliders, which a finger must find first.

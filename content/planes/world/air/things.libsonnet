@@ -3,6 +3,7 @@
 // heights where they belong.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local spawning = import 'planes/world/spawning.libsonnet';
@@ -35,6 +36,40 @@ local bounce = [anim.squash('Art', 0.3), anim.hop('Art', 0.5)];
 local twirl = [anim.spin('Art'), anim.scale('Art', [[0, 1], [0.3, 1.25], [0.7, 0.9], [1, 1]])];
 local wobble = [anim.wiggle('Art', 20), anim.squash('Art', 0.2)];
 
+// A blot of paint: flown through, it splats, and the plane's trail takes on its colours for a while.
+local blot(name, colours) = kit.object(name, [
+  physics.circle(1.1, trigger=true),
+  { type: 'Kivo.Planes.Trail.BlotPlaintTrail', paintColor: [[i / (std.length(colours) - 1), colours[i]] for i in std.range(0, std.length(colours) - 1)] },
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.5 },
+  { type: 'Kivo.Planes.Controllers.PlayHeroAnimation', triggerName: 'Speed' },
+  anim.animator({
+    Idle: anim.state(),
+    Hit: anim.once(0.8, [anim.squash('Art', 0.35), anim.wiggle('Art', 10)]) + anim.on('Hit') + anim.next('Idle'),
+  }),
+  { type: 'Kivo.Planes.StateMachine.SoundsAndParticlesSwitcher', states: ['Hit'], _audio: sound.clip('splat'), _particles: 'Splash' },
+  sound.source(volume=0.9),
+], [
+  kit.object('Art', [idle.bob(0.2, 2.6), idle.breathe(0.05, 1.8)], art.object('paintBlot', order=0, sortingLayer=layer, color=colours[0])),
+  particles.splash('Splash', { startColor: particles.oneOf(colours), sortingLayer: layer, sortingOrder: 30 }),
+]);
+
+// A cloud of hearts: touched, it leaves the plane puffing hearts for a while, to a little tune.
+local heartCloud = kit.object('HeartCloud', [
+  physics.circle(1.3, trigger=true),
+  { type: 'Kivo.Planes.Trail.ParticleSpriteChange', sprites: particles.pictures(['heart']), sound: sound.clip('twinkle') },
+  { type: 'Kivo.Planes.Common.HeroObjectAnimation', _animation: 'Laugh', _playWithDelay: true, _delay: 0.3 },
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.5 },
+  anim.animator({
+    Idle: anim.state(),
+    Hit: anim.once(0.9, [anim.scale('Art', [[0, 1], [0.25, 1.2], [0.6, 0.92], [1, 1]])]) + anim.on('Hit') + anim.next('Idle'),
+  }),
+  { type: 'Kivo.Planes.StateMachine.SoundsAndParticlesSwitcher', states: ['Hit'], _audio: sound.clip('common/voice/whee'), _particles: 'Hearts' },
+  sound.source(volume=0.8),
+], [
+  kit.object('Art', [idle.bob(0.15, 3.2), idle.sway(4, 4)], art.object('heartCloud', order=0, sortingLayer=layer)),
+  particles.hearts('Hearts', { sortingLayer: layer, sortingOrder: 30 }),
+]);
+
 local day = [
   thing('HotBalloon', 'hotBalloon', 1.2, 'Happy', ['boing', 'common/voice/whee'], bounce, rest=[idle.bob(0.25, 3), idle.sway(4, 4)]),
   thing('Kite', 'kite', 1, 'Laugh', ['whoosh_up', 'flap'], twirl, { kiteTail: [idle.sway(14, 1.3)] }, rest=[idle.sway(8, 2.2)], answer=[
@@ -54,6 +89,10 @@ local day = [
   thing('Umbrella', 'umbrella', 1.1, 'Happy', ['spring', 'whoosh'], twirl, rest=[idle.sway(10, 3), idle.bob(0.2, 3.5)]),
   thing('Parachute', 'parachute', 1.1, 'Happy', ['boing_2', 'ta_da'], bounce, rest=[idle.sway(9, 2.6), idle.bob(0.2, 2.6)]),
   thing('PartyBalloons', 'partyBalloons', 1.1, 'Laugh', ['squeak', 'pop_3'], wobble, rest=[idle.sway(6, 2), idle.bob(0.2, 2.2)]),
+  blot('PinkBlot', ['#ff6fa8', '#ffb347']),
+  blot('BlueBlot', ['#3fb8ff', '#7be08a']),
+  blot('VioletBlot', ['#a070ff', '#ff8fc0']),
+  heartCloud,
 ];
 
 local space = [
