@@ -31,6 +31,7 @@ function(design)
     isBigCar: std.get(design, 'isBigCar', false),  // the garage steps back for it on a narrow screen
     speedParts: std.get(design, 'speedParts', []),
     rattleParts: std.get(design, 'rattleParts', []),
+    swimParts: std.get(design, 'swimParts', []),  // a water car's: they paddle while it moves
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it

@@ -34,8 +34,15 @@ local rattleLayer(parts) = anim.layer('Rattle', {
   Rattling: anim.loop(0.45, [[anim.sway(part, 2.5, times=3), anim.shiver(part, 0.02, times=5)] for part in parts])
             + anim.to('Idle', 'IsMoving == false', fade=0.5),
 });
+// What rides on a water car paddles while it moves, such as a frog's propeller and foot; they rest as it stops.
+local swimLayer(parts) = anim.layer('Swim', {
+  Idle: anim.state() + anim.to('Paddling', 'IsMoving == true', fade=0.25),
+  Paddling: anim.loop(0.5, [[anim.spin(part, 2), anim.sway(part, 12, times=2)] for part in parts])
+            + anim.to('Idle', 'IsMoving == false', fade=0.5),
+});
 local animator(car) =
-  assert std.length(car.speedParts) == 0 || std.length(car.rattleParts) == 0 : car.name + ': speed parts and rattling parts share "IsMoving"';
+  local movers = [kind for kind in ['speedParts', 'rattleParts', 'swimParts'] if std.length(car[kind]) > 0];
+  assert std.length(movers) <= 1 : car.name + ': ' + std.join(' and ', movers) + ' share "IsMoving"';
   anim.animator({
   Idle: anim.blend('Velocity', [
     [0, [anim.breathe(part, 0.012) for part in shell]],
@@ -43,7 +50,8 @@ local animator(car) =
   ], seconds=1.6),
 }, parameters={ Velocity: 0, IsMoving: false, IsFast: false }, layers=
   (if std.length(car.speedParts) > 0 then [speedLayer(car.speedParts)] else [])
-  + (if std.length(car.rattleParts) > 0 then [rattleLayer(car.rattleParts)] else []));
+  + (if std.length(car.rattleParts) > 0 then [rattleLayer(car.rattleParts)] else [])
+  + (if std.length(car.swimParts) > 0 then [swimLayer(car.swimParts)] else []));
 
 local smoke(axle) = particles.smoke(std.strReplace(axle.name, 'Wheel', 'Smoke'), {
   rateOverTime: 0,
@@ -108,6 +116,7 @@ local root(car, driver=null) =
     { type: type('CarVelocityAnimation'), maxVelocity: 35 },
     if std.length(car.speedParts) > 0 then { type: type('GhostCar'), minVelocity: 2, middleVelocity: 3, maxVelocity: 24 },
     if std.length(car.rattleParts) > 0 then { type: type('CarAnimationBool'), _minVelocity: 22 },
+    if std.length(car.swimParts) > 0 then { type: type('Cars.WaterCarScript'), _animator: '.' },
     {
       type: type('ParticleSpeed'),
       particle: ['Exhaust'],
