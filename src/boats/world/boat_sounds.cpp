@@ -8,6 +8,7 @@
 #include "boats/islands/island.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
+#include "vehicles/sound/engine_start.h"
 
 using Game::Games::Boats::BoatFloat;
 
@@ -103,12 +104,8 @@ void BoatSounds::EnableAudio() {
 }
 
 engine::Routine BoatSounds::EnableEngine() {
-  _audioAccelerate->SetVolume(startEngineVol);
-  if (startEngine) _audioAccelerate->PlayOneShot(startEngine);
-  co_await engine::Seconds(1);
-  _audioEngineNormal->Play();
-  _audioEngineAcceleration->Play();
-  _audioAccelerate->SetVolume(accelrationVol);
+  co_await Kivo::Common::Vehicles::StartEngine({_audioAccelerate, _audioEngineNormal, _audioEngineAcceleration},
+                                               startEngine, startEngineVol, accelrationVol);
   co_await engine::Seconds(1);
   _startedEngine = true;
   while (true) {

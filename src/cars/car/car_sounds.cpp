@@ -2,6 +2,7 @@
 
 #include "cars/car/car_wheel.h"
 #include "framework/transition/scene_transition.h"
+#include "vehicles/sound/engine_start.h"
 
 namespace Roadvale {
 namespace {
@@ -127,12 +128,8 @@ void CarSounds::PlayFall() {
 
 engine::Routine CarSounds::RunEngine() {
   co_await engine::Seconds(1);
-  _audioAccelerate->SetVolume(startEngineVol);
-  if (startEngine) _audioAccelerate->PlayOneShot(startEngine);
-  co_await engine::Seconds(1);
-  _audioEngineNormal->Play();
-  _audioEngineAcceleration->Play();
-  _audioAccelerate->SetVolume(accelrationVol);
+  co_await Kivo::Common::Vehicles::StartEngine({_audioAccelerate, _audioEngineNormal, _audioEngineAcceleration},
+                                               startEngine, startEngineVol, accelrationVol);
   co_await engine::Seconds(2);
   _startedEngine = true;
   while (true) {
