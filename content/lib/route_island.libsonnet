@@ -1,4 +1,4 @@
-// An island of the boats' route, from one sheet. docs/cargo.md says what the sheet must hold.
+// An island of the boats' route, from one sheet. docs/boats.md lists what the sheet holds.
 local islander = import 'boats/cargo/islander.libsonnet';
 local kinds = import 'boats/cargo/kinds.libsonnet';
 local sea = import 'boats/sea/layout.libsonnet';

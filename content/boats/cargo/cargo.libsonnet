@@ -1,4 +1,4 @@
-// What a boat and the ride's scene need so that the child can handle things. See docs/cargo.md.
+// What a boat and the ride's scene need so that the child can handle things. docs/boats.md says how they are used.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';

@@ -1,8 +1,5 @@
-// Whoever lives on an island. The sheet draws the body and marks where the face goes; all of them move alike.
-//
-//   Islander > Figure > Tail, Body, ArmLeft, ArmRight, Head > EarLeft, EarRight, EyeLeft, EyeRight, Mouth or Jaw
-//
-// Tail, ears and Jaw may be left out. ArmLeft is on the left of the picture, towards the boat, and is drawn raised.
+// Whoever lives on an island. The sheet draws the body and marks where the face goes (docs/boats.md lists its parts);
+// all of them move alike.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
