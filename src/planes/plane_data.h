@@ -37,7 +37,6 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   void SetPlaneActive();
   void SetPlaneSoundActive();
   void Init();
-  void ExitFromMiniGame();
   void ResetRotatingBodyTransform();
   void ResetPlaneHitTrigger();
 
