@@ -3,6 +3,7 @@
 #include "framework/transition/scene_transition.h"
 #include "planes/audio/air_vehicle_single_sound.h"
 #include "planes/audio/air_vehicle_sound.h"
+#include "planes/camera/plane_camera.h"
 #include "planes/constants_planes.h"
 #include "planes/hero/hero_planes.h"
 #include "planes/trail/trail_controller.h"
@@ -10,6 +11,7 @@
 #include "planes/vehicle/plane_controller.h"
 #include "planes/vehicle/plane_hit_trigger.h"
 #include "planes/vehicle/plane_landing_controller.h"
+#include "planes/vehicle/plane_line_renderer.h"
 #include "planes/vehicle/plane_takeoff_controller.h"
 #include "planes/vehicle/plane_view.h"
 
@@ -30,7 +32,8 @@ void PlaneData::Describe(engine::Type<PlaneData>& type) {
   type.Base<VehicleRecord>()
       .Field("_heroScale", &PlaneData::_heroScale)
       .Action("Init", &PlaneData::Init)
-      .Action("SetPlaneActive", &PlaneData::SetPlaneActive);
+      .Action("SetPlaneActive", &PlaneData::SetPlaneActive)
+      .Action("ExitFromMiniGame", &PlaneData::ExitFromMiniGame);
 }
 
 void PlaneData::OnAwakened() { SceneTransition::onPlanesLoaded.AddListener(this, &PlaneData::ShowPlane); }
@@ -136,7 +139,18 @@ void PlaneData::Init() {
   ResetPlaneHitTrigger();
 }
 
-void PlaneData::ResetRotatingBodyTransform() { PutAt(*rotatingBody, {0, 0}); }
+void PlaneData::ExitFromMiniGame() {
+  TogglePlaneComponents(true, false);
+  ResetPlaneHitTrigger();
+  ResetRotatingBodyTransform();
+  if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
+  if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(planeInMemory);
+}
+
+void PlaneData::ResetRotatingBodyTransform() {
+  PutAt(*rotatingBody, {0, 0});
+  if (const auto line = planeInMemory->Get<PlaneLineRenderer>()) line->ResetLineRenderer();
+}
 
 void PlaneData::ResetPlaneHitTrigger() { currentPlaneHitTrigger->ResetBody(); }
 

@@ -37,6 +37,7 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   void SetPlaneActive();
   void SetPlaneSoundActive();
   void Init();
+  void ExitFromMiniGame();
   void ResetRotatingBodyTransform();
   void ResetPlaneHitTrigger();
 

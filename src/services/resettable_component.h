@@ -25,4 +25,22 @@ class ResettableComponent : public engine::Component {
   bool mDisposed = true;
 };
 
+// Also brings its state up to date once, at the next frame or when enabled, however often that was asked for.
+class StateComponent : public ResettableComponent {
+ public:
+  void InvalidateState() { mInvalidState = true; }
+
+ protected:
+  void OnExpose() override { mInvalidState = false; }
+  void OnEnable() override { UpdateState(); }
+  void OnFrame() override { UpdateState(); }
+  virtual void UpdateState() {
+    if (!Disposed() && std::exchange(mInvalidState, false)) OnUpdateState();
+  }
+  virtual void OnUpdateState() {}
+
+ private:
+  bool mInvalidState = false;
+};
+
 }  // namespace Engine::Components

@@ -11,6 +11,41 @@ namespace {
 bool IsCar(const engine::Collider& other) { return other.Owner().HasTag("Car"); }
 }  // namespace
 
+// Sets a bool and draws a number for the animator, from scene events.
+class PlayRandomAnimation final : public engine::Component {
+ public:
+  static void Describe(engine::Type<PlayRandomAnimation>& type) {
+    type.Field("maxRandomValue", &PlayRandomAnimation::maxRandomValue)
+        .Field("parametrInt", &PlayRandomAnimation::parametrInt)
+        .Field("parametrBool", &PlayRandomAnimation::parametrBool)
+        .Action("PlayAnimation", &PlayRandomAnimation::PlayAnimation)
+        .Action("ResetAnimation", &PlayRandomAnimation::ResetAnimation)
+        .Action("UpdateRandomNumber", &PlayRandomAnimation::UpdateRandomNumber);
+  }
+
+  void PlayAnimation() {
+    if (!_animator) return;
+    if (!parametrBool.empty()) _animator->SetBool(parametrBool, true);
+    UpdateRandomNumber();
+  }
+  void ResetAnimation() {
+    if (_animator && !parametrBool.empty()) _animator->SetBool(parametrBool, false);
+  }
+  void UpdateRandomNumber() {
+    if (_animator && !parametrInt.empty() && maxRandomValue > 0) {
+      _animator->SetInt(parametrInt, engine::RandomRange(0, maxRandomValue));
+    }
+  }
+
+ private:
+  void OnStart() override { _animator = Get<engine::Animator>(); }
+
+  int maxRandomValue = 0;
+  std::string parametrInt, parametrBool;
+  engine::Ref<engine::Animator> _animator;
+};
+ENGINE_COMPONENT(PlayRandomAnimation);
+
 // An animation that waits, switched off, until the car drives in or a finger taps it.
 class PlayAnimation final : public engine::Component {
  public:
@@ -64,6 +99,26 @@ class RandomAnimationPlay final : public engine::StateBehaviour {
   int _randomIndex = 0;
 };
 ENGINE_COMPONENT(RandomAnimationPlay);
+
+class RandomAnimPlay final : public engine::StateBehaviour {
+ public:
+  static void Describe(engine::Type<RandomAnimPlay>& type) {
+    type.Base<StateBehaviour>()
+        .Field("parameter", &RandomAnimPlay::parameter)
+        .Field("animationCount", &RandomAnimPlay::animationCount);
+  }
+
+ private:
+  void OnStateEnter(engine::Animator& animator) override {
+    _randomIndex = engine::RandomRange(1, animationCount);
+    animator.SetInt(parameter, _randomIndex);
+  }
+
+  std::string parameter = "RandomIndex";
+  int animationCount = 0;
+  int _randomIndex = 0;
+};
+ENGINE_COMPONENT(RandomAnimPlay);
 
 // An animation that the car starts: once for good, or held by a bool while the car is inside.
 class OnColliderPlayAnimation final : public engine::Component {

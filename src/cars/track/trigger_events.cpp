@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 #include "engine/scene/layers.h"
+#include "framework/transition/scene_transition.h"
 
 namespace Roadvale::_Controllers {
 
@@ -54,7 +55,50 @@ ENGINE_COMPONENT(TriggerEventController);
 
 }  // namespace Roadvale::_Controllers
 
+namespace Kivo::Cars::Controllers {
+
+// Raises its event as soon as a finger comes down on it.
+class OnObjectTap final : public engine::Component {
+ public:
+  static void Describe(engine::Type<OnObjectTap>& type) { type.Field("_onTap", &OnObjectTap::_onTap); }
+
+ private:
+  void OnPress() override { _onTap.Dispatch(); }
+
+  engine::ActionEvent _onTap;
+};
+ENGINE_COMPONENT(OnObjectTap);
+
+}  // namespace Kivo::Cars::Controllers
+
 namespace Roadvale {
+
+// Objects that belong to every scene but one: after each load they are switched off there and on elsewhere.
+class DisableObjectsInScene final : public engine::Component {
+ public:
+  static void Describe(engine::Type<DisableObjectsInScene>& type) {
+    type.Field("scenesName", &DisableObjectsInScene::scenesName)
+        .Field("objectsShouldDisable", &DisableObjectsInScene::objectsShouldDisable)
+        .Action("SetActiveObjects", &DisableObjectsInScene::SetActiveObjects);
+  }
+
+  void SetActiveObjects(bool enable) {
+    for (const auto& each : objectsShouldDisable) {
+      if (each) each->SetActive(enable);
+    }
+  }
+
+ private:
+  void OnEnable() override { SceneTransition::onSceneLoadingDone.AddListener(this, &DisableObjectsInScene::OnLoaded); }
+  void OnDisable() override {
+    SceneTransition::onSceneLoadingDone.RemoveListener(this, &DisableObjectsInScene::OnLoaded);
+  }
+  void OnLoaded() { SetActiveObjects(engine::ActiveScene().Name() != scenesName); }
+
+  std::string scenesName;
+  std::vector<engine::Ref<engine::Object>> objectsShouldDisable;
+};
+ENGINE_COMPONENT(DisableObjectsInScene);
 
 namespace Reusable {
 

@@ -113,6 +113,38 @@ class BridgeSounds final : public engine::Component {
 };
 ENGINE_COMPONENT(BridgeSounds);
 
+// A tree whose animation events let it hoot now and then.
+class OwlTreeSound final : public engine::Component {
+ public:
+  static void Describe(engine::Type<OwlTreeSound>& type) {
+    type.Field("clip", &OwlTreeSound::clip)
+        .Field("clips", &OwlTreeSound::clips)
+        .Field("volume", &OwlTreeSound::volume)
+        .Action("PlaySound", &OwlTreeSound::PlaySound)
+        .Action("PlayRandomSoundClip", &OwlTreeSound::PlayRandomSoundClip);
+  }
+
+  void PlaySound() {
+    if (clip && _audioSource && engine::RandomRange(0, 2) == 0 && !_audioSource->IsPlaying()) {
+      _audioSource->PlayOneShot(clip);
+    }
+  }
+  void PlayRandomSoundClip() {
+    if (clips.empty() || !_audioSource) return;
+    const auto& chosen = clips[engine::RandomIndex(clips)];
+    if (!_audioSource->IsPlaying()) _audioSource->PlayOneShot(chosen, volume);
+  }
+
+ private:
+  void OnStart() override { _audioSource = Get<engine::AudioSource>(); }
+
+  engine::Asset<engine::AudioClip> clip;
+  std::vector<engine::Asset<engine::AudioClip>> clips;
+  float volume = 1;
+  engine::Ref<engine::AudioSource> _audioSource;
+};
+ENGINE_COMPONENT(OwlTreeSound);
+
 // A knock, at a pitch of its own each time, when the car or a wheel runs into it.
 class SoundOnCollision final : public engine::Component {
  public:
@@ -185,5 +217,30 @@ class ParticlesPlaySoundOnDie final : public engine::Component {
 ENGINE_COMPONENT(ParticlesPlaySoundOnDie);
 
 }  // namespace _Utils
+
+// Turns a sound down while something else speaks.
+class VolumeDown final : public engine::Component {
+ public:
+  static void Describe(engine::Type<VolumeDown>& type) {
+    type.Field("_mainSound", &VolumeDown::_mainSound)
+        .Action("ChangeVolume", &VolumeDown::ChangeVolume)
+        .Action("ResetVolume", &VolumeDown::ResetVolume);
+  }
+
+  void ChangeVolume() {
+    if (_mainSound) _mainSound->SetVolume(0.4f);
+  }
+  void ResetVolume() {
+    if (_mainSound) _mainSound->SetVolume(1);
+  }
+
+ private:
+  void OnStart() override {
+    if (!_mainSound) _mainSound = Get<engine::AudioSource>();
+  }
+
+  engine::Ref<engine::AudioSource> _mainSound;
+};
+ENGINE_COMPONENT(VolumeDown);
 
 }  // namespace Roadvale

@@ -21,4 +21,13 @@ void SceneSorting::Sort(engine::SortingLayer layer, int order) {
   group->sortingOrder = order;
 }
 
+// Chooses by the scene that it is enabled in.
+class SceneSortingGroupSetter final : public SceneSorting {
+  void OnEnable() override {
+    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::planesScene)) SetLayerPlanes();
+    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::outdoorScene)) SetLayerOutdoor();
+  }
+};
+ENGINE_COMPONENT(SceneSortingGroupSetter);
+
 }  // namespace Kivo::Planes
