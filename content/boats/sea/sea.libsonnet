@@ -1,4 +1,5 @@
 // All of the ride's world but its ports and islands. The scene's camera is "Main Camera".
+local between = import 'between.libsonnet';
 local floor = import 'floor.libsonnet';
 local layout = import 'layout.libsonnet';
 local looks = import 'looks.libsonnet';
@@ -137,6 +138,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
       particles.puff('Thump', { startColor: '#f3dcac', sortingOrder: layout.frontSand + 1 }),
     ]),
     floor.pieces,
+    between.stretches,
     sandZone('DaySand', 12, 'Default', [tint.day, tint.day]),
     sandZone('NightSand', layout.nightFrom + 4, 'Dark', [tint.night, tint.nightBack]),
 
