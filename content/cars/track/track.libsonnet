@@ -104,7 +104,7 @@ local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x,
 local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
   physics.box([3, 6], [0, 3], trigger=true),
   { type: 'Roadvale.AnimationObjectOnDetect', _time: 1.6 },
-], children=art.object('arrow_sign', order=-2));
+], children=art.object('arrow_sign'));
 
 // Balloons that bob up when the car drives by.
 local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
@@ -115,7 +115,7 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
   { type: 'Roadvale.KeepAnimatorState' },
-], children=art.object('balloons', order=-2, scale=1.4));
+], children=art.object('balloons', scale=1.4));
 
 // A shallow puddle on the road that splashes up under a fast wheel.
 local puddle(x, y=0) = kit.object('Puddle', position=[x, y + 0.05], components=[
@@ -164,10 +164,16 @@ local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components
   sound.sound('boost', volume=0.8),
 ], children=art.object('boost_pad', order=5, scale=1.2));
 
+// Water and mud are drawn down to the bed of the dip they fill, which the piece names for them.
+local fillDips(thing, road) =
+  if std.isArray(thing) then [fillDips(each, road) for each in thing]
+  else if std.isObject(thing) && std.objectHasAll(thing, 'inDip') then thing.inDip(road)
+  else thing;
+
 // What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
 local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
   local points = [[0, 0]] + std.flattenArrays([part.points for part in parts]) + [[length, 0]];
-  local variants(kind, list) = [kit.object(kind + i, children=list[i], active=false) for i in std.range(0, std.length(list) - 1)];
+  local variants(kind, list) = [kit.object(kind + i, children=fillDips(list[i], 'Road' + island + name), active=false) for i in std.range(0, std.length(list) - 1)];
   kit.object(island + name, active=false, components={
     type: 'Roadvale._RaceGeneration.TrackPiece',
     environmentObjects: ['Scenery' + i for i in std.range(0, std.length(scenery) - 1)],
@@ -175,10 +181,14 @@ local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
   }, children=[road(island + name, points, look), variants('Scenery', scenery), variants('Play', play)]);
 
 // Pools and mud that fill the dips of a piece.
-local pool(x, width, depth) = water.pool(width + 2, depth + 0.1, position=[x, -0.35]);
+local pool(x, width, depth) = water.pool(width + 2, depth + 0.1, position=[x, -0.35]) {
+  inDip(road):: water.pool(width + 2, depth + 0.1, position=[x, -0.35], ground=road),
+};
 // Mud also holds the wheels back a little.
 local mud(x, width, depth) = [
-  water.mud(width + 2, depth + 0.1, position=[x, -0.35]),
+  water.mud(width + 2, depth + 0.1, position=[x, -0.35]) {
+    inDip(road):: water.mud(width + 2, depth + 0.1, position=[x, -0.35], ground=road),
+  },
   kit.object('Sticky', position=[x, -depth / 2], components=[physics.box([width, depth + 0.5], trigger=true), { type: 'Roadvale.OffRoad', forceDown: -30 }]),
 ];
 
@@ -198,9 +208,14 @@ local starsPool(n) = kit.object('Stars', { type: 'Roadvale.Track.StarsPool', _st
 local farHills(look, tiles=3, tile=400) =
   kit.object('Far', { type: 'Roadvale.BackgroundPiece', length: tile, positionY: -6, _firstBackgroundBeginPoint: 'Begin', _backgrounds: ['Tile' + i for i in std.range(0, tiles - 1)] }, [
     kit.object('Begin', position=[-tile * 1.5, 0, far]),
+    // Each tile's ridge is a sum of whole half-waves, so that it ends at the height it began: tiles meet in any order.
+    local ridge(base, waves) = [
+      [20 * k, base + std.foldl(function(sum, wave) sum + wave[0] * std.sin(3.14159265 * wave[1] * k / (tile / 20)), waves, 0)]
+      for k in std.range(0, tile / 20)
+    ];
     [kit.object('Tile' + i, active=false, children=[
-      kit.object('Back', render.ground([[20 * k, 18 + 12 * std.sin(k * 0.7 + i) + 5 * std.sin(k * 1.9)] for k in std.range(0, tile / 20)], -90, color=look.hills[0]), position=[0, 0, 40]),
-      kit.object('Front', render.ground([[20 * k, 6 + 7 * std.sin(k * 0.9 + 2 * i) + 3 * std.sin(k * 2.3)] for k in std.range(0, tile / 20)], -90, color=look.hills[1])),
+      kit.object('Back', render.ground(ridge(19, [[9, 2 + i], [3, 5 + 2 * i]]), -90, color=look.hills[0]), position=[0, 0, 40]),
+      kit.object('Front', render.ground(ridge(7, [[5, 3 + i], [2.5, 8 + i]]), -90, color=look.hills[1])),
     ]) for i in std.range(0, tiles - 1)],
   ]);
 
@@ -259,7 +274,7 @@ local start(island, look, scenery) = kit.object(island + 'Start', children=[
   startLight,
   road(island + 'Start', [[-80, 0], [0, 0]], look),
   kit.object('Wall', position=[-62, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
-  art.object('start_gate', position=[-30, 0, 2.5], order=-3, scale=1.6),
+  art.object('start_gate', position=[-30, 0, 2.5], scale=1.6),
   kit.object('Spawn', position=[-40, 2.5]),
   scenery,
 ]);
@@ -267,7 +282,7 @@ local start(island, look, scenery) = kit.object(island + 'Start', children=[
 // The finish: an arch that takes the car over, an end point where the driver jumps out, fireworks and a wall.
 local finish(island, look, scenery) = kit.object(island + 'Finish', active=false, children=[
   road(island + 'Finish', [[0, 0], [length, 0]], look),
-  art.object('finish_arch', position=[12, 0, 2.5], order=-3, scale=1.6),
+  art.object('finish_arch', position=[12, 0, 2.5], scale=1.6),
   kit.object('Line', position=[12, 0], components=[
     physics.box([2, 40], [0, 20], trigger=true),
     {
@@ -298,20 +313,21 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
     physics.box([2, 40], [0, 20], trigger=true),
     { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', colliderEnter: kit.bind('Line', 'EndPointReached') },
   ]),
-  kit.object('HeroPoint', position=[101, 0.9]),
+  kit.object('HeroPoint', position=[101, -0.2]),
   kit.object('Fireworks', { type: 'Roadvale.FinishFireworks2', partciles: ['Show'] }, [
     kit.object('Show', active=false, components=[
       anim.animator({ Idle: anim.once(2.4) + anim.event(0.92, 'TakeHeroPhoto') }),
       { type: 'Roadvale.TakePhoto' },
       sound.source('firework', play=true),
     ], children=[
-      particles.fireworks('Left', { playOnEnable: true, looping: true }) + { position: [84, 1, 4] },
-      particles.fireworks('Right', { playOnEnable: true, looping: true }) + { position: [118, 2, 4] },
+      particles.fireworks('Left', { playOnEnable: true, looping: true }) + { position: [86, 1, 4] },
+      particles.fireworks('Right', { playOnEnable: true, looping: true }) + { position: [112, 2, 4] },
       particles.confetti('Confetti', { playOnEnable: true }) + { position: [101, 9, -1], scale: 2 },
     ]),
   ]),
   kit.object('Wall', position=[150, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
-  art.object('flag_pole', position=[128, 0, 1.5], order=-2, scale=1.4),
+  // Beside the hero's spot, so that the photo shows it.
+  art.rig('flag_pole', { flag_cloth: { components: anim.idle.sway(5, 2.4) } }, [110, 0, 1.5]) + { scale: 1.4 },
   scenery,
 ]);
 
@@ -390,7 +406,8 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   row(z, from, to, spacing, things, y=0, scale=1, land=null)::
     kit.object('Row', position=[0, 0, z], components=[
       // The ground that the row stands on, soft and without an outline.
-      if land != null then render.ground([[from - 12, y + 0.4], [(from + to) / 2, y + 0.7], [to + 12, y + 0.4]], y - 30, color=land[0], bottomColor=land[1]),
+      // Its ends slope away, so that where one row stops and the next begins the land has no edge.
+      if land != null then render.ground([[from - 30, y - 6], [from - 12, y + 0.4], [(from + to) / 2, y + 0.7], [to + 12, y + 0.4], [to + 30, y - 6]], y - 30, color=land[0], bottomColor=land[1]),
     ], children=[
       kit.cycle(things, i)(from + spacing * (i + 0.5), y, scale)
       for i in std.range(0, std.floor((to - from) / spacing) - 1)

@@ -23,6 +23,11 @@ constexpr float kTilt = 0.3f;             // of the rotation's z, as a quaternio
 constexpr float kAutopilotSpeed = -1000;  // degrees a second of the motors, toward +x
 constexpr float kAutopilotTorque = 2000;
 constexpr float kPhotoHold = 7;  // seconds from the photo to the garage
+// Where the camera comes to rest for the photo, from the hero's feet: back toward the car, which stands left of the
+// hero, and up, so that the road runs low across the picture and the car, the hero and the fireworks fill it.
+constexpr float kPhotoBack = 3;
+constexpr float kPhotoLift = 3;
+constexpr float kPhotoZ = -11.5f;
 }  // namespace
 
 void EndOfRace::Describe(engine::Type<EndOfRace>& type) {
@@ -152,9 +157,10 @@ void EndOfRace::EndPointReached() {
     }
   }
   if (!_cam) return JumpOut();
-  _cameraMove = engine::tween::Move(_cam->Owner(), engine::Vec3{_charPoint.x, _charPoint.y + 0.2f, -13}, 2)
-                    .SetEase(engine::Ease::OutSine)
-                    .OnComplete(this, &EndOfRace::JumpOut);
+  _cameraMove =
+      engine::tween::Move(_cam->Owner(), engine::Vec3{_charPoint.x - kPhotoBack, _charPoint.y + kPhotoLift, kPhotoZ}, 2)
+          .SetEase(engine::Ease::OutSine)
+          .OnComplete(this, &EndOfRace::JumpOut);
 }
 
 void EndOfRace::JumpOut() {

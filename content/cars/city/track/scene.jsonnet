@@ -28,7 +28,7 @@ local park(seed) = [t.row(z.middle, -10, 210, 26, [
 ][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c'])];
 // Lamps and benches along the kerb, just behind the car.
 local kerb(from, to) = kit.object('Kerb', position=[0, 0, 2], children=[
-  art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], order=-4, scale=if i % 3 == 2 then 1.2 else 1.5)
+  art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], scale=if i % 3 == 2 then 1.2 else 1.5)
   for i in std.range(0, std.floor((to - from) / 24))
 ]);
 local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[

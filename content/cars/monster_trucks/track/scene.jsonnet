@@ -31,12 +31,12 @@ local arena(seed) = kit.object('Arena', position=[0, 0, 6], children=[
   local kind = kit.cycle(['tyres', 'mound', 'wreck', 'tyres', 'flag'], i + seed);
   local x = 10 + 38 * i;
   if kind == 'tyres' then mt.tyres(x, -0.2, 2.8)
-  else if kind == 'mound' then art.object('dirt_mound', position=[x, -0.6], order=-4, scale=2)
-  else if kind == 'wreck' then art.object('crushed_car', position=[x, -0.2], order=-4, scale=1.8)
+  else if kind == 'mound' then art.object('dirt_mound', position=[x, -0.6], scale=2)
+  else if kind == 'wreck' then art.object('crushed_car', position=[x, -0.2], scale=1.8)
   else mt.flag(x, -0.2, 2.6)
   for i in std.range(0, 5)
 ]);
-local wrecks(x, n=3) = kit.object('Wrecks', position=[0, 0, 1.5], children=[art.object('crushed_car', position=[x + 4.5 * i, -0.1], order=-3, scale=1.2) for i in std.range(0, n - 1)]);
+local wrecks(x, n=3) = kit.object('Wrecks', position=[0, 0, 1.5], children=[art.object('crushed_car', position=[x + 4.5 * i, -0.1], scale=1.2) for i in std.range(0, n - 1)]);
 
 local pieces = [
   piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70)], [desert(2), arena(1), wrecks(160, 2)]], [

@@ -43,7 +43,7 @@ local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components
 local paddock(seed) = [
   greeter(seed, 60 + 23 * (seed % 3)),
   t.row(14, -10, 210, 22, animals[seed % 6:] + animals[:seed % 6], y=-2.5),
-  kit.object('Fences', position=[0, 0, 5], children=[art.object('fence', position=[-4 + 8.5 * i, -0.2], order=-4, scale=2.2) for i in std.range(0, 24)]),
+  kit.object('Fences', position=[0, 0, 5], children=[art.object('fence', position=[-4 + 8.5 * i, -0.2], scale=2.2) for i in std.range(0, 24)]),
 ];
 local savanna(seed) = [
   t.row(z.middle, -10, 210, 34, [
