@@ -15,6 +15,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "engine/render/camera/follow_rig.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
@@ -68,6 +69,7 @@ void SendToEveryObject(void (Component::*notification)(Params...), Args... args)
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  KeepBigBlocksApart();
   theClock = {.simulatedStart = options.simulatedStart};
   Random::Shared() = Random(options.seed);
   quitRequested = false;

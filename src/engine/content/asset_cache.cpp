@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -42,9 +43,12 @@ Asset<Resource> AssetCache::Load(std::string_view address, detail::ResourceLoade
 void AssetCache::ReleaseIfRequested() {
   if (!std::exchange(_releaseRequested, false)) return;
   // What is released may have been the last holder of something else.
+  bool released = false;
   while (std::erase_if(_loaded, [](const auto& each) { return each.second.Shared().use_count() == 1; }) > 0) {
     Service<World>().FreeDestroyed();
+    released = true;
   }
+  if (released) ReturnFreeMemory();
 }
 
 void ReleaseUnusedAssets() { Service<AssetCache>().RequestRelease(); }
