@@ -36,13 +36,11 @@ void PlaneData::Describe(engine::Type<PlaneData>& type) {
       .Action("ExitFromMiniGame", &PlaneData::ExitFromMiniGame);
 }
 
-void PlaneData::OnAwakened() { SceneTransition::onPlanesLoaded.AddListener(this, &PlaneData::ShowPlane); }
+std::string PlaneData::GarageSceneName() const { return ConstantsPlanes::garageScene; }
 
-void PlaneData::SetPlaneInMemory(engine::Object& plane, bool switchScene) {
-  plane.SetParent(nullptr);
-  plane.KeepAcrossScenes();
-  planeInMemory = plane;
+void PlaneData::OnAwakened() { SceneTransition::onPlanesLoaded.AddListener(this, &PlaneData::ShowVehicle); }
 
+void PlaneData::OnVehicleKept(engine::Object& plane) {
   animator = plane.Get<engine::Animator>();
   currentPlaneController = plane.Get<Vehicles::PlaneController>();
   currentPlaneBehaviour = plane.Get<Vehicles::PlaneBehaviour>();
@@ -56,9 +54,6 @@ void PlaneData::SetPlaneInMemory(engine::Object& plane, bool switchScene) {
   currentSinglePlaneSound = plane.GetInChildren<Audio::AirVehicle::AirVehicleSingleSound>();
   planeBodyObject = currentPlaneView->BodySprite()->Owner();
   rotatingBody = currentPlaneController->rotatingBody;
-
-  plane.SetActive(false);
-  if (switchScene) SceneTransition::Instance()->LoadSceneAddress(ConstantsPlanes::garageScene);
 }
 
 void PlaneData::SetupHero(engine::Object& hero) {
@@ -73,12 +68,11 @@ void PlaneData::OnVehicleUnload() {
   if (currentPlaneBehaviour) currentPlaneBehaviour->FlightStatusChanged().RemoveAllListeners();
   if (HeroPlanes::instance) engine::DestroyNow(HeroPlanes::instance->Owner());
   if (currentPlaneHitTrigger) engine::DestroyNow(currentPlaneHitTrigger->Owner());
-  if (planeInMemory) engine::DestroyNow(planeInMemory);
+  if (Vehicle()) engine::DestroyNow(Vehicle());
   ForgetPlane();
 }
 
 void PlaneData::ForgetPlane() {
-  planeInMemory = nullptr;
   animator = nullptr;
   currentPlaneController = nullptr;
   currentPlaneBehaviour = nullptr;
@@ -120,21 +114,17 @@ void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {
   Signals::Get<Utils::Messaging::PlanesTrailInitializeSignal>().Dispatch(newState);
 }
 
-void PlaneData::ShowPlane() {
-  if (planeInMemory) planeInMemory->SetActive(true);
-}
-
 void PlaneData::SetPlaneActive() {
   TogglePlaneComponents(true, false);
-  ShowPlane();
+  ShowVehicle();
 }
 
 void PlaneData::SetPlaneSoundActive() { currentPlaneSound->SetEnabled(true); }
 
 void PlaneData::Init() {
-  if (!planeInMemory) return;
+  if (!Vehicle()) return;
   TogglePlaneComponents(true, false);
-  PutAt(*planeInMemory, currentPlaneView->garageOffset);
+  PutAt(*Vehicle(), currentPlaneView->garageOffset);
   ResetRotatingBodyTransform();
   ResetPlaneHitTrigger();
 }
@@ -144,12 +134,12 @@ void PlaneData::ExitFromMiniGame() {
   ResetPlaneHitTrigger();
   ResetRotatingBodyTransform();
   if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
-  if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(planeInMemory);
+  if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(Vehicle());
 }
 
 void PlaneData::ResetRotatingBodyTransform() {
   PutAt(*rotatingBody, {0, 0});
-  if (const auto line = planeInMemory->Get<PlaneLineRenderer>()) line->ResetLineRenderer();
+  if (const auto line = Vehicle()->Get<PlaneLineRenderer>()) line->ResetLineRenderer();
 }
 
 void PlaneData::ResetPlaneHitTrigger() { currentPlaneHitTrigger->ResetBody(); }

@@ -29,11 +29,11 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
  public:
   static void Describe(engine::Type<PlaneData>& type);
 
-  void SetPlaneInMemory(engine::Object& plane, bool switchScene);
+  std::string GarageSceneName() const override;
+
   // Parks the plane with its pilot in his seat, and switches all that flies it.
   void TogglePlaneComponents(bool newState, bool isTakeOffEnabled);
 
-  void ShowPlane();
   void SetPlaneActive();
   void SetPlaneSoundActive();
   void Init();
@@ -42,7 +42,6 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   void ResetPlaneHitTrigger();
 
   // All are empty while no plane is chosen.
-  engine::Ref<engine::Object> planeInMemory;
   engine::Ref<engine::Animator> animator;
   engine::Ref<Vehicles::PlaneController> currentPlaneController;
   engine::Ref<Vehicles::PlaneBehaviour> currentPlaneBehaviour;
@@ -60,7 +59,7 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
 
  private:
   void SetupHero(engine::Object& hero) override;
-  void OnSetInMemoryCompleted(engine::Object& vehicle) override { SetPlaneInMemory(vehicle, true); }
+  void OnVehicleKept(engine::Object& plane) override;
   void OnVehicleUnload() override;
   void OnAwakened() override;
   void ForgetPlane();

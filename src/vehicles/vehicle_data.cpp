@@ -51,8 +51,25 @@ void VehicleRecord::SetVehicleInMemoryAddress(std::string vehicle) {
 void VehicleRecord::OnVehicleLoaded() {
   const engine::Ref<engine::Object> vehicle = _vehicleLoadOperation.Result();
   if (!vehicle) return engine::LogError("The vehicle could not be loaded: {}", _vehicleLoadOperation.Error());
-  OnSetInMemoryCompleted(*vehicle);
+  KeepVehicle(*vehicle);
+  SceneTransition::Instance()->LoadSceneAddress(GarageSceneName());
   LoadHero();
+}
+
+void VehicleRecord::KeepVehicle(engine::Object& vehicle) {
+  vehicle.SetParent(nullptr);
+  vehicle.KeepAcrossScenes();
+  _vehicle = vehicle;
+  OnVehicleKept(vehicle);
+  HideVehicle();
+}
+
+void VehicleRecord::ShowVehicle() {
+  if (_vehicle) _vehicle->SetActive(true);
+}
+
+void VehicleRecord::HideVehicle() {
+  if (_vehicle) _vehicle->SetActive(false);
 }
 
 void VehicleRecord::LoadHero() {

@@ -15,15 +15,24 @@ class VehicleRecord : public engine::Component, public IIslandRecord {
   static void Describe(engine::Type<VehicleRecord>& type);
 
   IslandType Island() const final { return _islandType; }
+  // The scene where this game's vehicle is painted, which opens as soon as a vehicle has loaded.
+  virtual std::string GarageSceneName() const = 0;
 
-  // Replaces the vehicle by the one at that address. In later frames come OnSetInMemoryCompleted and then SetupHero,
-  // neither for a load that failed.
+  // Replaces the vehicle by the one at that address. In later frames it is kept, its garage starts loading and then
+  // comes SetupHero; none of this for a load that failed.
   void SetVehicleInMemoryAddress(std::string vehicle);
+
+  // Makes this the chosen vehicle: it outlives scenes, and is hidden until a scene shows it. The record does so with
+  // each vehicle it loads; a test may hand one over itself.
+  void KeepVehicle(engine::Object& vehicle);
+  const engine::Ref<engine::Object>& Vehicle() const { return _vehicle; }  // empty until one is kept
+  void ShowVehicle();
+  void HideVehicle();
 
  protected:
   virtual void SetupHero(engine::Object& hero) = 0;
-  virtual void OnSetInMemoryCompleted(engine::Object& /*vehicle*/) {}
-  virtual void OnVehicleUnload() {}  // just before a loaded vehicle is released
+  virtual void OnVehicleKept(engine::Object& /*vehicle*/) {}  // finds the game's parts in it, before it is hidden
+  virtual void OnVehicleUnload() {}                           // just before a loaded vehicle is released
   virtual void OnEnabled() {}
   virtual void OnDisabled() {}
   virtual void OnAwakened() {}  // only on the record that is elected
@@ -52,6 +61,7 @@ class VehicleRecord : public engine::Component, public IIslandRecord {
   std::string _trackSceneName;
   IslandType _islandType = IslandType::None;
   engine::Pending<engine::Ref<engine::Object>> _vehicleLoadOperation;
+  engine::Ref<engine::Object> _vehicle;
   engine::Pending<engine::Ref<engine::Object>> _heroOperationHandle;
   std::string _currentSelectionScene;
 };

@@ -34,10 +34,10 @@ class FleetTest : public EngineTest {
   }
 
   void Choose(std::string_view address) {
-    PlaneData::instance->SetPlaneInMemory(*Instantiate(LoadTemplate(address)), false);
+    PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate(address)));
     if (!HeroPlanes::instance) Instantiate(LoadTemplate("planes/fleet/pilot_pilot"));
     PlaneData::instance->TogglePlaneComponents(true, false);
-    PlaneData::instance->ShowPlane();
+    PlaneData::instance->ShowVehicle();
     PlaneData::instance->currentPlaneTakeoffController->SetEnabled(false);  // as the end of the climb leaves it
     RunFrames();
   }

@@ -26,7 +26,7 @@ class FlightTest : public TouchTest {
   FlightTest() {
     Build(R"({"name": "Record", "components": [{"type": "Kivo.Planes.Outdoor.PlaneData",
               "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "PlaneStandart"}]})");
-    PlaneData::instance->SetPlaneInMemory(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")), false);
+    PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")));
   }
 
   [[nodiscard]] bool Reach(std::string_view scene) {

@@ -4,26 +4,22 @@
 #include "boats/hold/drop_to_boat.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/signals/game_signals.h"
-#include "framework/transition/scene_transition.h"
 
 using Kivo::Utils::Messaging::Signals;
 using Kivo::Utils::Messaging::ScenesSignals::PaintingSceneEnterSignal;
 
 ENGINE_COMPONENT(BoatData);
 
-void BoatData::OnEnabled() { Signals::Get<PaintingSceneEnterSignal>().AddListener(this, &BoatData::HideBoat); }
+std::string BoatData::GarageSceneName() const { return std::string(ConstantsBoat::garageScene); }
 
-void BoatData::OnDisabled() { Signals::Get<PaintingSceneEnterSignal>().RemoveListener(this, &BoatData::HideBoat); }
+void BoatData::OnEnabled() { Signals::Get<PaintingSceneEnterSignal>().AddListener(this, &BoatData::HideVehicle); }
 
-void BoatData::SetBoatInMemory(engine::Object& boat, bool switchScene) {
-  boat.SetParent(nullptr);
-  boat.KeepAcrossScenes();
-  _boatInMemory = boat;
+void BoatData::OnDisabled() { Signals::Get<PaintingSceneEnterSignal>().RemoveListener(this, &BoatData::HideVehicle); }
+
+void BoatData::OnVehicleKept(engine::Object& boat) {
   currentBoatDrag = boat.Get<Game::Games::Boats::BoatDrag>();
   currentBoatView = boat.Get<BoatView>();
   Kivo::Common::UserPreferences::Instance()->currentBoat = boat.Name();
-  HideBoat();
-  if (switchScene) SceneTransition::Instance()->LoadSceneAddress(std::string(ConstantsBoat::garageScene));
 }
 
 void BoatData::SetupHero(engine::Object& hero) {
@@ -31,17 +27,9 @@ void BoatData::SetupHero(engine::Object& hero) {
   hero.SetLocalPosition(engine::Vec3(0));
 }
 
-void BoatData::HideBoat() {
-  if (_boatInMemory) _boatInMemory->SetActive(false);
-}
-
-void BoatData::ShowBoat() {
-  if (_boatInMemory) _boatInMemory->SetActive(true);
-}
-
 void BoatData::SetBoatActive() {
   if (currentBoatDrag) currentBoatDrag->rigid->kind = engine::BodyKind::Dynamic;
-  ShowBoat();
+  ShowVehicle();
 }
 
 void BoatData::BoatInit() {

@@ -13,9 +13,8 @@ class BoatData final : public Kivo::Common::Vehicles::VehicleData<BoatData> {
     engine::Vec3 position{0};
   };
 
-  void SetBoatInMemory(engine::Object& boat, bool switchScene);
-  void HideBoat();
-  void ShowBoat();
+  std::string GarageSceneName() const override;
+
   void SetBoatActive();  // shows it, and lets physics have it
   void BoatInit();       // sets it up in the boathouse
   static void ClearBoatDropper();
@@ -28,9 +27,7 @@ class BoatData final : public Kivo::Common::Vehicles::VehicleData<BoatData> {
 
  private:
   void SetupHero(engine::Object& hero) override;
-  void OnSetInMemoryCompleted(engine::Object& vehicle) override { SetBoatInMemory(vehicle, true); }
+  void OnVehicleKept(engine::Object& vehicle) override;
   void OnEnabled() override;
   void OnDisabled() override;
-
-  engine::Ref<engine::Object> _boatInMemory;
 };

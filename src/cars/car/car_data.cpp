@@ -11,8 +11,8 @@ void CarData::Describe(engine::Type<CarData>& type) {
   type.Base<Kivo::Common::Vehicles::VehicleRecord>()
       .Property("GarageSceneName", [](const CarData& record) { return record._garageSceneName; })
       .Action("CarInit", &CarData::CarInit)
-      .Action("ShowCar", &CarData::ShowCar)
-      .Action("HideCar", &CarData::HideCar);
+      .Action("ShowCar", &CarData::ShowVehicle)
+      .Action("HideCar", &CarData::HideVehicle);
 }
 ENGINE_COMPONENT(CarData);
 
@@ -30,24 +30,19 @@ void CarData::OnAwakened() {
 }
 
 void CarData::OnEnabled() {
-  SceneTransition::onCarsTrackLoadStart.AddListener(this, &CarData::HideCar);
+  SceneTransition::onCarsTrackLoadStart.AddListener(this, &CarData::HideVehicle);
   SceneTransition::onVehicleSelectionLoaded.AddListener(this, &CarData::ReleaseInSelectionScene);
 }
 
 void CarData::OnDisabled() {
-  SceneTransition::onCarsTrackLoadStart.RemoveListener(this, &CarData::HideCar);
+  SceneTransition::onCarsTrackLoadStart.RemoveListener(this, &CarData::HideVehicle);
   SceneTransition::onVehicleSelectionLoaded.RemoveListener(this, &CarData::ReleaseInSelectionScene);
 }
 
-void CarData::OnSetInMemoryCompleted(engine::Object& vehicle) {
-  vehicle.SetParent(nullptr);
-  vehicle.KeepAcrossScenes();
-  _carInMemory = vehicle;
+void CarData::OnVehicleKept(engine::Object& vehicle) {
   currentCarWheel = vehicle.Get<CarWheel>();
   currentCarView = vehicle.Get<CarView>();
   Kivo::Common::UserPreferences::Instance()->currentBoat = vehicle.Name();
-  vehicle.SetActive(false);
-  SceneTransition::Instance()->LoadSceneAddress(_garageSceneName);
 }
 
 void CarData::SetupHero(engine::Object& hero) {
@@ -60,17 +55,9 @@ void CarData::SetupHero(engine::Object& hero) {
   if (currentCarWheel && driver) currentCarWheel->heroAnimation = driver;
 }
 
-void CarData::ShowCar() {
-  if (_carInMemory) _carInMemory->SetActive(true);
-}
-
-void CarData::HideCar() {
-  if (_carInMemory) _carInMemory->SetActive(false);
-}
-
 void CarData::SetCarActive() {
   if (currentCarView && currentCarView->Body()) currentCarView->Body()->kind = engine::BodyKind::Dynamic;
-  ShowCar();
+  ShowVehicle();
 }
 
 void CarData::CarInit(bool enabledState) {

@@ -16,10 +16,8 @@ class CarData final : public Kivo::Common::Vehicles::VehicleData<CarData> {
 
   // "Garage_" and the island's own part of its name: Car_MonsterTrucks leads to Garage_MonsterTrucks.
   static std::string GarageSceneNameOf(IslandType island);
-  const std::string& GarageSceneName() const { return _garageSceneName; }
+  std::string GarageSceneName() const override { return _garageSceneName; }
 
-  void ShowCar();
-  void HideCar();
   void SetCarActive();  // shows it, and lets physics have it
   void CarInit(bool enabledState);
   void ReleaseInSelectionScene();
@@ -31,12 +29,11 @@ class CarData final : public Kivo::Common::Vehicles::VehicleData<CarData> {
 
  private:
   void SetupHero(engine::Object& hero) override;
-  void OnSetInMemoryCompleted(engine::Object& vehicle) override;
+  void OnVehicleKept(engine::Object& vehicle) override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnAwakened() override;
 
-  engine::Ref<engine::Object> _carInMemory;
   std::string _garageSceneName;
 };
 

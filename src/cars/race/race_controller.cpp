@@ -37,7 +37,7 @@ class RaceController final : public engine::Component {
   void SetupCar() {
     const engine::Ref<Cars::CarData> data = Cars::CarData::instance;
     if (!data || !data->currentCarWheel || !data->currentCarView) return;
-    data->ShowCar();
+    data->ShowVehicle();
     SetCarComponents(*data);
     SetCarTransform();
     _delayedCall.Kill();

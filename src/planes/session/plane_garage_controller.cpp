@@ -30,7 +30,7 @@ class PlaneGarageController final : public engine::Component {
   }
 
   void OnStart() override {
-    _plane = PlaneData::instance->planeInMemory;
+    _plane = PlaneData::instance->Vehicle();
     SetPlaneTransform();
     _departing = true;
     _pressedEarly = false;

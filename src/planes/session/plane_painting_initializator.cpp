@@ -26,7 +26,7 @@ class PlanePaintingInitializator final
 
   void SetupVehicle() override {
     Signals::Get<Utils::Messaging::PlanesSignals::PlanesPaintingSceneLoadedSignal>().Dispatch();
-    vehicleData->ShowPlane();
+    vehicleData->ShowVehicle();
     vehicleData->TogglePlaneComponents(false, false);
     vehicleData->ResetRotatingBodyTransform();
     SetPlaneTransform();
@@ -40,14 +40,14 @@ class PlanePaintingInitializator final
   }
 
   void SetPlaneTransform() {
-    engine::Object& plane = *vehicleData->planeInMemory;
+    engine::Object& plane = *vehicleData->Vehicle();
     plane.SetPosition(vehicleData->currentPlaneView->paintingScenePosition);
     plane.SetLocalScale(1);
     plane.SetAngle(0);
   }
 
   void SetupSortingGroup() {
-    const auto group = vehicleData->planeInMemory->Get<engine::SortingGroup>();
+    const auto group = vehicleData->Vehicle()->Get<engine::SortingGroup>();
     group->sortingLayer = engine::SortingLayer::Named(_sortingLayerName);
     group->sortingOrder = _sortingOrder;
   }

@@ -54,7 +54,7 @@ class MiniGameController final : public engine::Component {
   }
 
  private:
-  static engine::Object& Plane() { return *Outdoor::PlaneData::instance->planeInMemory; }
+  static engine::Object& Plane() { return *Outdoor::PlaneData::instance->Vehicle(); }
 
   // Several stations share the two buttons.
   static void Withdraw(engine::Button& button) {

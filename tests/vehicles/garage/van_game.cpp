@@ -2,13 +2,6 @@
 
 #include "vehicles/photo/framed_photo.h"
 
-void VanData::OnSetInMemoryCompleted(engine::Object& vehicle) {
-  vehicle.KeepAcrossScenes();
-  vehicle.SetActive(false);
-  view = vehicle.Get<VanView>();
-  SceneTransition::Instance()->LoadSceneAddress("fixtures/garage/Garage_Van");
-}
-
 void VanData::SetupHero(engine::Object& hero) {
   hero.SetParent(view->Owner());
   driver = hero;

@@ -15,8 +15,10 @@ class VanData final : public Kivo::Common::Vehicles::VehicleData<VanData> {
   engine::Ref<engine::Object> driver;
   static inline int unloads = 0;
 
+  std::string GarageSceneName() const override { return "fixtures/garage/Garage_Van"; }
+
  private:
-  void OnSetInMemoryCompleted(engine::Object& vehicle) override;
+  void OnVehicleKept(engine::Object& vehicle) override { view = vehicle.Get<VanView>(); }
   void SetupHero(engine::Object& hero) override;
   void OnVehicleUnload() override { ++unloads; }
 };
