@@ -22,7 +22,8 @@ constexpr float kCameraCatchUp = 5;       // shares of the distance a second
 constexpr float kTilt = 0.3f;             // of the rotation's z, as a quaternion
 constexpr float kAutopilotSpeed = -1000;  // degrees a second of the motors, toward +x
 constexpr float kAutopilotTorque = 2000;
-constexpr float kPhotoHold = 7;  // seconds from the photo to the garage
+constexpr float kPhotoHold = 7;       // seconds from the photo to the garage
+constexpr float kMusicReturn = 1.5f;  // seconds that the tune takes to come back after the fanfare
 // Where the camera comes to rest for the photo, from the hero's feet: back toward the car, which stands left of the
 // hero, and up, so that the road runs low across the picture and the car, the hero and the fireworks fill it.
 constexpr float kPhotoBack = 3;
@@ -91,6 +92,8 @@ void EndOfRace::Finish() {
   if (_appTrack) _appTrack->SendFinishTrack();
   if (const auto music = Kivo::Common::Audio::MusicPlayer::Instance()) music->MusicFadeOut();
   if (finalMusic) _audioSourceMusic->Play();
+  // The island's tune comes back under the fireworks and the photo, so that the finish is never silent.
+  CallAfter("ResumeMusic", finalMusic ? finalMusic->Length() : kMusicReturn, &EndOfRace::ResumeMusic);
   if (childrenScream) _audioSourceChildren->Play();
 
   Autopilot();
@@ -141,6 +144,10 @@ void EndOfRace::Autopilot() {
     wheel->useMotor = true;
     wheel->motor = {kAutopilotSpeed, kAutopilotTorque};
   }
+}
+
+void EndOfRace::ResumeMusic() {
+  if (const auto music = Kivo::Common::Audio::MusicPlayer::Instance()) music->SwitchToOriginalMusic(kMusicReturn);
 }
 
 void EndOfRace::EndPointReached() {

@@ -47,6 +47,7 @@ class EndOfRace final : public engine::Component {
   engine::Routine Following();
   void Autopilot();
   void JumpOut();
+  void ResumeMusic();
 
   engine::Asset<engine::AudioClip> finalMusic;
   engine::Asset<engine::AudioClip> childrenScream;
