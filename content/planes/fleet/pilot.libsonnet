@@ -154,7 +154,9 @@ local star(i) =
         kit.object('Painting', [
           anim.animator({
             Idle: anim.loop(1.2, anim.sway('Icon', 6)),
-            Got: anim.once(0.5, anim.squash('Icon', 0.3)) + anim.on('GetSticker', fade=0) + anim.next('Idle'),
+            Got: anim.once(0.5, anim.squash('Icon', 0.3)) + anim.on('GetSticker', fade=0) + anim.next('Away'),
+            // Gone with the sticker before the photo is taken, which would show it as a button in the picture.
+            Away: anim.once(0.35, anim.vanish('Icon')),
           }) { enabled: false },
         ], kit.object('Icon', kit.renderer('common/ui#button_orange', 33), kit.object('Brush', kit.renderer('common/ui#icon_brush', 34))),
            position=[2.8, 2.2], active=false),  // inside a 4:3 screen at the finish's zoom
