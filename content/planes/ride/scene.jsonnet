@@ -4,6 +4,7 @@
 // plane's lower bound by as much; its upper bound is 104. The camera keeps 10 in front of the plane and never goes
 // below -1, so the runway stays in view.
 local analytics = import 'lib/analytics.libsonnet';
+local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local photo = import 'lib/photo.libsonnet';
 local physics = import 'lib/physics.libsonnet';
@@ -51,10 +52,38 @@ local road = kit.object('Road', tag='Road', layer='Sensor', components=[
   { type: 'Kivo.Planes.Blocks.FollowCamera', CameraTransform: '/Main Camera' },
 ]);
 
-local skies = [
-  ui.box(name, ui.fill(), [ui.picture()], [ui.box('Lower', ui.band(330, 'bottom'), [ui.picture()])], active=false)
-  for name in ['DaySky', 'NightSky']
-];
+// The photo's backdrop, a day or a night sky by chance: two colours (the first child is the lower one) under turning
+// rays, and around the frame what each sky holds, which fades in and out with it.
+local sky(name, things) = ui.box(name, ui.fill(), [
+  ui.picture(),
+  anim.animator({ Idle: anim.once(1.2, anim.scale('Rays', [0, 0, 0.6, 1])) }),
+], [
+  ui.box('Lower', ui.band(330, 'bottom'), [ui.picture()]),
+  ui.image('Rays', ui.at([0, 0], 2300), 'rays', kit.alpha(kit.palette.white, 0.3), [anim.idle.spin(-40)]),
+  [ui.image(thing[0], ui.at(thing[1], thing[2]), 'common/sky#' + thing[3], thing[4], thing[5]) for thing in things],
+], active=false);
+local drifting(seconds) = anim.player(seconds, anim.move('.', x=anim.wave(14)));
+local twinkling(seconds) = anim.player(seconds, anim.pulse('.', 0.25));
+local skyThings = {
+  DaySky: [
+    ['SunRays', [640, 330], 400, 'sun_rays', null, anim.idle.spin(30)],
+    ['Sun', [640, 330], 240, 'sun', null, anim.player(4, anim.pulse('.'))],
+    ['SunFace', [640, 316], 171, 'sun_face', null, anim.player(6, anim.sway('.', 5))],
+    ['Puffy', [-660, 250], 300, 'cloud_puffy', null, drifting(7)],
+    ['Long', [700, -40], 300, 'cloud_long', null, drifting(9)],
+    ['Small', [-620, -170], 200, 'cloud_small', null, drifting(6)],
+    ['Bird', [-560, 430], 90, 'bird', null, anim.player(0.9, anim.scale('.', y=[1, 0.6, 1]))],
+    ['Bird2', [-460, 390], 60, 'bird', null, anim.player(0.8, anim.scale('.', y=[1, 0.6, 1]))],
+  ],
+  NightSky: [
+    ['Moon', [640, 330], 220, 'moon', '#ffdf6b', anim.player(5, anim.bob('.', 8))],
+    ['Wisp', [-650, 120], 280, 'cloud_wisp', '#8a7cc8', drifting(9)],
+  ] + std.mapWithIndex(
+    function(i, star) ['Star' + i, star[0], star[1], 'twinkle', '#fff6dc', twinkling(1.6 + 0.3 * i)],
+    [[[-700, 390], 70], [[-560, 230], 44], [[-690, -90], 56], [[600, 60], 50], [[730, -170], 66], [[-590, -310], 40]],
+  ),
+};
+local skies = [sky(name, skyThings[name]) for name in ['DaySky', 'NightSky']];
 
 local hud = ui.canvas('Hud', [
   ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Flight', 'GoVehicleSelectionScene'), 'back'),
@@ -78,6 +107,8 @@ kit.scene(address='Planes', objects=[
       type: 'Kivo.Planes.PlanesPhotograph',
       _backgroundDay: 'DaySky',
       _backgroundNight: 'NightSky',
+      _backgroundDayArray: ['DaySky/' + thing[0] for thing in skyThings.DaySky],
+      _backgroundNightArray: ['NightSky/' + thing[0] for thing in skyThings.NightSky],
       _bgDayColor1: '#4db8f5',
       _bgDayColor2: '#d4f3ff',
       _bgNightColor1: '#3a2e5c',
