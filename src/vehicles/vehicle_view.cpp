@@ -18,7 +18,9 @@ engine::Asset<engine::Texture> NamedTexture(engine::Image pixels, std::string na
 }  // namespace
 
 void VehicleView::Describe(engine::Type<VehicleView>& type) {
-  type.Field("_bodySprite", &VehicleView::_bodySprite).Property("PaintedPixels", &VehicleView::PaintedPixels);
+  type.Field("_bodySprite", &VehicleView::_bodySprite)
+      .Field("paintingScenePosition", &VehicleView::paintingScenePosition)
+      .Property("PaintedPixels", &VehicleView::PaintedPixels);
 }
 
 void VehicleView::OnEnable() {
@@ -52,6 +54,12 @@ int VehicleView::PaintedPixels() const {
   const std::vector<engine::Color32>& first = _firstLoadTexture->Pixels().pixels;
   if (now.size() != first.size()) return 0;
   return std::transform_reduce(now.begin(), now.end(), first.begin(), 0, std::plus(), std::not_equal_to());
+}
+
+void VehicleView::StandInGarage() {
+  Owner().SetPosition(engine::Vec3(paintingScenePosition, 0));
+  Owner().SetAngle(0);
+  Owner().SetLocalScale(1);
 }
 
 // The vehicle outlives the garage, but what the garage hung on it must not.

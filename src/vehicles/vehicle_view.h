@@ -23,6 +23,11 @@ class VehicleView : public engine::Component {
   // How many pixels of the body differ from how it was made.
   int PaintedPixels() const;
 
+  // Stands it level on the garage's floor, at its own size.
+  void StandInGarage();
+
+  engine::Vec2 paintingScenePosition{0};  // where it stands in the garage
+
  protected:
   virtual void OnAwakened() {}
   virtual void OnEnabled() {}

@@ -63,11 +63,8 @@ class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::Pai
   }
 
   void SetBoatTransform() {
-    engine::Object& boat = _view->Owner();
     _currentBoatDrag->sortingGroup->sortingOrder = ConstantsBoat::onSceneOrder;
-    boat.SetLocalScale(1);
-    boat.SetAngle(0);
-    boat.SetPosition(_view->paintingScenePosition);
+    _view->StandInGarage();
   }
 
   void FreezeBoat() {

@@ -6,7 +6,6 @@
 void BoatView::Describe(engine::Type<BoatView>& type) {
   type.Base<VehicleView>()
       .Field("resetCameraYOffset", &BoatView::resetCameraYOffset)
-      .Field("paintingScenePosition", &BoatView::paintingScenePosition)
       .Field("boatScenePosition", &BoatView::boatScenePosition)
       .Field("_boatMast", &BoatView::_boatMast);
 }

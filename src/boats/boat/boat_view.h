@@ -11,7 +11,6 @@ class BoatView final : public Kivo::Common::Vehicles::VehicleView {
   void SwitchCollider(bool ride);
 
   float resetCameraYOffset = 0;  // raises the ride's camera, for a tall boat
-  engine::Vec2 paintingScenePosition{0, 2.5f};
   engine::Vec3 boatScenePosition{0, -1, 0};
 
  private:

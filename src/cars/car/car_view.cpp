@@ -31,7 +31,6 @@ void CarView::Describe(engine::Type<CarView>& type) {
       .Field("_hasTrack", &CarView::_hasTrack)
       .Field("carAnimator", &CarView::carAnimator)
       .Field("isBigCar", &CarView::isBigCar)
-      .Field("paintingScenePosition", &CarView::paintingScenePosition)
       .Field("frontWheelKey", &CarView::frontWheelKey)
       .Field("middleFrontWheelKey", &CarView::middleFrontWheelKey)
       .Field("middleRearWheelKey", &CarView::middleRearWheelKey)

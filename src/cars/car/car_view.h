@@ -71,7 +71,6 @@ class CarView final : public Kivo::Common::Vehicles::VehicleView {
   engine::Ref<engine::Animator> carAnimator;
   engine::Polygon carColliderPoints;  // the outline on the track, recorded by the garage
   bool isBigCar = false;
-  engine::Vec2 paintingScenePosition{0, 3};
   std::string frontWheelKey, middleFrontWheelKey, middleRearWheelKey, rearWheelKey;
   bool isSkiingCar = false;
 

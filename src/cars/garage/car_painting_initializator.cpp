@@ -22,7 +22,7 @@ class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::Pain
 
   void SetupVehicle() override {
     SetCarComponents();
-    SetCarTransform();
+    vehicleData->currentCarView->StandInGarage();
   }
 
   void OnDisabled() override {
@@ -42,13 +42,6 @@ class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::Pain
       simulator->Initialize();
       simulator->SetEnabled(true);
     }
-  }
-
-  void SetCarTransform() {
-    engine::Object& car = vehicleData->currentCarView->Owner();
-    const engine::Vec2 place = vehicleData->currentCarView->paintingScenePosition;
-    car.SetPosition(engine::Vec3(place, 0));
-    car.SetLocalRotation(engine::Quat(1, 0, 0, 0));
   }
 
   engine::Ref<CarWheel> _currentCarWheel;

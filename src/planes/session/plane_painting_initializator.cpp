@@ -29,7 +29,7 @@ class PlanePaintingInitializator final
     vehicleData->ShowVehicle();
     vehicleData->TogglePlaneComponents(false, false);
     vehicleData->ResetRotatingBodyTransform();
-    SetPlaneTransform();
+    vehicleData->currentPlaneView->StandInGarage();
     SetupSortingGroup();
     SetupPlaneCollider();
   }
@@ -37,13 +37,6 @@ class PlanePaintingInitializator final
   void OnDisabled() override {
     if (vehicleData && vehicleData->planeBodyCollider) vehicleData->planeBodyCollider->SetEnabled(false);
     if (Controllers::HeroPlanes::instance) Controllers::HeroPlanes::instance->ExitFromColoring();
-  }
-
-  void SetPlaneTransform() {
-    engine::Object& plane = *vehicleData->Vehicle();
-    plane.SetPosition(vehicleData->currentPlaneView->paintingScenePosition);
-    plane.SetLocalScale(1);
-    plane.SetAngle(0);
   }
 
   void SetupSortingGroup() {

@@ -7,8 +7,7 @@ void PlaneView::Describe(engine::Type<PlaneView>& type) {
       .Field("garageOffset", &PlaneView::garageOffset)
       .Field("outdoorAnchorPosition", &PlaneView::outdoorAnchorPosition)
       .Field("outdoorPlaneScale", &PlaneView::outdoorPlaneScale)
-      .Field("planesScenePosition", &PlaneView::planesScenePosition)
-      .Field("paintingScenePosition", &PlaneView::paintingScenePosition);
+      .Field("planesScenePosition", &PlaneView::planesScenePosition);
 }
 
 ENGINE_COMPONENT(PlaneView);

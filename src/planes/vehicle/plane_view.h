@@ -13,7 +13,6 @@ class PlaneView final : public Kivo::Common::Vehicles::VehicleView {
   engine::Vec2 outdoorAnchorPosition{0};
   float outdoorPlaneScale = 100;
   engine::Vec2 planesScenePosition{0};  // in the hangar
-  engine::Vec2 paintingScenePosition{0};
 };
 
 }  // namespace Kivo::Planes::Vehicles
