@@ -6,8 +6,6 @@
 // Stands in for the internet check: add it to any object before anything asks.
 class FakeConnection final : public engine::Component, public OrvelCore::Utils::InternetConnection::IConnection {
  public:
-  FakeConnection();
-
   void CheckConnection(engine::Listener<bool> answer) override { _checks.AddListener(std::move(answer)); }
   void InvokeOnConnection(engine::Listener<> action) override { _waiting.AddListener(std::move(action)); }
   bool IsInternetAvailable() const override { return online; }
