@@ -58,7 +58,9 @@ class LocalCloud final {
  private:
   struct State;
 
-  void Route();
+  void Route();           // the probe, the pages, the packs and the control of faults, then the two below
+  void RouteStore();      // in store_api.cpp
+  void RouteAnalytics();  // in analytics_api.cpp
   void Load();
   void Save() const;  // with the state's lock held
 

@@ -1,6 +1,5 @@
 // local-cloud [--port N] [--port-file FILE] [--state FILE] [--packs DIR] [--store-key KEY] [--store-version V]
-// [--groups A,B...]
-//             [--fault none|stall|drop|garbage|oversized] [--tls CERT KEY [CLIENT_AUTHORITY]]
+//             [--groups A,B...] [--fault none|stall|drop|garbage|oversized] [--tls CERT KEY [CLIENT_AUTHORITY]]
 // Serves until it is interrupted. With --state, devices and accounts outlast it in that file. With --port 0 (the
 // default) it takes a free port, which it prints and writes to the port file.
 
