@@ -1,6 +1,6 @@
-// The shared library's older scene loader: build-list scenes only, with no waits and no events by kind of scene.
+// The shared library's older scene loader. It has no way of its own: it loads through the one SceneTransition, and
+// passes that one's events on as its own.
 
-#include "engine/content/addressing.h"
 #include "framework/singleton.h"
 #include "framework/transition/scene_transition.h"
 #include "framework/transition/transition_cover.h"
@@ -14,19 +14,10 @@ class SceneTransition final : public MonoBehaviourSingleton<SceneTransition> {
   }
 
   void LoadScene(std::string sceneName, float delayTime) {
-    if (_sceneLoadCoroutine.IsRunning()) return engine::LogWarning("Scene load already in progress. Will not load.");
-    if (engine::BuildIndexOf(sceneName) < 0) {
-      return engine::LogError("Scene with name: {} not found in Build Settings", sceneName);
-    }
-    _sceneLoadCoroutine = Start(Load(std::move(sceneName), delayTime));
+    ::SceneTransition::Instance()->LoadScene(std::move(sceneName), delayTime);
   }
-
-  void LoadPreviousScene() {
-    const int index = engine::ActiveScene().BuildIndex();
-    if (index > 1) LoadScene(engine::SceneAtBuildIndex(index - 1), 0);
-  }
-
-  void AllowSceneActivation() { _operation.AllowActivation(); }
+  void LoadPreviousScene() { ::SceneTransition::Instance()->LoadPreviousScene(); }
+  void AllowSceneActivation() { ::SceneTransition::Finish(); }
 
   engine::Event<> SceneLoadStart;
   engine::Event<float> SceneLoadProgress;
@@ -34,32 +25,20 @@ class SceneTransition final : public MonoBehaviourSingleton<SceneTransition> {
   engine::Event<> SceneLoadDone100;
 
  private:
-  void OnAwakened() override { _lastLoadedSceneName = engine::ActiveScene().Name(); }
-
-  engine::Routine Load(std::string sceneName, float delayTime) {
-    const std::string cover(ConstantScenes::TransitionScene);
-    co_await engine::Seconds(delayTime);
-    if (!engine::FindScene(cover)) co_await engine::LoadScene(cover, {.mode = engine::SceneMode::Single});
-    SceneLoadStart.Dispatch();
-    co_await engine::UnloadScene(engine::FindScene(_lastLoadedSceneName));
-    engine::ReleaseUnusedAssets();
-
-    _lastLoadedSceneName = sceneName;
-    _operation = engine::LoadScene(sceneName, {.activate = false});
-    for (bool announced = false; !_operation.IsDone(); co_await engine::NextFrame()) {
-      SceneLoadProgress.Dispatch(_operation.Progress());
-      const bool held = _operation.Progress() >= engine::SceneLoad::kHeldProgress;
-      if (held && !std::exchange(announced, true)) SceneLoadDone90.Dispatch();
-    }
-    const engine::SceneLoad load = std::exchange(_operation, {});
-    if (load.Failed()) co_return engine::LogError("Cannot load the scene \"{}\": {}", sceneName, load.Error());
-    SceneLoadDone100.Dispatch();
-    engine::UnloadScene(engine::FindScene(cover));
+  void OnEnable() override {
+    ::SceneTransition::OnSceneLoadStart.AddListener(this, [this] { SceneLoadStart.Dispatch(); });
+    ::SceneTransition::OnSceneLoadProgress.AddListener(
+        this, [this](float progress) { SceneLoadProgress.Dispatch(progress); });
+    ::SceneTransition::OnSceneLoadDone90.AddListener(this, [this] { SceneLoadDone90.Dispatch(); });
+    ::SceneTransition::OnSceneLoadDone100.AddListener(this, [this] { SceneLoadDone100.Dispatch(); });
   }
-
-  engine::SceneLoad _operation;
-  engine::RoutineHandle _sceneLoadCoroutine;
-  std::string _lastLoadedSceneName;
+  void OnDisable() override {
+    for (auto* event : {&::SceneTransition::OnSceneLoadStart, &::SceneTransition::OnSceneLoadDone90,
+                        &::SceneTransition::OnSceneLoadDone100}) {
+      event->RemoveListenersOf(this);
+    }
+    ::SceneTransition::OnSceneLoadProgress.RemoveListenersOf(this);
+  }
 };
 ENGINE_COMPONENT(SceneTransition);
 
