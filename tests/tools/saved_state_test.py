@@ -51,19 +51,23 @@ def command(data, *options, programs=PROGRAMS):
     return [programs / "playtest", "--no-draw", "--data", data, *options]
 
 
-def play(script, data, *options, limits=None, user=None, programs=PROGRAMS):
-    """The exit status, the answers and the log."""
+# The system's own user passes over file permissions; without these rights it is held by them as anyone is.
+BOUND_BY_PERMISSIONS = ["setpriv", "--inh-caps=-dac_override,-dac_read_search",
+                        "--bounding-set=-dac_override,-dac_read_search"] if os.geteuid() == 0 else []
+
+
+def play(script, data, *options, limits=None, bound=False, programs=PROGRAMS):
+    """The exit status, the answers and the log. A bound run is held by file permissions even as the system's own
+    user."""
 
     def prepare():
         if limits is not None:
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a write past the limit fails, as on a full disk
             resource.setrlimit(resource.RLIMIT_FSIZE, (limits, limits))
-        if user is not None:
-            os.setgid(user)
-            os.setuid(user)
 
-    result = subprocess.run(command(data, *options, programs=programs), input=script, capture_output=True, text=True,
-                            timeout=120, preexec_fn=prepare)
+    prefix = BOUND_BY_PERMISSIONS if bound else []
+    result = subprocess.run(prefix + command(data, *options, programs=programs), input=script, capture_output=True,
+                            text=True, timeout=120, preexec_fn=prepare)
     return result.returncode, [json.loads(line) for line in result.stdout.splitlines()], result.stderr
 
 
@@ -169,8 +173,7 @@ class AnUnhealthyDataFolderTest(unittest.TestCase):
 
     # Each case: what is done to a folder that a ride has filled, how the run is limited, and the line it logs.
     CASES = [
-        # The system's own user writes anywhere, so it plays as nobody.
-        ("read only", read_only, {"user": 65534 if os.geteuid() == 0 else None}, "Permission denied"),
+        ("read only", read_only, {"bound": True}, "Permission denied"),
         ("full", None, {"limits": 0}, "File too large"),
         ("random bytes", scramble("prefs-user-prefs.txt"), {}, 'The settings "user-prefs" are damaged'),
         ("cut short", scramble("prefs-user-prefs-privacy-policy.txt", 9), {},
