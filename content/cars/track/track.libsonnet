@@ -208,9 +208,10 @@ local starsPool(n) = kit.object('Stars', { type: 'Roadvale.Track.StarsPool', _st
 local farHills(look, tiles=3, tile=400) =
   kit.object('Far', { type: 'Roadvale.BackgroundPiece', length: tile, positionY: -6, _firstBackgroundBeginPoint: 'Begin', _backgrounds: ['Tile' + i for i in std.range(0, tiles - 1)] }, [
     kit.object('Begin', position=[-tile * 1.5, 0, far]),
-    // Each tile's ridge is a sum of whole half-waves, so that it ends at the height it began: tiles meet in any order.
+    // A tile is drawn around its origin, which the ring takes for its middle. Its ridge is a sum of whole half-waves,
+    // so that it ends at the height it began: tiles meet in any order.
     local ridge(base, waves) = [
-      [20 * k, base + std.foldl(function(sum, wave) sum + wave[0] * std.sin(3.14159265 * wave[1] * k / (tile / 20)), waves, 0)]
+      [20 * k - tile / 2, base + std.foldl(function(sum, wave) sum + wave[0] * std.sin(3.14159265 * wave[1] * k / (tile / 20)), waves, 0)]
       for k in std.range(0, tile / 20)
     ];
     [kit.object('Tile' + i, active=false, children=[
@@ -400,7 +401,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
       kit.cycle(things, i + seed + row)(from + spacing * i + 2 * kit.random(seed + row).value(i), -2.2 * row, size * (1 + 0.3 * kit.random(seed + 1).value(i)))
       for i in std.range(0, std.floor((to - from) / spacing))
     ];
-    kit.object('Front', position=[0, y, near], components=render.ground([[from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0]], -30, color=lawn[0], bottomColor=lawn[1]),
+    kit.object('Front', position=[0, y, near], components=render.ground([[from - 26, -5], [from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0], [to + 26, -5]], -30, color=lawn[0], bottomColor=lawn[1]),
                children=bed(0, 4.5, 2) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 3.2, 1.7))]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1, land=null)::
