@@ -87,12 +87,10 @@ ENGINE_COMPONENT(BoatWaterParticles);
 
 void BoatWaterParticles::OnStart() {
   SceneTransition::OnSceneLoadStart.AddListener(this, &BoatWaterParticles::DisablePooling);
-  SceneTransition::onBoatsLoaded.AddListener(this, &BoatWaterParticles::InitializeParticles);
 }
 
 void BoatWaterParticles::OnDestroy() {
   SceneTransition::OnSceneLoadStart.RemoveListener(this, &BoatWaterParticles::DisablePooling);
-  SceneTransition::onBoatsLoaded.RemoveListener(this, &BoatWaterParticles::InitializeParticles);
 }
 
 void BoatWaterParticles::InitializeParticles() {
@@ -134,12 +132,10 @@ ENGINE_COMPONENT(MotorShipParticles);
 
 void MotorShipParticles::OnStart() {
   SceneTransition::OnSceneLoadStart.AddListener(this, &MotorShipParticles::DisableSpread);
-  SceneTransition::onBoatsLoaded.AddListener(this, &MotorShipParticles::Initialize);
 }
 
 void MotorShipParticles::OnDestroy() {
   SceneTransition::OnSceneLoadStart.RemoveListener(this, &MotorShipParticles::DisableSpread);
-  SceneTransition::onBoatsLoaded.RemoveListener(this, &MotorShipParticles::Initialize);
 }
 
 void MotorShipParticles::Initialize() {

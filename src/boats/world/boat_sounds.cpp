@@ -39,6 +39,7 @@ void BoatSounds::Describe(engine::Type<BoatSounds>& type) {
       .Field("specSoundRepeatRate", &BoatSounds::specSoundRepeatRate)
       .Field("timeToVolUpAcceleration", &BoatSounds::timeToVolUpAcceleration)
       .Property("engineStarted", &BoatSounds::HasStarted)
+      .Property("engineRunning", [](const BoatSounds& sounds) { return sounds._engine.IsRunning(); })
       .Action("PlaySpecSound", &BoatSounds::PlaySpecSound)
       .Action("PlaySoundOnDrop", &BoatSounds::PlaySoundOnDrop)
       .Action("StopEngine", &BoatSounds::StopEngine);
@@ -70,7 +71,6 @@ void BoatSounds::OnStart() {
 }
 
 void BoatSounds::OnEnable() {
-  SceneTransition::onBoatsLoaded.AddListener(this, &BoatSounds::EnableAudio);
   SceneTransition::onPaintingSceneLoadStart.AddListener(this, &BoatSounds::DisableAudio);
   Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish);
   Game::Games::Boats::Finish::onFinish.AddListener(this, &BoatSounds::OnFinish);
@@ -78,7 +78,6 @@ void BoatSounds::OnEnable() {
 
 void BoatSounds::OnDisable() {
   DisableAudio();
-  SceneTransition::onBoatsLoaded.RemoveListener(this, &BoatSounds::EnableAudio);
   SceneTransition::onPaintingSceneLoadStart.RemoveListener(this, &BoatSounds::DisableAudio);
   Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish);
 }
