@@ -140,11 +140,13 @@ engine::Routine Finish::Celebrate(Ref<BoatDrag> boat) {
 engine::Routine Finish::HeroJumpOut(Ref<BoatDrag> boat) {
   const Ref<Hero> hero = Hero::instance;
   hero->Jump(_heroPosition->Position(), kJumpPower, kJumpSeconds, boat->Owner(), false);
+  // Before the leap's clip ends, which is sooner than the leap: it goes on to the cheer on the pier only if the hero
+  // knows that the ride is over, and to a wave in the seat otherwise.
+  PlayHeroRandomAnimation();
   co_await Seconds(kJumpSeconds / 2);
   hero->Owner().SetParent(nullptr);
   co_await Seconds(kJumpSeconds / 2);
   hero->SetOnBoatOrder(false);
-  PlayHeroRandomAnimation();
 }
 
 void Finish::GlideCameraAshore(const BoatDrag& boat) {
