@@ -7,6 +7,8 @@ local port = import 'lib/port.libsonnet';
 local render = import 'lib/render.libsonnet';
 
 local art = kit.sheet(import 'art.sheet');
+local parts = kit.sheet(import 'boats/cargo/parts.sheet');
+local sea = kit.sheet(import 'boats/sea/art.sheet');
 local put(id, x, life={}) = diorama.put(art, id, x, port.deck - 0.1, life=life);
 
 port.port(
@@ -25,10 +27,29 @@ port.port(
     put('cannon', -18.8),
     diorama.gull(-16, 4.8) { name: 'Gull' },
   ],
-  land=kit.object('Beach', render.ground(
-    [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck]], -8.4, '#ffe6a8', '#e5b877',
-    strips=[render.strip(0.22, top=0, color='#fff3cf')],
-  )),
+  // Sand over the cave's own rock, which shows where the beach goes down under the sea.
+  land=[
+    kit.object('Beach', render.ground(
+      [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck]], -8.4, '#ffe6a8', '#e5b877',
+      strips=[render.strip(0.22, top=0, color='#fff3cf')],
+    )),
+    kit.object('Bedrock', render.ground(
+      [[-28.4, -8], [-26.2, -5.6], [-24.6, -3.4], [-21, -2.9], [-17.5, -3.5], [-14, -2.7], [-10.5, -3.4], [-7.4, -2.8], [-4.8, -3.2]],
+      -8.4, '#a9a1d4', '#7f78ae', strips=[render.strip(0.2, top=0.02, color='#cbc5ea')],
+    )),
+    [sea.object(thing[0], [thing[1], thing[2]], 2, scale=thing[3]) for thing in [
+      ['chest_small', -11, -6.1, 0.75],
+      ['rock_small', -13, -7.4, 0.9],
+      ['rock_big', -16.5, -6.4, 0.8],
+      ['shell_spiral', -9.5, -4.5, 0.5],
+      ['shell_spiral', -14.2, -3.2, -0.45],
+    ]],
+    [parts.object(thing[0], [thing[1], thing[2]], 3, scale=thing[3], components=anim.idle.sway(5, thing[4])) for thing in [
+      ['weed', -12.2, -3.3, 0.9, 3.3],
+      ['weed', -9.2, -3.1, 0.7, 2.8],
+      ['coral', -15.6, -3.2, 0.8, 4],
+    ]],
+  ],
   pier=[put('arch', -29.2, { lanterns: anim.idle.breathe(0.1, 1.9) }), diorama.put(art, 'pier', -29.6, port.deck)],
   night={
     dusk: ['Scenery/' + id for id in ['lookout', 'wreck_hut', 'kegs', 'cannon']] + ['Pier/pier', 'Pier/arch'],
