@@ -2,7 +2,8 @@
 """Plays through every kind of scene at 1280 by 720, drawing every frame, and prints what each costs as a table.
 
 Logic and drawing are milliseconds a frame (p50 and p99 of the frames measured), calls the most draw calls in a frame,
-memory the resident size of the whole game, software GL included. Nothing is asserted: the figures are for reading.
+memory the resident size of the whole game, software GL included; the menu is visited again after each ride, where it
+should hold no more than at first. Nothing is asserted: the figures are for reading.
 """
 
 import json
@@ -12,6 +13,12 @@ from pathlib import Path
 
 PROGRAMS = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[1] / "build/bin")
 
+
+# The way back from a ride: its selection scene, then the menu, which should hold no more than on its first visit.
+def home_from(island):
+    return ["tap Home", f"until scene Selection_{island}", "tap Home", "until scene MainMenu", "wait 1"]
+
+
 # Each visit: a name, the commands that get there, and what a child's finger does while it is measured.
 VISITS = [
     ("menu", ["until scene MainMenu", "until AcceptPrivacy 3", "wait 0.5", "tap AcceptPrivacy", "wait 1"], []),
@@ -19,8 +26,11 @@ VISITS = [
                    "until scene Selection_BoatStandart"], []),
     ("garage", ["garage BoatStandart 0"], ["down 0 0.4 0.4", "move 0 0.6 0.45 2", "up 0"]),
     ("boats ride", ["ride BoatStandart 0", "wait 2"], ["down 0 0.85 0.65"]),
+    ("menu after boats", home_from("BoatStandart"), []),
     ("cars ride", ["ride Car_City 0", "wait 2"], ["down 0 0.9 0.6"]),
+    ("menu after cars", home_from("Car_City"), []),
     ("planes ride", ["ride PlaneStandart 0", "wait 2"], ["down 0 0.7 0.5", "move 0 0.7 0.3 2"]),
+    ("menu after planes", home_from("PlaneStandart"), []),
 ]
 SECONDS = 5
 
@@ -67,11 +77,11 @@ def main():
     finally:
         game.close()
 
-    print(f"\n{'scene':<14}{'logic p50':>10}{'p99':>8}{'draw p50':>10}{'p99':>8}{'calls':>7}{'objects':>9}"
+    print(f"\n{'scene':<18}{'logic p50':>10}{'p99':>8}{'draw p50':>10}{'p99':>8}{'calls':>7}{'objects':>9}"
           f"{'textures':>10}{'memory':>9}")
     for name, stats, memory in rows:
         logic, draw = stats["logic_ms"], stats["draw_ms"]
-        print(f"{name:<14}{logic['p50']:>10.2f}{logic['p99']:>8.2f}{draw['p50']:>10.2f}{draw['p99']:>8.2f}"
+        print(f"{name:<18}{logic['p50']:>10.2f}{logic['p99']:>8.2f}{draw['p50']:>10.2f}{draw['p99']:>8.2f}"
               f"{stats['draw_calls']:>7}{stats['objects']:>9}{stats['texture_bytes'] / 2**20:>7.0f} MiB"
               f"{memory:>5.0f} MiB")
 
