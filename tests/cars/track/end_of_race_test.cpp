@@ -2,6 +2,7 @@
 
 #include "cars/car/car_wheel.h"
 #include "framework/prefs/user_preferences.h"
+#include "services/sound/music/music_player.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -22,7 +23,7 @@ class EndOfRaceTest : public EngineTest {
             fmt::format(
                 R"({{"name": "Finish", "position": [{}, 0], "children": [{{"name": "HeroPoint", "position": [20, 1]}}],
         "components": [{{"type": "BoxCollider", "size": [1, 40], "isTrigger": true}},
-          {{"type": "Roadvale.EndOfRace", "heroPosition": "HeroPoint"}}]}})",
+          {{"type": "Roadvale.EndOfRace", "heroPosition": "HeroPoint", "finalMusic": "fixtures/audio/tones/half"}}]}})",
                 at.x + 12))
             .Get<EndOfRace>();
     RunFrames(2);
@@ -69,6 +70,20 @@ TEST_F(EndOfRaceTest, TheExitStopsThePhotoAndTheWayBackToTheGarage) {
   EXPECT_FALSE(_finish->IsCallPending("LoadScene"));
   _finish->MakePhoto();
   EXPECT_FALSE(_finish->IsCallPending("LoadScene")) << "no photo after the exit";
+}
+
+TEST_F(EndOfRaceTest, TheTuneFadesAtTheLineAndComesBackAfterTheFanfare) {
+  const auto music = Kivo::Common::Audio::MusicPlayer::Instance();
+  music->musicSongs = {engine::RequireAsset<engine::AudioClip>("fixtures/audio/tones/long")};
+  RunFrames(2);
+  const engine::AudioSource& tune = *music->musicPlayer;
+  ASSERT_TRUE(tune.IsPlaying());
+  CrossAt(20);
+  // It fades out under the fanfare, and once that is over it swells again and plays on.
+  ASSERT_TRUE(RunUntil([&] { return !tune.IsPlaying(); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return tune.IsPlaying() && tune.Volume() == 1; }, 2.5f));
+  RunSeconds(1);
+  EXPECT_TRUE(tune.IsPlaying());
 }
 
 }  // namespace
