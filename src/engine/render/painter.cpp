@@ -45,6 +45,13 @@ std::vector<Piece> CutAxis(int axis, const Sprite& sprite, const Rect& area, Spr
   return pieces;
 }
 
+// The sides of the view that a point in clip space lies beyond, one bit each. A triangle whose corners all lie beyond
+// one side shows nothing; the driver would still pay for its corners.
+uint8_t SidesBeyond(Vec4 clip) {
+  return (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 | (clip.y > clip.w) << 3 |
+         (clip.z < -clip.w) << 4 | (clip.z > clip.w) << 5;
+}
+
 void AddQuad(std::vector<Vertex>& vertices, const Piece& x, const Piece& y) {
   vertices.insert(vertices.end(), {{{x.from, y.from, 0}, {x.uvFrom, y.uvFrom}},
                                    {{x.to, y.from, 0}, {x.uvTo, y.uvFrom}},
@@ -87,6 +94,7 @@ void Painter::Triangles(const Paint& paint, std::span<const Vertex> vertices, st
   if (!batch) return;
   for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
     if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) continue;
+    if (_outside[indices[i]] & _outside[indices[i + 1]] & _outside[indices[i + 2]]) continue;
     const uint32_t a = base + indices[i], b = base + indices[i + 1], c = base + indices[i + 2];
     _list.indices.insert(_list.indices.end(), {a, b, c});
     batch->indexCount += 3;
@@ -98,13 +106,11 @@ void Painter::Quads(const Paint& paint, std::span<const Vertex> vertices) {
   const auto base = static_cast<uint32_t>(_list.vertices.size());
   Batch* batch = Append(paint, vertices);
   if (!batch) return;
-  const auto quads = static_cast<uint32_t>(vertices.size() / 4);
-  batch->indexCount += 6 * quads;
-  _list.indices.resize(_list.indices.size() + 6 * quads);
-  auto index = _list.indices.end() - 6 * quads;
-  for (uint32_t i = base; i < base + 4 * quads; i += 4) {
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = i + corner;
-    if (!batch->minified) NoteMinification(*batch, i, i + 1, i + 2);
+  for (uint32_t i = 0; i + 4 <= vertices.size(); i += 4) {
+    if (_outside[i] & _outside[i + 1] & _outside[i + 2] & _outside[i + 3]) continue;
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _list.indices.push_back(base + i + corner);
+    batch->indexCount += 6;
+    NoteMinification(*batch, base + i, base + i + 1, base + i + 2);
   }
 }
 
@@ -219,6 +225,11 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
     if (repeats) batch.wrapsV |= std::abs(uv.y - 0.5f) > 0.501f;
     _list.vertices.push_back({transformed ? Vec3(_transform * Vec4(vertex.position, 1)) : vertex.position, uv, shaded});
   }
+  // Apart from the loop above, so that the matrix stays in registers.
+  const Mat4 toClip = _view.worldToClip;
+  const std::span added = std::span(_list.vertices).last(vertices.size());
+  _outside.resize(vertices.size());
+  for (size_t i = 0; i < added.size(); ++i) _outside[i] = SidesBeyond(toClip * Vec4(added[i].position, 1));
   return &batch;
 }
 

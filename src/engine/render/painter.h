@@ -83,7 +83,8 @@ class Painter final {
   void PopMask();
 
  private:
-  // Adds the vertices, and gives the batch that their indices belong to; none if they would not show.
+  // Adds the vertices, and gives the batch that their indices belong to; none if they would not show. Notes in
+  // `_outside` which sides of the view each vertex lies beyond.
   Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
   Batch& BatchFor(const DrawState& state);
   void NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
@@ -96,6 +97,7 @@ class Painter final {
   int _maskDepth = 0;
   bool _paintingMask = false;
   std::vector<Vertex> _scratch;
+  std::vector<uint8_t> _outside;  // of each vertex that Append added last
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/render/camera/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/shapes/trail_renderer.h"
@@ -184,6 +186,32 @@ TEST_F(PictureTest, AnAtlasIsOneCallAndWhatIsOffScreenIsLeftOut) {
   const DrawStats stats = DrawFrame();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(stats.triangles, 24);
+}
+
+TEST_F(PictureTest, TrianglesBeyondOneSideOfTheViewAreLeftOut) {
+  // A strip of ten squares, five units wide, from x = -7: the first three reach into the view, which spans -5 to 5.
+  std::string vertices, triangles;
+  for (int i = 0; i <= 10; ++i) {
+    vertices += fmt::format("{}[{}, -1], [{}, 1]", i ? ", " : "", -7 + 5 * i, -7 + 5 * i);
+    if (i < 10)
+      triangles += fmt::format("{}{}, {}, {}, {}, {}, {}", i ? ", " : "", 2 * i, 2 * i + 2, 2 * i + 3, 2 * i, 2 * i + 3,
+                               2 * i + 1);
+  }
+  Build(fmt::format(
+      R"({{"name": "Strip", "components": [{{"type": "MeshRenderer", "color": [1, 0, 0, 1], "smoothEdges": false,
+    "mesh": {{"vertices": [{}], "triangles": [{}]}}}}]}})",
+      vertices, triangles));
+  // Its corners lie beyond different sides, yet it covers the view.
+  Build(R"({"name": "Spanning", "components": [{"type": "MeshRenderer", "color": [0, 0, 1, 1], "smoothEdges": false,
+    "mesh": {"vertices": [[-100, 2], [100, 2], [0, 100]], "triangles": [0, 1, 2]}}]})");
+  RunFrames();
+
+  EXPECT_EQ(DrawFrame().triangles, 3 * 2 + 1);
+  const Image picture = CaptureScreen();
+  for (const int x : {0, 50, 99}) {
+    EXPECT_EQ(picture.At(x, 50), kRed) << x;
+    EXPECT_EQ(picture.At(x, 80), kBlue) << x;
+  }
 }
 
 TEST_F(PictureTest, DegenerateThingsDrawNothing) {
