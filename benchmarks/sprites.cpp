@@ -1,8 +1,11 @@
-// The renderer beside SDL's own, and the full-screen layer that the scenes' drawing budgets are measured in.
+// The renderer beside SDL's own, and the yardsticks of the scenes' figures: the full-screen layer that their drawing is
+// measured in, and the bare GL window that the first picture is.
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/sprite_renderer.h"
@@ -111,8 +114,19 @@ void FullScreenLayer(benchmark::State& state) {
   for (auto _ : state) DrawFrame();
 }
 
+// Opens a window with its GL context, clears it and waits until that is done, as the first picture of an app that
+// draws nothing would.
+void BareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    const Window window({.width = kWidth, .height = kHeight, .offscreen = true});
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+  }
+}
+
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MovingSpritesBySdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FullScreenLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -64,7 +64,8 @@ void Stats(Call call) {
                       {"quit", call.session.HasQuit()},
                       {"logic_ms", Percentiles(std::move(costs.logicMilliseconds))},
                       {"draw_ms", Percentiles(std::move(costs.drawMilliseconds))},
-                      {"draw_calls", costs.drawCalls}});
+                      {"draw_calls", costs.drawCalls},
+                      {"late_ms", std::round(costs.lateMilliseconds * 1000) / 1000}});
 }
 
 void Types(Call call) {

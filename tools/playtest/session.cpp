@@ -69,7 +69,9 @@ void Session::Step() {
   _runtime->RunFrame([&] {
     if (drawsEveryFrame) drawing = Draw();
   });
-  _costs.logicMilliseconds.push_back(MillisecondsSince(start) - drawing);
+  const double frame = MillisecondsSince(start);
+  _costs.logicMilliseconds.push_back(frame - drawing);
+  _costs.lateMilliseconds += std::max(0.0, frame - engine::kFrameSeconds * 1000);
 
   engine::KeepPaceWithHttp();
   if (ignoresQuit) engine::CancelQuit();

@@ -18,7 +18,8 @@ namespace playtest {
 struct Costs {
   std::vector<double> logicMilliseconds;
   std::vector<double> drawMilliseconds;
-  int drawCalls = 0;  // the most in one picture
+  int drawCalls = 0;            // the most in one picture
+  double lateMilliseconds = 0;  // how far the frames together overran a 60 Hz display, as a stutter or a wait
 };
 
 // One run of the app, from its start to its end, on a simulated clock.
