@@ -8,66 +8,26 @@
 #include "boats/islands/island.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
-#include "vehicles/sound/engine_start.h"
 
 using Game::Games::Boats::BoatFloat;
 
 namespace {
 
-constexpr float kWindHeight = 10;  // above this the wind blows
-constexpr float kWindVolume = 0.8f;
+constexpr float kWindHeight = 10;   // above this the wind blows
 constexpr float kBrakingSpeed = 4;  // slower, a brake makes no sound
 
 }  // namespace
 
 void BoatSounds::Describe(engine::Type<BoatSounds>& type) {
-  type.Field("startEngine", &BoatSounds::startEngine)
-      .Field("engineNormal", &BoatSounds::engineNormal)
-      .Field("engineAcceleration", &BoatSounds::engineAcceleration)
-      .Field("acceleration", &BoatSounds::acceleration)
-      .Field("breaks", &BoatSounds::breaks)
-      .Field("specSound", &BoatSounds::specSound)
-      .Field("wind", &BoatSounds::wind)
-      .Field("fallSound", &BoatSounds::fallSound)
-      .Field("startEngineVol", &BoatSounds::startEngineVol)
-      .Field("accelrationVol", &BoatSounds::accelrationVol)
-      .Field("breakVol", &BoatSounds::breakVol)
-      .Field("engineVol", &BoatSounds::engineVol)
-      .Field("engineAccelrationVol", &BoatSounds::engineAccelrationVol)
-      .Field("specSoundVol", &BoatSounds::specSoundVol)
-      .Field("fallSoundPitch", &BoatSounds::fallSoundPitch)
-      .Field("specSoundRepeatRate", &BoatSounds::specSoundRepeatRate)
-      .Field("timeToVolUpAcceleration", &BoatSounds::timeToVolUpAcceleration)
-      .Property("engineStarted", &BoatSounds::HasStarted)
-      .Property("engineRunning", [](const BoatSounds& sounds) { return sounds._engine.IsRunning(); })
-      .Action("PlaySpecSound", &BoatSounds::PlaySpecSound)
+  type.Base<EngineSounds>()
       .Action("PlaySoundOnDrop", &BoatSounds::PlaySoundOnDrop)
       .Action("StopEngine", &BoatSounds::StopEngine);
 }
 ENGINE_COMPONENT(BoatSounds);
 
-engine::Ref<engine::AudioSource> BoatSounds::AddSource(const Clip& clip, bool loop, float volume) {
-  engine::AudioSource& source = _sounds->Add<engine::AudioSource>();
-  source.SetClip(clip);
-  source.SetLoop(loop);
-  source.SetVolume(volume);
-  source.SetPlayOnEnable(false);
-  return source;
-}
-
 void BoatSounds::OnStart() {
-  _sounds = engine::CreateObject("Sounds", Owner());
-  _sounds->SetPosition(engine::Vec3(0));
   _boatRigidbody2D = Get<engine::Body>();
-  _audioAccelerate = AddSource(acceleration, false, accelrationVol);
-  _audioEngineNormal = AddSource(engineNormal, true, engineVol);
-  _audioEngineAcceleration = AddSource(engineAcceleration, true, 0);
-  _audioWind = AddSource(wind, true, 0);
-  _audioWind->Play();
-  _audioFall = AddSource(fallSound, false, 1);
-  _audioFall->SetPitch(fallSoundPitch);
-  _audioBreaks = AddSource(breaks, false, breakVol);
-  if (specSound) _specSound = AddSource(nullptr, false, specSoundVol);
+  BuildSources();
 }
 
 void BoatSounds::OnEnable() {
@@ -85,60 +45,23 @@ void BoatSounds::OnDisable() {
 void BoatSounds::OnDestroy() { Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish); }
 
 void BoatSounds::EnableAudio() {
-  if (!_sounds) return;  // before its start, which makes the sources
-  for (const auto& source :
-       {_audioEngineNormal, _audioEngineAcceleration, _audioAccelerate, _audioBreaks, _audioWind, _audioFall}) {
-    source->SetEnabled(true);
-  }
-  if (_specSound) {
-    _specSound->SetEnabled(true);
-    CancelCall("PlaySpecSound");
-    CallRepeating("PlaySpecSound", 5, specSoundRepeatRate, &BoatSounds::PlaySpecSound);
-  }
+  if (!HasSources()) return;  // before its start, which makes them
+  SetSourcesEnabled(true);
+  StartSpecial();
   _boatFloat = BoatFloat::instance;
   _startedEngine = false;
-  if (!Owner().IsActive()) return;
-  _engine.Stop();
-  _engine = Start(EnableEngine());
+  if (Owner().IsActive()) RestartEngine(0, 1);
 }
 
-engine::Routine BoatSounds::EnableEngine() {
-  co_await Kivo::Common::Vehicles::StartEngine({_audioAccelerate, _audioEngineNormal, _audioEngineAcceleration},
-                                               startEngine, startEngineVol, accelrationVol);
-  co_await engine::Seconds(1);
-  _startedEngine = true;
-  while (true) {
-    co_await engine::EndOfFrame();
-    Follow();
-  }
-}
-
-void BoatSounds::Follow() {
-  if (!_boatFloat || !_boatRigidbody2D) return;
-  const bool pushing = _boatFloat->accelerate, braking = _boatFloat->breaks;
-  if (pushing && !_audioAccelerate->IsPlaying() && !playedAccelerate) {
-    _audioAccelerate->PlayOneShot(acceleration);
-    _audioBreaks->Stop();
-    playedAccelerate = true;
-    playedBreaks = false;
-  }
-  if (braking && !_audioBreaks->IsPlaying() && !playedBreaks) {
-    if (std::abs(_boatRigidbody2D->Velocity().x) > kBrakingSpeed) _audioBreaks->PlayOneShot(breaks);
-    _audioAccelerate->Stop();
-    playedAccelerate = false;
-    playedBreaks = true;
-  }
-  const float dt = engine::DeltaTime();
-  const float revs = pushing ? engineAccelrationVol * _boatFloat->currentTouchPosition : 0;
-  _audioEngineAcceleration->SetVolume(
-      engine::Lerp(_audioEngineAcceleration->Volume(), revs, dt * timeToVolUpAcceleration));
-  const float gust = Owner().Position().y > kWindHeight ? kWindVolume : 0;
-  _audioWind->SetVolume(engine::Lerp(_audioWind->Volume(), gust, dt));
-  if (!pushing && !braking) {
-    _audioBreaks->Stop();
-    _audioAccelerate->Stop();
-    playedAccelerate = playedBreaks = false;
-  }
+std::optional<BoatSounds::Driving> BoatSounds::Drive() {
+  if (!_boatFloat || !_boatRigidbody2D) return std::nullopt;
+  const bool pushing = _boatFloat->accelerate;
+  return Driving{.pushing = pushing,
+                 .braking = _boatFloat->breaks,
+                 .squeals = std::abs(_boatRigidbody2D->Velocity().x) > kBrakingSpeed,
+                 .windy = Owner().Position().y > kWindHeight,
+                 .revs = pushing ? engineAccelrationVol * _boatFloat->currentTouchPosition : 0,
+                 .revShare = engine::DeltaTime() * timeToVolUpAcceleration};
 }
 
 void BoatSounds::OnFinish() {
@@ -149,27 +72,16 @@ void BoatSounds::OnFinish() {
 
 void BoatSounds::StopEngine() {
   if (_audioBreaks) _audioBreaks->SetEnabled(false);
-  _engine.Stop();
+  HaltEngine();
 }
 
 void BoatSounds::DisableAudio() {
-  if (_audioEngineNormal) _audioEngineNormal->SetEnabled(false);
-  if (_audioAccelerate) _audioAccelerate->SetEnabled(false);
-  CancelCall("PlaySpecSound");
-  if (_specSound) _specSound->SetEnabled(false);
-  if (_audioFall) _audioFall->SetEnabled(false);
-  if (_audioWind) {
-    _audioWind->SetVolume(0);
-    _audioWind->SetEnabled(false);
+  StopSpecial();
+  if (_audioWind) _audioWind->SetVolume(0);
+  if (_audioEngineAcceleration) _audioEngineAcceleration->SetVolume(0);
+  for (const auto& source : {_audioEngineNormal, _audioAccelerate, _audioFall, _audioWind, _audioEngineAcceleration}) {
+    if (source) source->SetEnabled(false);
   }
-  if (_audioEngineAcceleration) {
-    _audioEngineAcceleration->SetVolume(0);
-    _audioEngineAcceleration->SetEnabled(false);
-  }
-}
-
-void BoatSounds::PlaySpecSound() {
-  if (_specSound && specSound) _specSound->PlayOneShot(specSound);
 }
 
 void BoatSounds::PlaySoundOnDrop() {

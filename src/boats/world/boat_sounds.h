@@ -4,57 +4,39 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/body.h"
+#include "vehicles/sound/engine_sounds.h"
 
 namespace Game::Games::Boats {
 class BoatFloat;
 }
 
-// A motor boat's engine: it starts, idles, revs while the child pushes it on and brakes when she pulls against it. And
-// the wind, high in the air.
-class BoatSounds final : public engine::Component,
+// A motor boat's engine, as every vehicle's: it starts as the boat runs out, revs while the child pushes the boat on
+// and brakes when she pulls against it, and falls silent at the finish with a last brake.
+class BoatSounds final : public Kivo::Common::Vehicles::EngineSounds,
                          public Game::Games::Boats::IBoatPart,
                          public Game::Games::Boats::IBoatEngine {
  public:
   static void Describe(engine::Type<BoatSounds>& type);
 
   void EnableAudio();
-  void DisableAudio();
+  void DisableAudio();  // all but the brake, which the finish still plays
   void OnFinish();
   void StopEngine();
-  void PlaySpecSound();
   void PlaySoundOnDrop();
 
-  bool HasStarted() const override { return _startedEngine; }
+  bool HasStarted() const override { return EngineStarted(); }
 
  private:
-  using Clip = engine::Asset<engine::AudioClip>;
-
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnBoatRun() override { EnableAudio(); }
   void OnBoatFinish() override { DisableAudio(); }
+  std::optional<Driving> Drive() override;
 
-  engine::Ref<engine::AudioSource> AddSource(const Clip& clip, bool loop, float volume);
-  engine::Routine EnableEngine();
-  void Follow();
-
-  Clip startEngine, engineNormal, engineAcceleration, acceleration, breaks, specSound, wind, fallSound;
-  float startEngineVol = 1, accelrationVol = 1, breakVol = 1, engineVol = 1, engineAccelrationVol = 1, specSoundVol = 1;
-  float fallSoundPitch = 1;
-  float specSoundRepeatRate = 15;     // seconds
-  float timeToVolUpAcceleration = 2;  // the share of the way to full revs in a second
-
-  engine::Ref<engine::Object> _sounds;
-  engine::Ref<engine::AudioSource> _audioEngineNormal, _audioEngineAcceleration, _audioAccelerate, _audioBreaks,
-      _specSound, _audioWind, _audioFall;
   engine::Ref<Game::Games::Boats::BoatFloat> _boatFloat;
   engine::Ref<engine::Body> _boatRigidbody2D;
-  engine::RoutineHandle _engine;
-  bool playedAccelerate = true;
-  bool playedBreaks = true;
-  bool _startedEngine = false;
 };
 
 // The lapping of the sea under a boat, while it lies on the water.

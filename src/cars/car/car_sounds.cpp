@@ -2,44 +2,17 @@
 
 #include "cars/car/car_wheel.h"
 #include "framework/transition/scene_transition.h"
-#include "vehicles/sound/engine_start.h"
 
 namespace Roadvale {
 namespace {
 
 constexpr float kWindHeight = 50;  // units above which the wind blows
-constexpr float kWindVolume = 0.8f;
 constexpr float kBrakeSoundSpeed = 15;
 
 }  // namespace
 
 void CarSounds::Describe(engine::Type<CarSounds>& type) {
-  type.Field("startEngine", &CarSounds::startEngine)
-      .Field("engineNormal", &CarSounds::engineNormal)
-      .Field("engineAcceleration", &CarSounds::engineAcceleration)
-      .Field("acceleration", &CarSounds::acceleration)
-      .Field("breaks", &CarSounds::breaks)
-      .Field("specSound", &CarSounds::specSound)
-      .Field("wind", &CarSounds::wind)
-      .Field("fallSound", &CarSounds::fallSound)
-      .Field("startEngineVol", &CarSounds::startEngineVol)
-      .Field("accelrationVol", &CarSounds::accelrationVol)
-      .Field("breakVol", &CarSounds::breakVol)
-      .Field("engineVol", &CarSounds::engineVol)
-      .Field("engineAccelrationVol", &CarSounds::engineAccelrationVol)
-      .Field("specSoundVol", &CarSounds::specSoundVol)
-      .Field("fallSoundPitch", &CarSounds::fallSoundPitch)
-      .Field("specSoundRepeatRate", &CarSounds::specSoundRepeatRate)
-      .Field("timeToVolUpAcceleration", &CarSounds::timeToVolUpAcceleration)
-      .Field("playedAccelerate", &CarSounds::playedAccelerate, engine::ReadOnly)
-      .Field("playedBreaks", &CarSounds::playedBreaks, engine::ReadOnly)
-      .Property("startedEngine", [](const CarSounds& sounds) { return sounds._startedEngine; })
-      .Property("engineVolume",
-                [](const CarSounds& sounds) {
-                  return sounds._audioEngineAcceleration ? sounds._audioEngineAcceleration->Volume() : 0.f;
-                })
-      .Property("windVolume",
-                [](const CarSounds& sounds) { return sounds._audioWind ? sounds._audioWind->Volume() : 0.f; })
+  type.Base<EngineSounds>()
       .Action("PlaySoundOnDrop", &CarSounds::PlaySoundOnDrop)
       .Action("EnableAudio", &CarSounds::EnableAudio);
 }
@@ -63,116 +36,47 @@ void CarSounds::OnStart() {
   if (_wantsAudio) EnableAudio();
 }
 
-engine::AudioSource& CarSounds::AddSource(const engine::Asset<engine::AudioClip>& clip, float volume, bool loop) {
-  engine::Object& holder = *Owner().FindChild("Sounds");
-  auto& source = holder.Add<engine::AudioSource>();
-  source.SetClip(clip);
-  source.SetVolume(volume);
-  source.SetLoop(loop);
-  return source;
-}
-
-void CarSounds::BuildSources() {
-  engine::Object& holder = engine::CreateObject("Sounds", Owner());
-  holder.SetPosition(engine::Vec3(0));
-  _audioAccelerate = AddSource(acceleration, accelrationVol);
-  _audioEngineNormal = AddSource(engineNormal, engineVol, true);
-  _audioEngineAcceleration = AddSource(engineAcceleration, 0, true);
-  _audioWind = AddSource(wind, 0, true);
-  _audioWind->Play();
-  _audioFall = AddSource(fallSound, 1);
-  _audioFall->SetPitch(fallSoundPitch);
-  _audioBreaks = AddSource(breaks, breakVol);
-  if (specSound) _specSound = AddSource(specSound, specSoundVol);
-}
-
 void CarSounds::EnableAudio() {
-  if (!_audioWind) {
+  if (!HasSources()) {
     _wantsAudio = true;  // the sources come at the start step
     return;
   }
   _wantsAudio = false;
-  for (const auto& source :
-       {_audioEngineNormal, _audioEngineAcceleration, _audioAccelerate, _audioBreaks, _audioWind, _audioFall}) {
-    source->SetEnabled(true);
-  }
+  SetSourcesEnabled(true);
   if (!_audioWind->IsPlaying()) _audioWind->Play();
-  if (_specSound) {
-    _specSound->SetEnabled(true);
-    CancelCall("special");
-    CallRepeating("special", 5, specSoundRepeatRate, [this] { PlaySpecSound(); });
-  }
-  _engine.Stop();
-  _engine = Start(RunEngine());
+  StartSpecial();
+  RestartEngine(1, 2);
 }
 
 void CarSounds::DisableAudio() {
   _startedEngine = false;
   _wantsAudio = false;
-  CancelCall("special");
-  if (_specSound) _specSound->SetEnabled(false);
-  for (const auto& source :
-       {_audioEngineNormal, _audioEngineAcceleration, _audioAccelerate, _audioBreaks, _audioWind, _audioFall}) {
-    if (source) source->SetEnabled(false);
-  }
-  _engine.Stop();
-}
-
-void CarSounds::PlaySpecSound() {
-  if (_specSound && specSound) _specSound->PlayOneShot(specSound);
+  StopSpecial();
+  SetSourcesEnabled(false);
+  HaltEngine();
 }
 
 void CarSounds::PlayFall() {
   if (_audioFall && fallSound && !_audioFall->IsPlaying()) _audioFall->Play();
 }
 
-engine::Routine CarSounds::RunEngine() {
-  co_await engine::Seconds(1);
-  co_await Kivo::Common::Vehicles::StartEngine({_audioAccelerate, _audioEngineNormal, _audioEngineAcceleration},
-                                               startEngine, startEngineVol, accelrationVol);
-  co_await engine::Seconds(2);
-  _startedEngine = true;
-  while (true) {
-    co_await engine::EndOfFrame();
-    FollowDriving();
-  }
-}
-
-void CarSounds::FollowDriving() {
-  if (!_carWheelComponent || !_carRB2D) return;
+std::optional<CarSounds::Driving> CarSounds::Drive() {
+  if (!_carWheelComponent || !_carRB2D) return std::nullopt;
   const CarWheel& driver = *_carWheelComponent;
-  if (driver.accelerate && !_audioAccelerate->IsPlaying() && !playedAccelerate) {
-    if (acceleration) _audioAccelerate->PlayOneShot(acceleration);
-    _audioBreaks->Stop();
-    playedAccelerate = true;
-    playedBreaks = false;
-  }
-  if (driver.breaks && !_audioBreaks->IsPlaying() && !playedBreaks) {
-    if (std::abs(_carRB2D->Velocity().x) > kBrakeSoundSpeed && breaks) _audioBreaks->PlayOneShot(breaks);
-    _audioAccelerate->Stop();
-    playedAccelerate = false;
-    playedBreaks = true;
-  }
-
-  const float frame = engine::DeltaTime();
-  const float throttle = driver.currentTouchPosition;
-  float target = 0, rate = frame * timeToVolUpAcceleration;
+  Driving now{.pushing = driver.accelerate,
+              .braking = driver.breaks,
+              .squeals = std::abs(_carRB2D->Velocity().x) > kBrakeSoundSpeed,
+              .windy = _carRB2D->Position().y > kWindHeight,
+              .revShare = engine::DeltaTime() * timeToVolUpAcceleration};
+  // A skiing car revs only while its runners are on the road, and falls quiet slowly.
   if (!driver.isSkiing) {
-    if (driver.accelerate) target = engineAccelrationVol * throttle;
+    if (driver.accelerate) now.revs = engineAccelrationVol * driver.currentTouchPosition;
   } else if (driver.accelerate && driver.CheckWheelOnRoad()) {
-    target = engineAccelrationVol * throttle;
+    now.revs = engineAccelrationVol * driver.currentTouchPosition;
   } else {
-    rate *= 0.5f;
+    now.revShare *= 0.5f;
   }
-  _audioEngineAcceleration->SetVolume(engine::Lerp(_audioEngineAcceleration->Volume(), target, rate));
-  const float wind = _carRB2D->Position().y > kWindHeight ? kWindVolume : 0;
-  _audioWind->SetVolume(engine::Lerp(_audioWind->Volume(), wind, frame));
-
-  if (!driver.accelerate && !driver.breaks) {
-    _audioBreaks->Stop();
-    _audioAccelerate->Stop();
-    playedAccelerate = playedBreaks = false;
-  }
+  return now;
 }
 
 void CarSoundVolume::Describe(engine::Type<CarSoundVolume>& type) {
