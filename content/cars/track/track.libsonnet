@@ -164,16 +164,27 @@ local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components
   sound.sound('boost', volume=0.8),
 ], children=art.object('boost_pad', order=5, scale=1.2));
 
-// Water and mud are drawn down to the bed of the dip they fill, which the piece names for them.
-local fillDips(thing, road) =
-  if std.isArray(thing) then [fillDips(each, road) for each in thing]
-  else if std.isObject(thing) && std.objectHasAll(thing, 'inDip') then thing.inDip(road)
+// What a thing that depends on its piece's road is told of it: the name of the road's object, and the road's height at
+// an x. Such a thing has a hidden `onPiece(road)` that gives what it is on that road: water and mud are drawn down to
+// the bed of their dip, and an animal stands on the verge wherever the road has taken it.
+local roadOf(name, points) = {
+  name: name,
+  heightAt(x)::
+    local after = [i for i in std.range(1, std.length(points) - 1) if points[i][0] >= x];
+    local i = if std.length(after) > 0 then after[0] else std.length(points) - 1;
+    local a = points[i - 1], b = points[i];
+    a[1] + (b[1] - a[1]) * std.clamp((x - a[0]) / std.max(b[0] - a[0], 1e-6), 0, 1),
+};
+local onRoad(thing, road) =
+  if std.isArray(thing) then [onRoad(each, road) for each in thing]
+  else if std.isObject(thing) && std.objectHasAll(thing, 'onPiece') then thing.onPiece(road)
   else thing;
 
 // What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
 local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
   local points = [[0, 0]] + std.flattenArrays([part.points for part in parts]) + [[length, 0]];
-  local variants(kind, list) = [kit.object(kind + i, children=fillDips(list[i], 'Road' + island + name), active=false) for i in std.range(0, std.length(list) - 1)];
+  local told = roadOf('Road' + island + name, points);
+  local variants(kind, list) = [kit.object(kind + i, children=onRoad(list[i], told), active=false) for i in std.range(0, std.length(list) - 1)];
   kit.object(island + name, active=false, components={
     type: 'Roadvale._RaceGeneration.TrackPiece',
     environmentObjects: ['Scenery' + i for i in std.range(0, std.length(scenery) - 1)],
@@ -182,12 +193,12 @@ local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
 
 // Pools and mud that fill the dips of a piece.
 local pool(x, width, depth) = water.pool(width + 2, depth + 0.1, position=[x, -0.35]) {
-  inDip(road):: water.pool(width + 2, depth + 0.1, position=[x, -0.35], ground=road),
+  onPiece(road):: water.pool(width + 2, depth + 0.1, position=[x, -0.35], ground=road.name),
 };
 // Mud also holds the wheels back a little.
 local mud(x, width, depth) = [
   water.mud(width + 2, depth + 0.1, position=[x, -0.35]) {
-    inDip(road):: water.mud(width + 2, depth + 0.1, position=[x, -0.35], ground=road),
+    onPiece(road):: water.mud(width + 2, depth + 0.1, position=[x, -0.35], ground=road.name),
   },
   kit.object('Sticky', position=[x, -depth / 2], components=[physics.box([width, depth + 0.5], trigger=true), { type: 'Roadvale.OffRoad', forceDown: -30 }]),
 ];

@@ -30,6 +30,7 @@ local animals = [
 ];
 // An animal at the fence that jumps for joy as the car goes by.
 local greeters = [zoo.giraffe, zoo.lion, zoo.flamingo, zoo.elephant];
+// It stands on the verge, where its feet show between the road and the fence, however high the road is there.
 local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components=[
   physics.box([6, 10], [0, 5], trigger=true),
   anim.animator({
@@ -39,7 +40,9 @@ local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components
   }, parameters={ RandomIndex: 'int' }) { enabled: false },
   { type: 'Roadvale.RandomAnimationPlay', states: ['Idle'], _animationCount: 3 },
   { type: 'Roadvale.PlayAnimation' },
-], children=[kit.object('Animal', children=greeters[seed % 4](0, 0, if seed % 4 == 3 then -2.6 else 2.6))]);
+], children=[kit.object('Animal', children=greeters[seed % 4](0, 0, if seed % 4 == 3 then -2.6 else 2.6))]) {
+  onPiece(road):: self { position: [x, road.heightAt(x) + 0.5, 4] },
+};
 local paddock(seed) = [
   greeter(seed, 60 + 23 * (seed % 3)),
   t.row(14, -10, 210, 22, animals[seed % 6:] + animals[:seed % 6], y=-2.5),
