@@ -42,7 +42,13 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps) {
     resident.hasMipmaps = false;
     ++_uploads;
   }
-  if (withMipmaps && !std::exchange(resident.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (withMipmaps && !std::exchange(resident.hasMipmaps, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // The first time, the driver moves the picture to storage with room for the mipmaps. Mesa's software driver then
+    // keeps the old storage, as big as the picture, for as long as the texture lives, unless the draws queued before
+    // it are finished: once for each texture, that wait is the cheaper.
+    if (!std::exchange(resident.hasMipmapRoom, true)) glFinish();
+  }
   return resident;
 }
 

@@ -15,6 +15,7 @@ struct ResidentTexture {
   GLuint framebuffer = 0;  // made when it is first drawn into
   bool opaque = false;
   bool hasMipmaps = false;
+  bool hasMipmapRoom = false;  // once they have been made
 };
 
 // Uploads textures when they are first drawn or have changed, and frees the copies of those that are gone.
