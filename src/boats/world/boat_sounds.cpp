@@ -4,7 +4,6 @@
 #include "boats/boat/boat_drag.h"
 #include "boats/boat/boat_float.h"
 #include "boats/boats_signals.h"
-#include "boats/finish/finish.h"
 #include "boats/islands/island.h"
 #include "framework/transition/scene_transition.h"
 #include "services/extended_methods.h"
@@ -30,19 +29,12 @@ void BoatSounds::OnStart() {
   BuildSources();
 }
 
-void BoatSounds::OnEnable() {
-  SceneTransition::onPaintingSceneLoadStart.AddListener(this, &BoatSounds::DisableAudio);
-  Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish);
-  Game::Games::Boats::Finish::onFinish.AddListener(this, &BoatSounds::OnFinish);
-}
+void BoatSounds::OnEnable() { SceneTransition::onPaintingSceneLoadStart.AddListener(this, &BoatSounds::DisableAudio); }
 
 void BoatSounds::OnDisable() {
   DisableAudio();
   SceneTransition::onPaintingSceneLoadStart.RemoveListener(this, &BoatSounds::DisableAudio);
-  Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish);
 }
-
-void BoatSounds::OnDestroy() { Game::Games::Boats::Finish::onFinish.RemoveListener(this, &BoatSounds::OnFinish); }
 
 void BoatSounds::EnableAudio() {
   if (!HasSources()) return;  // before its start, which makes them
@@ -64,7 +56,13 @@ std::optional<BoatSounds::Driving> BoatSounds::Drive() {
                  .revShare = engine::DeltaTime() * timeToVolUpAcceleration};
 }
 
-void BoatSounds::OnFinish() {
+void BoatSounds::OnBoatFinish() {
+  BrakeToAStop();
+  DisableAudio();
+}
+
+// The last brake at the pier, and then the engine stops.
+void BoatSounds::BrakeToAStop() {
   if (!_audioBreaks) return;
   _audioBreaks->PlayOneShot(breaks);
   if (_audioBreaks->IsPlaying()) CallAfter("StopEngine", breaks ? breaks->Length() : 0, &BoatSounds::StopEngine);

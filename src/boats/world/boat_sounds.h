@@ -20,7 +20,6 @@ class BoatSounds final : public Kivo::Common::Vehicles::EngineSounds,
 
   void EnableAudio();
   void DisableAudio();  // all but the brake, which the finish still plays
-  void OnFinish();
   void StopEngine();
   void PlaySoundOnDrop();
 
@@ -30,9 +29,9 @@ class BoatSounds final : public Kivo::Common::Vehicles::EngineSounds,
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnBoatRun() override { EnableAudio(); }
-  void OnBoatFinish() override { DisableAudio(); }
+  void OnBoatFinish() override;
+  void BrakeToAStop();
   std::optional<Driving> Drive() override;
 
   engine::Ref<Game::Games::Boats::BoatFloat> _boatFloat;
