@@ -180,6 +180,11 @@ local onRoad(thing, road) =
   else if std.isObject(thing) && std.objectHasAll(thing, 'onPiece') then thing.onPiece(road)
   else thing;
 
+// A thing placed as on a level road, raised to the road's height at `x` once its piece is known.
+local onTheRoad(thing, x) = thing {
+  onPiece(road):: thing { position: [if i == 1 then thing.position[i] + road.heightAt(x) else thing.position[i] for i in std.range(0, std.length(thing.position) - 1)] },
+};
+
 // What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
 local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
   local points = [[0, 0]] + std.flattenArrays([part.points for part in parts]) + [[length, 0]];
@@ -389,14 +394,15 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   piece:: piece,
   star:: star,
   stars:: stars,
-  prop:: prop,
-  loose:: loose,
-  barrier:: barrier,
-  stack:: stack,
-  sign:: sign,
-  balloons:: balloons,
-  boostArea:: boostArea,
-  puddle:: puddle,
+  // These stand on the road at their x, however high a piece's road is there; `y` is from the road.
+  prop(id, x, y=0, mass=1, scale=1):: onTheRoad(prop(id, x, y, mass, scale), x),
+  loose(id, x, y=0, mass=1, scale=1):: onTheRoad(loose(id, x, y, mass, scale), x),
+  barrier(id, x, y=0, mass=2, scale=1):: onTheRoad(barrier(id, x, y, mass, scale), x),
+  stack(x, y=0, scale=2.8):: onTheRoad(stack(x, y, scale), x),
+  sign(x, y=0):: onTheRoad(sign(x, y), x),
+  balloons(x, y=0):: onTheRoad(balloons(x, y), x),
+  boostArea(x, y=0):: onTheRoad(boostArea(x, y), x),
+  puddle(x, y=0):: onTheRoad(puddle(x, y), x),
   wideView:: wideView,
   skyThings:: skyThings,
   splashing:: splashing,

@@ -78,7 +78,7 @@ local pieces = [
     [t.mud(60, 22, 2.2), t.loose('crate', 110, mass=1.5), t.stars(150, 8, 3)],
   ]),
   piece('Dunes', [f.bumps(10, 90, 2.2, 5), f.hill(160, 50, 6)], [savanna(3), paddock(2)], [
-    [t.stars(20, 4, 6, 12), t.balloons(120), t.puddle(150)],
+    [t.stars(20, 4, 6, 12), t.balloons(112), t.puddle(124)],
     [t.boostArea(130), t.stars(156, 9, 4), t.prop('cone', 60), t.prop('cone', 64)],
   ]),
   piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3), savanna(1)], [
