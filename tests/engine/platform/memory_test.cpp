@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer malloc is not the C library's, and mallinfo2 reports nothing. Clang names that feature so.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 // A scene's textures are freed, and the next scene's smaller ones must not settle in the heap, where they would leave
 // holes when that scene goes in turn.
 TEST(Memory, BlocksSmallerThanOneFreedBeforeStillGoBackToTheSystem) {
