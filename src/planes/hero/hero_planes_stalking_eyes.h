@@ -1,26 +1,16 @@
 #pragma once
 
-#include "engine/engine.h"
-#include "vehicles/hero/eye.h"
+#include "vehicles/hero/hero_eyes.h"
 
 namespace Kivo::Planes::Controllers {
 
-// The pilot's eyes, which follow a target while they have one and are enabled.
-class HeroPlanesStalkingEyes final : public engine::Component {
+// The pilot's eyes, which follow their target while they are enabled; in the garage only while he follows it.
+class HeroPlanesStalkingEyes final : public HeroEyes {
  public:
-  static void Describe(engine::Type<HeroPlanesStalkingEyes>& type);
-
-  void SetTarget(engine::Ref<engine::Object> target) { _target = target; }
-  void ResetEyesPosition(float resetDuration);
-  void ResetEyes();
+  static void Describe(engine::Type<HeroPlanesStalkingEyes>& type) { type.Base<HeroEyes>(); }
 
  private:
-  void OnCreate() override { SetEnabled(false); }
-  void OnFrame() override;
-
-  float eyeSpeed = 5;
-  std::vector<Eye> eyes;
-  engine::Ref<engine::Object> _target;
+  bool Watching() const override;
 };
 
 }  // namespace Kivo::Planes::Controllers
