@@ -344,7 +344,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
   ]),
   kit.object('Wall', position=[150, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
   // Beside the hero's spot, so that the photo shows it.
-  art.rig('flag_pole', { flag_cloth: { components: anim.idle.sway(5, 2.4) } }, [110, 0, 1.5]) + { scale: 1.4 },
+  art.rig('flag_pole', { flag_cloth: { components: anim.idle.sway(5, 2.4) } }, [107, 0, 1.5]) + { scale: 1.4 },
   scenery,
 ]);
 
