@@ -121,6 +121,33 @@ TEST_F(PictureTest, PaintedPixelsShowAtOnceAndAlphaMayComeLater) {
   EXPECT_EQ(CountDifferences(CaptureScreen(), painted), 0);
 }
 
+TEST_F(PictureTest, AShrunkTextureShowsTheMeanOfItsPixelsAlsoAfterPainting) {
+  // Eight texels to a pixel. A checkerboard of single texels comes out grey where the sides halve evenly; where they
+  // do not, linear filtering beats with it, so that texture is plain grey.
+  constexpr Color32 kGrey{128, 128, 128, 255}, kWhite{255, 255, 255, 255};
+  for (const int side : {128, 125}) {
+    Image pixels(side, side, kGrey);
+    for (int y = 0; y < side && side % 2 == 0; ++y) {
+      for (int x = 0; x < side; ++x) pixels.At(x, y) = (x + y) % 2 ? kBlack : kWhite;
+    }
+    const Asset<Texture> texture = MakeAsset<Texture>(pixels);
+    SpriteRenderer& board = CreateObject("Board").Add<SpriteRenderer>();
+    board.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = side / 1.6f});  // 16 pixels wide
+    const auto grey = [](Color32 pixel) { return std::abs(pixel.r - 128) < 24 && pixel.r == pixel.b; };
+    EXPECT_TRUE(grey(Middle())) << side;
+
+    // The bottom left quarter turns red, and so do the smaller levels under it, but nothing else.
+    Image& painted = texture->Edit({0, 0, side / 2, side / 2});
+    for (int y = 0; y < side / 2; ++y) {
+      for (int x = 0; x < side / 2; ++x) painted.At(x, y) = kRed;
+    }
+    const Image picture = CaptureScreen();
+    EXPECT_EQ(picture.At(45, 45), kRed) << side;
+    EXPECT_TRUE(grey(picture.At(55, 55)) && grey(picture.At(45, 55)) && grey(picture.At(55, 45))) << side;
+    DestroyNow(board.Owner());
+  }
+}
+
 TEST_F(PictureTest, OwnMaterialLeavesTheSharedOneAlone) {
   SpriteRenderer& back = Box({255, 255, 255, 255});
   SpriteRenderer& front = Box({255, 255, 255, 255});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -14,14 +15,94 @@ void Free(ResidentTexture& resident) {
   resident = {};
 }
 
-// Filtering premultiplied pixels keeps the colour of transparent ones out of a sprite's edge. True if all are opaque.
-bool UploadPremultiplied(Image image, int x, int y) {
+// A part of the next smaller level, filtered from the same part of `below` (which starts at `origin` of its level) as
+// the driver would: each pixel is what linear filtering gives at its centre, which for an even side is the mean of the
+// two by two under it. Premultiplied pixels add no colour where they are clear.
+Image Halved(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const PixelRect& part, glm::ivec2 side) {
+  Image half(part.width, part.height);
+  if (belowSide == side * 2) {
+    for (int y = 0; y < part.height; ++y) {
+      const Color32* low = &below.At(2 * (part.x - origin.x / 2), 2 * (part.y + y) - origin.y);
+      const Color32* high = low + below.width;
+      for (int x = 0; x < part.width; ++x, low += 2, high += 2) {
+        const auto mean = [](int a, int b, int c, int d) { return static_cast<uint8_t>((a + b + c + d + 2) / 4); };
+        half.At(x, y) = {mean(low[0].r, low[1].r, high[0].r, high[1].r), mean(low[0].g, low[1].g, high[0].g, high[1].g),
+                         mean(low[0].b, low[1].b, high[0].b, high[1].b),
+                         mean(low[0].a, low[1].a, high[0].a, high[1].a)};
+      }
+    }
+    return half;
+  }
+  // Where each column and row falls below, as the nearer pixel and the weight, out of 256, of the one after it.
+  struct Tap {
+    int from, to, weight;
+  };
+  const auto taps = [](int first, int count, int origin, int belowSide, int side, int room) {
+    std::vector<Tap> taps;
+    for (int i = first; i < first + count; ++i) {
+      const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(belowSide) / static_cast<float>(side) -
+                       0.5f - static_cast<float>(origin);
+      const int from = static_cast<int>(std::floor(at));
+      taps.push_back({std::clamp(from, 0, room - 1), std::clamp(from + 1, 0, room - 1),
+                      static_cast<int>(std::lround((at - static_cast<float>(from)) * 256))});
+    }
+    return taps;
+  };
+  const std::vector<Tap> columns = taps(part.x, part.width, origin.x, belowSide.x, side.x, below.width);
+  const std::vector<Tap> rows = taps(part.y, part.height, origin.y, belowSide.y, side.y, below.height);
+  for (int y = 0; y < part.height; ++y) {
+    const Tap row = rows[y];
+    for (int x = 0; x < part.width; ++x) {
+      const Tap column = columns[x];
+      const Color32 a = below.At(column.from, row.from), b = below.At(column.to, row.from);
+      const Color32 c = below.At(column.from, row.to), d = below.At(column.to, row.to);
+      const auto mix = [&](int p, int q, int r, int s) {
+        const int low = p * (256 - column.weight) + q * column.weight;
+        const int high = r * (256 - column.weight) + s * column.weight;
+        return static_cast<uint8_t>((low * (256 - row.weight) + high * row.weight + (1 << 15)) >> 16);
+      };
+      half.At(x, y) = {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
+                       mix(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
+}
+
+// Uploads a part of the texture, premultiplied, since filtering premultiplied pixels keeps the colour of transparent
+// ones out of a sprite's edge. With mipmaps, the same part of each smaller level follows, made here: a software driver
+// takes far longer to make them itself. True if all the pixels are opaque.
+bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps) {
+  // Each pixel of the smallest level comes from a block of whole pixels at the top, where the sides halve evenly;
+  // otherwise its pixels do not line up with any, and all is made anew.
+  constexpr int kBlock = 1 << kSmallestMipmap;
+  if (mipmaps && (texture.Width() % kBlock || texture.Height() % kBlock)) area = texture.Area();
+  if (mipmaps) {
+    const int right = (area.x + area.width + kBlock - 1) / kBlock * kBlock;
+    const int top = (area.y + area.height + kBlock - 1) / kBlock * kBlock;
+    area.x -= area.x % kBlock;
+    area.y -= area.y % kBlock;
+    area = Intersection({area.x, area.y, right - area.x, top - area.y}, texture.Area());
+  }
+  Image image = texture.Read(area);
   uint8_t leastAlpha = 255;
   for (Color32& pixel : image.pixels) {
     leastAlpha = std::min(leastAlpha, pixel.a);
     pixel = Premultiplied(pixel);
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+
+  PixelRect part = area;
+  glm::ivec2 side(texture.Width(), texture.Height());
+  for (int level = 1; mipmaps && level <= kSmallestMipmap; ++level) {
+    const glm::ivec2 below = side, origin(part.x, part.y);
+    side = glm::max(side / 2, 1);
+    part = texture.Area() == area ? PixelRect{0, 0, side.x, side.y}
+                                  : PixelRect{part.x / 2, part.y / 2, part.width / 2, part.height / 2};
+    image = Halved(image, origin, below, part, side);
+    glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+  }
   return leastAlpha == 255;
 }
 
@@ -36,10 +117,18 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps) {
   ResidentTexture& resident = *texture._resident;
   glBindTexture(GL_TEXTURE_2D, resident.id);
 
-  if (const PixelRect changed = std::exchange(texture._changed, {}); !changed.IsEmpty()) {
-    const bool opaque = UploadPremultiplied(texture.Read(changed), changed.x, changed.y);
+  // What is drawn into is only on the graphics card, which must make its mipmaps itself.
+  const bool drawnInto = resident.framebuffer != 0;
+  PixelRect changed = std::exchange(texture._changed, {});
+  if (withMipmaps && !resident.hasMipmaps && !drawnInto) {
+    AllocateMipmaps(texture);
+    resident.hasMipmaps = true;
+    changed = texture.Area();
+  }
+  if (!changed.IsEmpty()) {
+    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto);
     resident.opaque = opaque && (resident.opaque || changed == texture.Area());
-    resident.hasMipmaps = false;
+    resident.hasMipmaps &= !drawnInto;
     ++_uploads;
   }
   if (withMipmaps && !std::exchange(resident.hasMipmaps, true)) {
@@ -70,6 +159,13 @@ void TextureCache::FreeUnused() {
     Free(*resident);
     return true;
   });
+}
+
+void TextureCache::AllocateMipmaps(const Texture& texture) {
+  for (int level = 1; level <= kSmallestMipmap; ++level) {
+    const glm::ivec2 side = glm::max(glm::ivec2(texture.Width(), texture.Height()) >> level, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
 }
 
 void TextureCache::Allocate(const Texture& texture) {

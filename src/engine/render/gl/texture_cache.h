@@ -34,6 +34,7 @@ class TextureCache final {
 
  private:
   void Allocate(const Texture& texture);
+  static void AllocateMipmaps(const Texture& texture);
 
   std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
   int _uploads = 0;
