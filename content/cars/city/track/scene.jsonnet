@@ -26,11 +26,14 @@ local park(seed) = [t.row(z.middle, -10, 210, 26, [
   function(x, y, s) diorama.tree(x, y, 5.7 * s),
   function(x, y, s) diorama.bush(x, y, 7 * s),
 ][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c'])];
-// Lamps and benches along the kerb, just behind the car.
-local kerb(from, to) = kit.object('Kerb', position=[0, 0, 2], children=[
-  art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3], scale=if i % 3 == 2 then 1.2 else 1.5)
+// Lamps and benches along the kerb, just behind the car. They follow the road up a hill, and leave out a dip, where
+// they would stand in the water.
+local kerbAlong(from, to, heightAt) = kit.object('Kerb', position=[0, 0, 2], children=[
+  art.object(if i % 3 == 2 then 'bench' else 'lamp_post', position=[from + 24 * i, 0.3 + heightAt(from + 24 * i)], scale=if i % 3 == 2 then 1.2 else 1.5)
   for i in std.range(0, std.floor((to - from) / 24))
+  if heightAt(from + 24 * i) > -0.2
 ]);
+local kerb(from, to) = kerbAlong(from, to, function(x) 0) { onPiece(road):: kerbAlong(from, to, road.heightAt) };
 local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
   kit.extend(art.object('hedge', position=[x, 0], order=20, scale=1.6), [{ type: 'Roadvale.Reusable.ObjectViewCars' }]) for x in xs
 ]);
