@@ -6,6 +6,7 @@
 #include "cars/track/randomize_extensions.h"
 #include "cars/track/track_car.h"
 #include "cloud/analytics/analytic_compositor.h"
+#include "cloud/analytics/app_track.h"
 
 namespace Roadvale::_RaceGeneration {
 
@@ -34,7 +35,7 @@ ENGINE_COMPONENT(TracksGenerator);
 void TracksGenerator::Initialize(engine::Listener<> onComplete) {
   Start(Building(std::move(onComplete)));
   Start(Switching());
-  _tabix = OrvelCore::Analytics::Receive<OrvelCore::Analytics::ITabix>();
+  _track = OrvelCore::Analytics::Receive<OrvelCore::Analytics::AppTrack>();
 }
 
 engine::Routine TracksGenerator::Building(engine::Listener<> onComplete) {
@@ -149,10 +150,7 @@ void TracksGenerator::OnDisable() {
   if (!_listening) return;
   _listening = false;
   EndOfRace::disableComponents.RemoveListener(this, &TracksGenerator::DisableTrackGenerator);
-  if (!_tabix) return;
-  using OrvelCore::Analytics::TabixColumns;
-  _tabix->SendEvent("road_progress", {{"map", TabixColumns::param_str_0, engine::ActiveScene().Name()},
-                                      {"part", TabixColumns::param_str_1, std::to_string(Progress())}});
+  if (_track) _track->SendRoadProgress(engine::ActiveScene().Name(), Progress());
 }
 
 }  // namespace Roadvale::_RaceGeneration

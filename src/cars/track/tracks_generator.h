@@ -6,7 +6,7 @@
 #include "cars/track/track_piece.h"
 
 namespace OrvelCore::Analytics {
-class ITabix;
+class AppTrack;
 }
 
 namespace Roadvale::_RaceGeneration {
@@ -47,7 +47,7 @@ class TracksGenerator final : public engine::Component {
   std::vector<engine::Ref<TrackPiece>> _trackPieces;
   std::vector<engine::Ref<engine::Object>> _trackPiecesPool;  // by place, the finish last
   engine::Ref<engine::Object> _carTransform;
-  engine::Ref<OrvelCore::Analytics::ITabix> _tabix;
+  engine::Ref<OrvelCore::Analytics::AppTrack> _track;
   float _trackPieceStartPointX = 0;
   float _beginPosition = 0;
   float _endPosition = 2000;
