@@ -6,7 +6,8 @@
 
 namespace Kivo::Common::Swipe {
 
-// Runs "Bend" from 0 to 1 after a swipe to the right, and from 1 to 0 after one to the left.
+// Runs "Bend" from 0 to 1 after a swipe to the right, and from 1 to 0 after one to the left. A subclass says how fast
+// its strip is swiped.
 class SwipeBendBase : public engine::Component {
  public:
   static void Describe(engine::Type<SwipeBendBase>& type) {
@@ -17,10 +18,7 @@ class SwipeBendBase : public engine::Component {
   }
 
  protected:
-  virtual void UpdateVelocity() {
-    engine::LogError("Do not use base class for swipe. Use SwipeBendSelection or SwipeBendMainMenu instead: {}",
-                     Owner().Path());
-  }
+  virtual void UpdateVelocity() = 0;  // sets _scrollVelocity
 
   float _scrollVelocity = 0;
 
@@ -66,7 +64,6 @@ class SwipeBendBase : public engine::Component {
   bool _isMoved = false;
   engine::Tween _bendTween;
 };
-ENGINE_COMPONENT(SwipeBendBase);
 
 class SwipeBendMainMenu final : public SwipeBendBase {
  public:
