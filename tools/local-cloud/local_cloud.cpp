@@ -75,9 +75,13 @@ void LocalCloud::Save() const {
   for (const auto& [email, account] : _state->accounts)
     accounts.push_back({{"id", account.id}, {"email", email}, {"salt", account.salt}, {"hash", ToHex(account.hash)}});
   const std::filesystem::path partial = _options.state.string() + ".part";
-  std::ofstream(partial) << Json{{"nextId", _state->nextId}, {"devices", _state->devices}, {"accounts", accounts}}.dump(
-      1);
-  std::filesystem::rename(partial, _options.state);
+  std::ofstream file(partial);
+  file << Json{{"nextId", _state->nextId}, {"devices", _state->devices}, {"accounts", accounts}}.dump(1);
+  file.close();
+  // A write that failed half-way, on a full disk, must not take the place of the state that is whole.
+  std::error_code error;
+  if (file) std::filesystem::rename(partial, _options.state, error);
+  if (!file || error) fmt::print(stderr, "local-cloud: cannot save {}; it stays as it was\n", _options.state.string());
 }
 
 void LocalCloud::Start() {
