@@ -25,7 +25,8 @@ class Display:
         with os.fdopen(read) as answer:
             self.name = ":" + answer.readline().strip()
         if self.name == ":":
-            raise unittest.SkipTest("this machine cannot run a virtual display")
+            # ./test installs the virtual display, so one that does not start is a failure, not a reason to skip
+            raise RuntimeError("the virtual display did not start")
 
     def run(self, *command):
         return subprocess.run(command, env=os.environ | {"DISPLAY": self.name}, check=True, capture_output=True,
