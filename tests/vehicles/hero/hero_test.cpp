@@ -1,5 +1,6 @@
 #include "tests/support/engine_test.h"
 #include "vehicles/hero/eye.h"
+#include "vehicles/hero/hero_eyes.h"
 #include "vehicles/hero/hero_head_animation.h"
 #include "vehicles/hero/hero_sound.h"
 
@@ -83,6 +84,39 @@ TEST_F(HeroTest, APupilFollowsWithinItsRadiusWhileTheHeroMovesAndComesBack) {
   eye.Recenter(0.5f);
   RunSeconds(0.6f);
   EXPECT_EQ(eye.eye->LocalPosition(), Vec3(0));
+}
+
+// Eyes that watch whenever the test says so.
+struct WatchingEyes final : HeroEyes {
+  static void Describe(Type<WatchingEyes>& type) { type.Base<HeroEyes>(); }
+  bool Watching() const override { return watching; }
+  bool watching = true;
+};
+ENGINE_COMPONENT(WatchingEyes);
+
+TEST_F(HeroTest, TheHerosEyesFollowTheirTargetOnlyWhileSwitchedOnAndWatching) {
+  Object& face = Build(R"({"name": "Face", "components": [{"type": "WatchingEyes",
+      "eyes": [{"eyeParent": "Gaze", "eye": "Gaze/Pupil", "radiusOfMovement": 0.05}]}],
+      "children": [{"name": "Gaze", "children": [{"name": "Pupil"}]}]})");
+  const Ref<WatchingEyes> eyes = face.Get<WatchingEyes>();
+  const Ref<Object> pupil = face.FindChild("Gaze/Pupil");
+  Object& sticker = CreateObject("Sticker");
+  sticker.SetPosition({-50, 2, 0});
+  eyes->SetTarget(sticker);
+  RunSeconds(1);
+  EXPECT_EQ(pupil->LocalPosition(), Vec3(0)) << "they start switched off";
+
+  eyes->SetEnabled(true);
+  eyes->watching = false;
+  RunSeconds(1);
+  EXPECT_EQ(pupil->LocalPosition(), Vec3(0)) << "and stay put while they do not watch";
+
+  eyes->watching = true;
+  RunSeconds(1.5f);
+  EXPECT_NEAR(pupil->LocalPosition().x, -0.05f, 0.003f);
+
+  eyes->ResetEyes();
+  EXPECT_EQ(pupil->LocalPosition(), Vec3(0));
 }
 
 struct TickleCounter final : Component, ITicklishHero {
