@@ -18,10 +18,6 @@ using Kivo::Utils::Messaging::BoatsSignals::BoatsPaintingSceneLoadedSignal;
 
 // Puts the boat on the painting stand, and makes it seaworthy again when the garage closes.
 class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<BoatData> {
-  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
-    return vehicleData ? vehicleData->currentBoatView : nullptr;
-  }
-
   void OnStarted() override {
     vehicleData->SetBoatActive();
     _view = vehicleData->currentBoatView;

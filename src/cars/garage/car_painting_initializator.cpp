@@ -11,10 +11,6 @@ namespace Roadvale::_Controllers {
 
 // Puts the chosen car on the garage's stand: standing still on its wheels, quiet, and ready for paint and parts.
 class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<Cars::CarData> {
-  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
-    return vehicleData ? vehicleData->currentCarView : nullptr;
-  }
-
   void OnStarted() override {
     vehicleData->SetCarActive();
     _currentCarWheel = vehicleData->currentCarWheel;

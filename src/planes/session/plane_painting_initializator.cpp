@@ -18,10 +18,6 @@ class PlanePaintingInitializator final
   }
 
  private:
-  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
-    return vehicleData ? vehicleData->currentPlaneView : nullptr;
-  }
-
   void OnStarted() override { vehicleData->SetPlaneActive(); }
 
   void SetupVehicle() override {

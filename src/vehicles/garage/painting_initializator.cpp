@@ -31,7 +31,8 @@ void GarageBootstrap::OnDisable() {
 
 void GarageBootstrap::OnStart() {
   engine::SetMultiTouch(false);
-  currentVehicleView = SetVehicleView();
+  const engine::Ref<Vehicles::VehicleRecord> record = Record();
+  if (record && record->Vehicle()) currentVehicleView = record->Vehicle()->Get<Vehicles::VehicleView>();
   if (!currentVehicleView) return engine::LogError("Vehicle is null in Garage");
   OnStarted();
   SetupVehicle();

@@ -19,8 +19,8 @@ class GarageBootstrap : public engine::Component {
  protected:
   virtual void OnEnabled() {}
   virtual void OnDisabled() {}
-  // At the start, after the garage's interface has started, in this order. Without a view the others are skipped.
-  virtual engine::Ref<Vehicles::VehicleView> SetVehicleView() = 0;
+  // At the start, after the garage's interface has started, in this order, once the chosen vehicle's view is found;
+  // without one they are skipped.
   virtual void OnStarted() {}
   virtual void SetupVehicle() = 0;
 
@@ -28,6 +28,8 @@ class GarageBootstrap : public engine::Component {
   engine::Ref<Vehicles::VehicleView> currentVehicleView;
 
  private:
+  virtual engine::Ref<Vehicles::VehicleRecord> Record() const = 0;  // empty in a garage that no selection led to
+
   void OnEnable() final;
   void OnStart() final;
   void OnDisable() final;
@@ -44,6 +46,7 @@ class PaintingInitializator : public GarageBootstrap {
 
  private:
   void OnCreate() final { vehicleData = Vehicles::VehicleData<T>::instance; }
+  engine::Ref<Vehicles::VehicleRecord> Record() const final { return vehicleData; }
 };
 
 }  // namespace Kivo::Common::PaintingGarage

@@ -8,9 +8,6 @@ void VanData::SetupHero(engine::Object& hero) {
 }
 
 class VanPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<VanData> {
-  engine::Ref<Kivo::Common::Vehicles::VehicleView> SetVehicleView() override {
-    return vehicleData ? vehicleData->view : nullptr;
-  }
   void SetupVehicle() override {
     currentVehicleView->Owner().SetActive(true);
     currentVehicleView->Owner().SetPosition(vehicleSpawnPoint->Position2D() + engine::Vec2(0, 2.5f));
