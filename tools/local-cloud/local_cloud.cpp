@@ -10,17 +10,18 @@
 #include "tools/local-cloud/state.h"
 
 namespace local_cloud {
-namespace {
-
-using namespace std::chrono_literals;
-
-constexpr std::size_t kLongestBody = 8 << 20;
 
 std::string ToHex(const std::string& bytes) {
   std::string hex;
   for (unsigned char each : bytes) hex += fmt::format("{:02x}", each);
   return hex;
 }
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t kLongestBody = 8 << 20;
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;

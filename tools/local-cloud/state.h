@@ -14,6 +14,8 @@ using Json = nlohmann::json;
 
 inline constexpr char kJson[] = "application/json";
 
+std::string ToHex(const std::string& bytes);  // two lower-case digits a byte
+
 struct LocalCloud::State {
   struct Account {
     int id;

@@ -23,11 +23,10 @@ constexpr int kAccountNotFound = 1201, kIncorrectPassword = 1202, kAccountAlread
 constexpr int kBadRequest = 1400, kNotSignedIn = 1401, kWrongStore = 1403;
 
 std::string RandomHex(int bytes) {
-  std::vector<unsigned char> random(bytes);
-  if (RAND_bytes(random.data(), bytes) != 1) throw std::runtime_error("no randomness");
-  std::string hex;
-  for (unsigned char each : random) hex += fmt::format("{:02x}", each);
-  return hex;
+  std::string random(bytes, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), bytes) != 1)
+    throw std::runtime_error("no randomness");
+  return ToHex(random);
 }
 
 std::string Hash(const std::string& password, const std::string& salt) {
