@@ -32,7 +32,7 @@ void PlaneData::Describe(engine::Type<PlaneData>& type) {
   type.Base<VehicleRecord>()
       .Field("_heroScale", &PlaneData::_heroScale)
       .Action("Init", &PlaneData::Init)
-      .Action("SetPlaneActive", &PlaneData::SetPlaneActive)
+      .Action("SetPlaneActive", &PlaneData::SetVehicleActive)
       .Action("ExitFromMiniGame", &PlaneData::ExitFromMiniGame);
 }
 
@@ -114,7 +114,7 @@ void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {
   Signals::Get<Utils::Messaging::PlanesTrailInitializeSignal>().Dispatch(newState);
 }
 
-void PlaneData::SetPlaneActive() {
+void PlaneData::SetVehicleActive() {
   TogglePlaneComponents(true, false);
   ShowVehicle();
 }

@@ -34,7 +34,7 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   // Parks the plane with its pilot in his seat, and switches all that flies it.
   void TogglePlaneComponents(bool newState, bool isTakeOffEnabled);
 
-  void SetPlaneActive();
+  void SetVehicleActive() override;  // with all that flies it switched on
   void SetPlaneSoundActive();
   void Init();
   void ExitFromMiniGame();

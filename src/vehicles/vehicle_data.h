@@ -28,6 +28,8 @@ class VehicleRecord : public engine::Component, public IIslandRecord {
   const engine::Ref<engine::Object>& Vehicle() const { return _vehicle; }  // empty until one is kept
   void ShowVehicle();
   void HideVehicle();
+  // Shows it, ready to be handled: the garage does so as it starts. A game adds what its vehicle needs for that.
+  virtual void SetVehicleActive() { ShowVehicle(); }
 
  protected:
   virtual void SetupHero(engine::Object& hero) = 0;

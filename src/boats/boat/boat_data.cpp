@@ -27,7 +27,7 @@ void BoatData::SetupHero(engine::Object& hero) {
   hero.SetLocalPosition(engine::Vec3(0));
 }
 
-void BoatData::SetBoatActive() {
+void BoatData::SetVehicleActive() {
   if (currentBoatDrag) currentBoatDrag->rigid->kind = engine::BodyKind::Dynamic;
   ShowVehicle();
 }

@@ -15,8 +15,8 @@ class BoatData final : public Kivo::Common::Vehicles::VehicleData<BoatData> {
 
   std::string GarageSceneName() const override;
 
-  void SetBoatActive();  // shows it, and lets physics have it
-  void BoatInit();       // sets it up in the boathouse
+  void SetVehicleActive() override;  // and lets physics have it
+  void BoatInit();                   // sets it up in the boathouse
   static void ClearBoatDropper();
 
   engine::Ref<Game::Games::Boats::BoatDrag> currentBoatDrag;

@@ -19,7 +19,6 @@ using Kivo::Utils::Messaging::BoatsSignals::BoatsPaintingSceneLoadedSignal;
 // Puts the boat on the painting stand, and makes it seaworthy again when the garage closes.
 class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<BoatData> {
   void OnStarted() override {
-    vehicleData->SetBoatActive();
     _view = vehicleData->currentBoatView;
     _currentBoatDrag = vehicleData->currentBoatDrag;
     Signals::Get<BoatsPaintingSceneLoadedSignal>().Dispatch();

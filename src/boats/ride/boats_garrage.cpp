@@ -39,7 +39,7 @@ void BoatsGarrage::InitializeBoatFromGarrage() {
   _onOpen.Dispatch();
   Kivo::Common::UserPreferences::Instance()->OnMove = false;
   BoatData& record = *BoatData::instance;
-  record.SetBoatActive();
+  record.SetVehicleActive();
   record.BoatInit();
   if (!record.currentBoatDrag) return;
   record.currentBoatDrag->SetTouchable(false);

@@ -55,7 +55,7 @@ void CarData::SetupHero(engine::Object& hero) {
   if (currentCarWheel && driver) currentCarWheel->heroAnimation = driver;
 }
 
-void CarData::SetCarActive() {
+void CarData::SetVehicleActive() {
   if (currentCarView && currentCarView->Body()) currentCarView->Body()->kind = engine::BodyKind::Dynamic;
   ShowVehicle();
 }

@@ -18,7 +18,7 @@ class CarData final : public Kivo::Common::Vehicles::VehicleData<CarData> {
   static std::string GarageSceneNameOf(IslandType island);
   std::string GarageSceneName() const override { return _garageSceneName; }
 
-  void SetCarActive();  // shows it, and lets physics have it
+  void SetVehicleActive() override;  // and lets physics have it
   void CarInit(bool enabledState);
   void ReleaseInSelectionScene();
 

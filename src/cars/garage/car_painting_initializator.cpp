@@ -11,10 +11,7 @@ namespace Roadvale::_Controllers {
 
 // Puts the chosen car on the garage's stand: standing still on its wheels, quiet, and ready for paint and parts.
 class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<Cars::CarData> {
-  void OnStarted() override {
-    vehicleData->SetCarActive();
-    _currentCarWheel = vehicleData->currentCarWheel;
-  }
+  void OnStarted() override { _currentCarWheel = vehicleData->currentCarWheel; }
 
   void SetupVehicle() override {
     SetCarComponents();

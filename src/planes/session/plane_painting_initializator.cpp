@@ -18,8 +18,6 @@ class PlanePaintingInitializator final
   }
 
  private:
-  void OnStarted() override { vehicleData->SetPlaneActive(); }
-
   void SetupVehicle() override {
     Signals::Get<Utils::Messaging::PlanesSignals::PlanesPaintingSceneLoadedSignal>().Dispatch();
     vehicleData->ShowVehicle();

@@ -34,6 +34,7 @@ void GarageBootstrap::OnStart() {
   const engine::Ref<Vehicles::VehicleRecord> record = Record();
   if (record && record->Vehicle()) currentVehicleView = record->Vehicle()->Get<Vehicles::VehicleView>();
   if (!currentVehicleView) return engine::LogError("Vehicle is null in Garage");
+  record->SetVehicleActive();
   OnStarted();
   SetupVehicle();
   SetVehiclePaint();

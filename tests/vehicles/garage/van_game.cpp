@@ -9,7 +9,6 @@ void VanData::SetupHero(engine::Object& hero) {
 
 class VanPaintingInitializator final : public Kivo::Common::PaintingGarage::PaintingInitializator<VanData> {
   void SetupVehicle() override {
-    currentVehicleView->Owner().SetActive(true);
     currentVehicleView->Owner().SetPosition(vehicleSpawnPoint->Position2D() + engine::Vec2(0, 2.5f));
   }
 };
