@@ -189,7 +189,6 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
     state.masks = _masks;
   }
   if (material && !material->Apply(state)) return nullptr;
-  Batch& batch = BatchFor(state);
 
   float bottom = 0, top = 0;
   if (material && material->IsGradient()) {
@@ -211,33 +210,60 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
     }
     if (color.a < 255) color = Premultiplied(color);
     if (additive) color.a = 0;  // with premultiplied blending, light that hides nothing
-    batch.solidColors &= color.a == 255;
     return color;
   };
 
   // Neighbours mostly share their colour, which is then worked out once.
   uint32_t given = 0;
   Color32 shaded;
+  bool solid = true, wrapsV = false;
   for (const Vertex& vertex : vertices) {
     const uint32_t before = std::exchange(given, std::bit_cast<uint32_t>(vertex.color));
-    if (given != before || graded || &vertex == vertices.data()) shaded = shade(vertex);
+    if (given != before || graded || &vertex == vertices.data()) {
+      shaded = shade(vertex);
+      solid &= shaded.a == 255;
+    }
     const Vec2 uv = material ? vertex.uv * material->textureScale + material->textureOffset : vertex.uv;
-    if (repeats) batch.wrapsV |= std::abs(uv.y - 0.5f) > 0.501f;
+    if (repeats) wrapsV |= std::abs(uv.y - 0.5f) > 0.501f;
     _list.vertices.push_back({transformed ? Vec3(_transform * Vec4(vertex.position, 1)) : vertex.position, uv, shaded});
   }
   // Apart from the loop above, so that the matrix stays in registers.
   const Mat4 toClip = _view.worldToClip;
   const std::span added = std::span(_list.vertices).last(vertices.size());
   _outside.resize(vertices.size());
-  for (size_t i = 0; i < added.size(); ++i) _outside[i] = SidesBeyond(toClip * Vec4(added[i].position, 1));
+  Vec2 low(1), high(-1);  // of what shows, in clip space
+  for (size_t i = 0; i < added.size(); ++i) {
+    const Vec4 clip = toClip * Vec4(added[i].position, 1);
+    _outside[i] = SidesBeyond(clip);
+    const Vec2 at = clip.w > 0 ? glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f) : Vec2(Sign(clip.x), Sign(clip.y));
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  const Vec2 reach = glm::max(high - low, 0.f) / 2.f * _view.pixelSize;
+
+  Batch& batch = BatchFor(state, solid, reach.x * reach.y);
+  batch.solidColors &= solid;
+  batch.wrapsV |= wrapsV;
   return &batch;
 }
 
-Batch& Painter::BatchFor(const DrawState& state) {
-  if (_list.batches.empty() || _list.batches.back().state != state) {
-    _list.batches.push_back({.state = state, .firstIndex = static_cast<uint32_t>(_list.indices.size())});
+Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels) {
+  // Plain colour that hides what lies behind it draws quicker without blending, in a call of its own if it is large:
+  // the inside of a smoothed shape, say, apart from its rim.
+  constexpr float kWorthACall = 0.05f;  // of the screen
+  const bool plain =
+      !state.texture && !state.screenTexture && state.masks[0] == MaskUse::Unused && state.paintsMask < 0;
+  const float screen = _view.pixelSize.x * _view.pixelSize.y;
+  Batch* last = _list.batches.empty() ? nullptr : &_list.batches.back();
+  const bool parts =
+      last && plain && last->solidColors != solid && (solid ? pixels : _solidPixels) > kWorthACall * screen;
+  if (!last || last->state != state || parts) {
+    last =
+        &_list.batches.emplace_back(Batch{.state = state, .firstIndex = static_cast<uint32_t>(_list.indices.size())});
+    _solidPixels = 0;
   }
-  return _list.batches.back();
+  if (solid) _solidPixels += pixels;
+  return *last;
 }
 
 void Painter::NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const {

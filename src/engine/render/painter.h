@@ -86,7 +86,8 @@ class Painter final {
   // Adds the vertices, and gives the batch that their indices belong to; none if they would not show. Notes in
   // `_outside` which sides of the view each vertex lies beyond.
   Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
-  Batch& BatchFor(const DrawState& state);
+  // The batch for a run of vertices that covers about `pixels` of the screen.
+  Batch& BatchFor(const DrawState& state, bool solid, float pixels);
   void NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
 
   DrawList& _list;
@@ -98,6 +99,7 @@ class Painter final {
   bool _paintingMask = false;
   std::vector<Vertex> _scratch;
   std::vector<uint8_t> _outside;  // of each vertex that Append added last
+  float _solidPixels = 0;         // about how much of the screen the last batch covers with solid colour
 };
 
 }  // namespace engine

@@ -241,6 +241,30 @@ TEST_F(PictureTest, TrianglesBeyondOneSideOfTheViewAreLeftOut) {
   }
 }
 
+TEST_F(PictureTest, TheInsideOfALargeSmoothedShapeIsACallOfItsOwn) {
+  // Smoothed squares, each the inside and a rim: the inside of a large one draws without blending, apart from the
+  // rims, while small ones stay together in one call.
+  struct Case {
+    int count;
+    float side;  // units, of the ten across the screen
+    int calls;
+  };
+  for (const auto& [count, side, calls] : {Case{2, 4, 4}, Case{10, 1, 1}}) {
+    std::vector<Ref<Object>> squares;
+    for (int i = 0; i < count; ++i) {
+      squares.push_back(Build(fmt::format(R"({{"name": "Square", "components": [{{"type": "MeshRenderer",
+        "color": [1, 0, 0, 1], "mesh": {{"vertices": [[0, 0], [{0}, 0], [{0}, {0}], [0, {0}]],
+        "triangles": [0, 1, 2, 0, 2, 3]}}}}]}})",
+                                          side)));
+      squares.back()->SetPosition(Vec2(-5 + i * (10.f / count), -side / 2));
+    }
+    RunFrames();
+    EXPECT_EQ(DrawFrame().drawCalls, calls) << count;
+    EXPECT_EQ(CaptureScreen().At(static_cast<int>(5 * side), 50), kRed) << count;
+    for (const Ref<Object>& square : squares) DestroyNow(square);
+  }
+}
+
 TEST_F(PictureTest, DegenerateThingsDrawNothing) {
   Box(kRed).Owner().SetLocalScale(0);
   Box(kRed).size.x = std::nanf("");

@@ -9,8 +9,10 @@ void Rim::PaintSmooth(Painter& painter, const Paint& paint, std::span<const Vert
   if (vertices.empty()) return;
   if (!std::ranges::equal(indices, _indices)) FindOutline(indices);
 
-  std::vector<Vertex> allVertices(vertices.begin(), vertices.end());
-  std::vector<uint32_t> allIndices = _indices;
+  // The inside apart from the rim, so that it may be drawn without blending.
+  painter.Triangles(paint, vertices, indices);
+  std::vector<Vertex> band;
+  std::vector<uint32_t> bandIndices;
   const float pixel = painter.PixelSpan(vertices.front().position);
   for (const auto& [from, to, inner] : _outline) {
     if (std::max({from, to, inner}) >= vertices.size()) continue;
@@ -18,15 +20,16 @@ void Rim::PaintSmooth(Painter& painter, const Paint& paint, std::span<const Vert
     Vec2 outward(along.y, -along.x);
     outward *= -Sign(glm::dot(outward, Vec2(vertices[inner].position - vertices[from].position))) * pixel;
 
-    const auto first = static_cast<uint32_t>(allVertices.size());
+    const auto first = static_cast<uint32_t>(band.size());
+    band.insert(band.end(), {vertices[from], vertices[to]});
     for (Vertex faded : {vertices[from], vertices[to]}) {
       faded.position += Vec3(outward, 0);
       faded.color.a = 0;
-      allVertices.push_back(faded);
+      band.push_back(faded);
     }
-    allIndices.insert(allIndices.end(), {from, to, first + 1, from, first + 1, first});
+    bandIndices.insert(bandIndices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
   }
-  painter.Triangles(paint, allVertices, allIndices);
+  painter.Triangles(paint, band, bandIndices);
 }
 
 void Rim::FindOutline(std::span<const uint32_t> indices) {
