@@ -82,6 +82,16 @@ local sheet(layout) =
     size(id):: part(id).size,
     bounds(id):: part(id).bounds,  // [left, bottom, width, height] from the pivot
     centre(id):: local box = part(id).bounds; [box[0] + box[2] / 2, box[1] + box[3] / 2],  // from the pivot
+    // What a group and all the groups inside it draw, as `bounds` gives it, with every part in its drawn place.
+    extent(id)::
+      local corners(each) =
+        local group = part(each), box = group.bounds, place = group.place;
+        (if given(group.sprite) then [[place[0] + box[0], place[1] + box[1], place[0] + box[0] + box[2], place[1] + box[1] + box[3]]] else [])
+        + std.flatMap(corners, group.children);
+      local all = corners(id), origin = part(id).place;
+      local low(i) = std.foldl(function(a, b) if b < a then b else a, [each[i] for each in all], all[0][i]);
+      local high(i) = std.foldl(function(a, b) if b > a then b else a, [each[i] for each in all], all[0][i]);
+      [low(0) - origin[0], low(1) - origin[1], high(2) - low(0), high(3) - low(1)],
     outline(id)::
       local points = part(id).outline;
       if std.length(points) > 0 then points else error layout.address + '#' + id + ' needs data-outline="true"',

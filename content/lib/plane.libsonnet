@@ -200,7 +200,13 @@ local root(name, art, look) =
     // Feels for the runway's "Road" under the wheels. The pilot jumps out in front of the plane.
     kit.object('Landing', [
       physics.box([2.4, 0.8], [0, -wheelsDown + 0.3], trigger=true),
-      { type: type('Vehicles.PlaneLandingController'), _plane: '..', _manualModeController: '..', _vehicleSortingLayer: 'OverVehicle' },
+      {
+        type: type('Vehicles.PlaneLandingController'),
+        _plane: '..',
+        _manualModeController: '..',
+        _vehicleSortingLayer: 'OverVehicle',
+        _extent: art.extent('plane'),
+      },
     ]),
     engineSounds(look.engine),
     if look.blades then kit.object('Blades', [

@@ -26,7 +26,10 @@ class PlaneCamera final : public engine::Component {
   // Lags behind for a moment, then catches up.
   void PlayForward(float xDamping, float yDamping, float forwardDuration, float backDuration);
   void PlayBackward(float duration);
-  void FinishTransition(engine::Object& target, float zoom, float duration);
+  // Takes `target` to where the camera frames two areas at the plane's depth: `photo` whole in the photo, and `screen`
+  // whole on the screen, which hold the view's height alike. The view widens or narrows to fit them, never closer
+  // than the finish's own, and keeps the photo as near the middle of its area as they allow.
+  void FinishTransition(engine::Object& target, engine::Rect photo, engine::Rect screen, float duration);
   void ResetVirtualCamera();
 
   static inline engine::Ref<PlaneCamera> instance;

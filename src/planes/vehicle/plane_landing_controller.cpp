@@ -1,6 +1,7 @@
 #include "planes/vehicle/plane_landing_controller.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/transition/scene_transition.h"
@@ -22,7 +23,19 @@ using engine::Vec3;
 
 constexpr float kRollDistance = 50, kRollSeconds = 4;
 constexpr float kJumpDistance = 5, kJumpHeight = 3, kJumpSeconds = 1;
-constexpr float kFinishFieldOfView = 50, kFinishZoomSeconds = 2;
+constexpr float kFinishZoomSeconds = 2;
+
+// What the object's sprites cover, itself and below, left out those of inactive objects unless `search` takes them
+// in. Trails and puffs are not sprites, and a sprite shrunk to nothing, as the pilot's stars wait, shows nothing.
+engine::Rect SpriteBounds(engine::Object& object, engine::Search search = engine::Search::Active) {
+  std::optional<engine::Rect> bounds;
+  for (const engine::Ref<engine::SpriteRenderer>& sprite : object.GetAllInChildren<engine::SpriteRenderer>(search)) {
+    const engine::Rect covered = sprite->WorldBounds();
+    if (!sprite->IsEnabled() || !sprite->sprite || covered.Width() * covered.Height() <= 0) continue;
+    bounds = bounds ? bounds->Including(covered) : covered;
+  }
+  return bounds.value_or(engine::Rect::Around(engine::Vec2(object.Position()), engine::Vec2(0)));
+}
 
 }  // namespace
 
@@ -32,6 +45,7 @@ void PlaneLandingController::Describe(engine::Type<PlaneLandingController>& type
       .Field("_velocity", &PlaneLandingController::_velocity)
       .Field("_descentRate", &PlaneLandingController::_descentRate)
       .Field("_vehicleSortingLayer", &PlaneLandingController::_vehicleSortingLayer)
+      .Field("_extent", &PlaneLandingController::_extent)
       .Property("_mode", &PlaneLandingController::_mode);
 }
 
@@ -134,10 +148,18 @@ void PlaneLandingController::HeroJump() {
   group->sortingOrder = 10;
   hero.SetParent(nullptr);
 
+  // The photo shows the plane whole and the pilot as he will stand at the spot, grown to his full size; the screen
+  // shows besides all that he holds out there before it, the sticker and the paints that it flies to.
+  const engine::Vec2 growth = 1.f / glm::abs(engine::Vec2(hero.LocalScale()));
+  const engine::Vec2 from(hero.Position()), to(spot);
+  const auto standing = [&](const engine::Rect& seated) {
+    return engine::Rect{to + (seated.min - from) * growth, to + (seated.max - from) * growth};
+  };
+  const engine::Rect photo = PlaneArea().Including(standing(SpriteBounds(hero)));
+  const engine::Rect screen = photo.Including(standing(SpriteBounds(hero, engine::Search::IncludeInactive)));
   engine::Object& cameraTarget = engine::CreateObject("CameraTarget");
   cameraTarget.SetPosition(_plane->Owner().Position());
-  PlaneCamera::instance->FinishTransition(cameraTarget, kFinishFieldOfView, kFinishZoomSeconds);
-  tween::Move(cameraTarget, spot, kFinishZoomSeconds);
+  PlaneCamera::instance->FinishTransition(cameraTarget, photo, screen, kFinishZoomSeconds);
 
   animator->SetBool("IsWalking", false);
   animator->SetTrigger("Jump");
@@ -148,6 +170,13 @@ void PlaneLandingController::HeroJump() {
                           .Join(tween::Scale(hero, ExtendedMethods::GetSignedVectorOne(hero.LocalScale()), kJumpSeconds)
                                     .SetEase(Ease::InOutSine))
                           .OnComplete(this, &PlaneLandingController::OnCompleteAction);
+}
+
+engine::Rect PlaneLandingController::PlaneArea() const {
+  const engine::Object& plane = _plane->Owner();
+  const engine::Vec2 scale = glm::abs(engine::Vec2(plane.LocalScale()));
+  const engine::Vec2 centre = _extent.Center() * engine::Vec2(_plane->Forward().x, 1) * scale;
+  return engine::Rect::Around(engine::Vec2(plane.Position()) + centre, _extent.Size() * scale);
 }
 
 void PlaneLandingController::OnCompleteAction() {

@@ -31,6 +31,7 @@ class PlaneLandingController final : public engine::Component {
   void Brake();
   void SetDoorSotring();
   void HeroJump();
+  engine::Rect PlaneArea() const;  // in the world, as it stands
   void OnCompleteAction();
   void ShowPrize();
   void ResetLanding();
@@ -40,6 +41,7 @@ class PlaneLandingController final : public engine::Component {
   float _velocity = 4;  // units a second, forwards and down, of the glide
   float _descentRate = 1;
   std::string _vehicleSortingLayer = "Vehicle";  // the pilot's, once he is out
+  engine::Rect _extent;  // units from the plane's origin, facing right: all that it draws, its blades at their longest
   Mode _mode = Mode::Off;
   bool _isTriggeredRoad = false;
   engine::Tween _heroJumpSequence;

@@ -7,7 +7,9 @@ namespace Game::Reusable {
 
 namespace tween = engine::tween;
 
-engine::Asset<engine::Texture> PhotographScene() { return engine::Camera::Main()->Photograph(1024, 768); }
+engine::Asset<engine::Texture> PhotographScene() {
+  return engine::Camera::Main()->Photograph(kPhotoWidth, kPhotoHeight);
+}
 
 void FramedPhoto::Describe(engine::Type<FramedPhoto>& type) {
   type.Field("_flash", &FramedPhoto::_flash, engine::Required)

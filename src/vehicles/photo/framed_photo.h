@@ -6,7 +6,7 @@
 
 namespace Game::Reusable {
 
-// What the main camera sees now, at 1024 by 768 whatever the screen. Overlay canvases are not in it.
+// What the main camera sees now, at the photo's size whatever the screen. Overlay canvases are not in it.
 engine::Asset<engine::Texture> PhotographScene();
 
 // The flash and the sliding frame that the games' photographs share. A subclass adds what lies behind the frame.

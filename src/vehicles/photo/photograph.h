@@ -4,6 +4,10 @@
 
 namespace Game::Reusable {
 
+// The size of every photo, in pixels, whatever the screen: what a photo must hold has to fit this shape.
+inline constexpr int kPhotoWidth = 1024, kPhotoHeight = 768;
+inline constexpr float kPhotoAspect = static_cast<float>(kPhotoWidth) / kPhotoHeight;
+
 // A game's way of taking and showing a photo. Times are seconds, and any action may be empty.
 class IPhotograph {
  public:
