@@ -9,6 +9,8 @@ local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 
 local shared = kit.sheet(import 'boats/cargo/parts.sheet');
+local floor = kit.sheet(import 'boats/sea/art.sheet');
+local beach = kit.sheet(import 'shell/menu/sea.sheet');
 
 local offshore = sea.horizon - 0.8;  // the waterline of a closed island
 local orders = { seabed: islander.order - 2, land: islander.order - 1, goods: islander.order + 1, front: islander.order + 2 };
@@ -34,17 +36,28 @@ local bubble(pictures) = kit.object('Cloud', [
   for kind in pictures
 ]);
 
-// The island's foot, which only shows from close by.
-local seabed(colors) =
+// What grows and what lies on an island's foot, each as [sheet, sprite, the scale that sizes it to the others].
+local plants = [[shared, 'weed', 1], [shared, 'weed', 1.1], [shared, 'coral', 1], [shared, 'coral_fan', 0.9]];
+local strewn = [[shared, 'pebbles', 1], [floor, 'rock_small', 1], [floor, 'rock_big', 0.8], [floor, 'shell_spiral', 0.8], [beach, 'starfish', 1.6], [beach, 'shell', 1.5]];
+
+// The island's foot, which only shows from close by. Its own name sows it: the shelf's flanks lean their own way, and
+// plants take turns with stones and shells along its face, each picked, placed, sized and swaying by chance.
+local seabed(name, colors) =
+  local random = kit.random(std.parseHex(std.substr(std.md5(name), 0, 6)));
+  local lean(n) = random.range(n, -0.4, 0.4);
   local slope(inset, color, bottomColor) = render.ground(
-    [[-10.5 + 2 * inset, -8], [-8.2 + 1.5 * inset, -3.9], [-6.9 + inset, -1.5], [-5.9 + inset, -0.1], [0, 0.1], [6.2 - inset, -0.1], [7.3 - inset, -1.6], [8.8 - 1.5 * inset, -4], [11 - 2 * inset, -8]],
+    [[-10.5 + 2 * inset + lean(1), -8], [-8.2 + 1.5 * inset + lean(2), -3.9], [-6.9 + inset + lean(3) / 2, -1.5], [-5.9 + inset, -0.1], [0, 0.1],
+     [6.2 - inset, -0.1], [7.3 - inset + lean(4) / 2, -1.6], [8.8 - 1.5 * inset + lean(5), -4], [11 - 2 * inset + lean(6), -8]],
     bottom=-8.5, color=color, bottomColor=bottomColor, order=orders.seabed
   );
-  local life = [['weed', -6.3, -2.9], ['coral', -4.2, -2.5], ['pebbles', -2.2, -1.5], ['weed', -0.4, -3.3], ['coral_fan', 1.6, -2.3], ['pebbles', 3.6, -3], ['weed', 5, -2.2], ['coral', 6.6, -3.3]];
-  kit.object('Seabed', slope(0, colors[0], colors[1]), [
-    shared.object(each[0], each[1:3], orders.seabed, components=if each[0] != 'pebbles' then anim.idle.sway(5))
-    for each in life
-  ]);
+  local count = random.int(7, 7, 9), from = -6.4, to = 6.8, step = (to - from) / count, plantsFirst = random.chance(8, 0.5);
+  local thing(i) =
+    local n = 10 + 8 * i, isPlant = (i % 2 == 0) == plantsFirst;
+    local pick = random.pick(n, if isPlant then plants else strewn);
+    pick[0].object(pick[1], [from + step * (i + 0.5) + random.range(n + 1, -0.3, 0.3) * step, random.range(n + 2, -2.9, -1.5)], orders.seabed,
+                   flipX=random.chance(n + 3, 0.5), scale=pick[2] * random.range(n + 4, 0.8, 1.2),
+                   components=if isPlant then anim.idle.sway(random.range(n + 5, 3, 6), random.range(n + 6, 2.6, 4.4)));
+  kit.object('Seabed', slope(0, colors[0], colors[1]), [thing(i) for i in std.range(0, count - 1)]);
 
 // Solid while the island is open: its ground, and the edges of the picture, so that nothing gets lost.
 local bounds(ground) = kit.object('Bounds', position=[0, 0, 2], components=[
@@ -141,7 +154,7 @@ local toy(art, id, own) = {
     ], children=[
       art.rig('Island', overrides, [0, 0, 0.2], orders.land) { name: 'Scenery' },
       shared.object('surf', [0.2, -0.25], orders.front, name='Surf', scale=2, components=anim.idle.pulse(0.02, 2.6)),
-      kit.object('Near', active=false, children=[seabed(foot), bounds(ground)]),
+      kit.object('Near', active=false, children=[seabed(name, foot), bounds(ground)]),
       shared.object('post', [-5.7, 0.45], orders.front, name='Post', children=kit.object('Rope', position=[0, 0.35], active=false, components=[
         render.line(width=0.1, color='#fff0c8', order=orders.front),
         { type: 'Game.Games.Boats.IslandRope', _count: 12, _offset: -0.9 },
