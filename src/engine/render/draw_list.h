@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -47,6 +48,8 @@ struct Batch {
   bool solidColors = true;  // every vertex is opaque
   bool minified = false;    // somewhere the texture is drawn so small that it needs its mipmaps
   bool wrapsV = false;      // otherwise a strip's bottom edge must not bleed into its top
+  // About the fewest texels to a screen pixel anywhere, along the coarser axis.
+  float finestTexels = std::numeric_limits<float>::infinity();
 };
 
 // One camera's picture, ready for the device.

@@ -98,7 +98,7 @@ void Painter::Triangles(const Paint& paint, std::span<const Vertex> vertices, st
     const uint32_t a = base + indices[i], b = base + indices[i + 1], c = base + indices[i + 2];
     _list.indices.insert(_list.indices.end(), {a, b, c});
     batch->indexCount += 3;
-    NoteMinification(*batch, a, b, c);
+    NoteTexelsPerPixel(*batch, a, b, c);
   }
 }
 
@@ -110,7 +110,7 @@ void Painter::Quads(const Paint& paint, std::span<const Vertex> vertices) {
     if (_outside[i] & _outside[i + 1] & _outside[i + 2] & _outside[i + 3]) continue;
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _list.indices.push_back(base + i + corner);
     batch->indexCount += 6;
-    NoteMinification(*batch, base + i, base + i + 1, base + i + 2);
+    NoteTexelsPerPixel(*batch, base + i, base + i + 1, base + i + 2);
   }
 }
 
@@ -266,15 +266,23 @@ Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels) {
   return *last;
 }
 
-void Painter::NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const {
-  if (batch.minified || !batch.state.texture) return;
+void Painter::NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const {
+  if (!batch.state.texture) return;
   const DrawVertex& corner = _list.vertices[b];
   const float span = _view.PixelSpan(corner.position);
+  // Under perspective the nearest corner shows the texture most finely.
+  const float nearest =
+      std::min({span, _view.PixelSpan(_list.vertices[a].position), _view.PixelSpan(_list.vertices[c].position)});
+  // Along the coarser side, as the driver chooses a mipmap by the coarser axis. A triangle that shows one point of
+  // the texture samples the largest level there.
+  float most = -1;
   for (uint32_t other : {a, c}) {
     const float texels = Length((_list.vertices[other].uv - corner.uv) * batch.state.texture->Size());
-    const float pixels = Distance(_list.vertices[other].position, corner.position) / span;
-    batch.minified |= texels > kMostTexelsPerPixel * pixels;
+    const float distance = Distance(_list.vertices[other].position, corner.position);
+    batch.minified |= texels > kMostTexelsPerPixel * distance / span;
+    if (distance > 0) most = std::max(most, texels * nearest / distance);
   }
+  if (most >= 0) batch.finestTexels = std::min(batch.finestTexels, most);
 }
 
 }  // namespace engine

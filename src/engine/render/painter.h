@@ -88,7 +88,7 @@ class Painter final {
   Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
   // The batch for a run of vertices that covers about `pixels` of the screen.
   Batch& BatchFor(const DrawState& state, bool solid, float pixels);
-  void NoteMinification(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
+  void NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
 
   DrawList& _list;
   View _view;

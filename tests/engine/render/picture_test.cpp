@@ -148,6 +148,33 @@ TEST_F(PictureTest, AShrunkTextureShowsTheMeanOfItsPixelsAlsoAfterPainting) {
   }
 }
 
+TEST_F(PictureTest, ABakedTextureDrawnSmallLooksTheSameAndIsWholeAgainWhenDrawnLargeOrPainted) {
+  // Single texels of three colours, which only the largest level shows apart. Baked, the texture may be held from its
+  // second level down while it is drawn small; one made from pixels is always held whole.
+  Image pixels(128, 128);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = (x + y) % 2 ? kBlack : (x < y ? kRed : kGreen);
+  }
+  const Asset<Texture> baked = Texture::FromPng(EncodePng(pixels));
+  const Asset<Texture> made = MakeAsset<Texture>(pixels);
+  SpriteRenderer& board = CreateObject("Board").Add<SpriteRenderer>();
+  const auto draw = [&](const Asset<Texture>& texture, float pixelsPerUnit) {
+    board.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = pixelsPerUnit});
+    return CaptureScreen();
+  };
+
+  for (const float pixelsPerUnit : {40.f, 20.f, 10.f}) {  // four, two and one texel to a pixel
+    EXPECT_EQ(CountDifferences(draw(baked, pixelsPerUnit), draw(made, pixelsPerUnit)), 0) << pixelsPerUnit;
+  }
+  // Painting a texture that is held halved brings back all of it.
+  const Asset<Texture> painted = Texture::FromPng(EncodePng(pixels));
+  draw(painted, 40);
+  painted->Edit({60, 60, 8, 8}).At(64, 64) = kBlue;
+  made->Edit({60, 60, 8, 8}).At(64, 64) = kBlue;
+  EXPECT_EQ(CountDifferences(draw(painted, 10), draw(made, 10)), 0);
+  EXPECT_EQ(draw(painted, 10).At(50, 50), kBlue);
+}
+
 TEST_F(PictureTest, OwnMaterialLeavesTheSharedOneAlone) {
   SpriteRenderer& back = Box({255, 255, 255, 255});
   SpriteRenderer& front = Box({255, 255, 255, 255});

@@ -113,17 +113,19 @@ void Device::Aim(const Batch& batch, GLuint framebuffer, const PixelRect& area) 
 }
 
 bool Device::BindTextures(const Batch& batch) {
-  const auto bind = [this](GLint unit, const Texture& texture, bool mipmaps, bool wrapU, bool wrapV) {
+  const auto bind = [this](GLint unit, const Texture& texture, bool mipmaps, bool wrapU, bool wrapV,
+                           float texelsPerPixel = 0) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindSampler(unit, Sampler(mipmaps, wrapU, wrapV));
-    return _textures.Bind(texture, mipmaps).opaque;
+    return _textures.Bind(texture, mipmaps, texelsPerPixel).opaque;
   };
   const DrawState& state = batch.state;
   bool opaque = true;
   if (state.masks[0] != MaskUse::Unused) opaque &= bind(Programs::kMaskUnit, *_masks, false, false, false);
   if (state.screenTexture) opaque &= bind(Programs::kScreenUnit, *state.screenTexture, false, false, false);
   if (state.texture)
-    opaque &= bind(Programs::kPictureUnit, *state.texture, batch.minified, state.texture->Repeats(), batch.wrapsV);
+    opaque &= bind(Programs::kPictureUnit, *state.texture, batch.minified, state.texture->Repeats(), batch.wrapsV,
+                   batch.finestTexels);
   return opaque;
 }
 

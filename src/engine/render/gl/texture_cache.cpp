@@ -8,6 +8,9 @@ namespace engine::gl {
 namespace {
 
 constexpr GLint kSmallestMipmap = 3;  // an eighth: smaller ones would mix the neighbours in an atlas
+// The shader leans 0.4 of a level to the sharper mipmap, so the largest level is sampled up to 2^0.9 = 1.87 texels
+// to a pixel; the rest is room for the driver's estimate, which it makes for each block of pixels.
+constexpr float kHalvedTexelsPerPixel = 2;
 
 void Free(ResidentTexture& resident) {
   glDeleteFramebuffers(1, &resident.framebuffer);
@@ -70,8 +73,9 @@ Image Halved(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const 
 
 // Uploads a part of the texture, premultiplied, since filtering premultiplied pixels keeps the colour of transparent
 // ones out of a sprite's edge. With mipmaps, the same part of each smaller level follows, made here: a software driver
-// takes far longer to make them itself. True if all the pixels are opaque.
-bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps) {
+// takes far longer to make them itself. A halved texture, whose levels start at the second, is always uploaded whole.
+// True if all the pixels are opaque.
+bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, bool halved) {
   // Each pixel of the smallest level comes from a block of whole pixels at the top, where the sides halve evenly;
   // otherwise its pixels do not line up with any, and all is made anew.
   constexpr int kBlock = 1 << kSmallestMipmap;
@@ -89,8 +93,10 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps) {
     leastAlpha = std::min(leastAlpha, pixel.a);
     pixel = Premultiplied(pixel);
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+  if (!halved) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+  }
 
   PixelRect part = area;
   glm::ivec2 side(texture.Width(), texture.Height());
@@ -100,7 +106,7 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps) {
     part = texture.Area() == area ? PixelRect{0, 0, side.x, side.y}
                                   : PixelRect{part.x / 2, part.y / 2, part.width / 2, part.height / 2};
     image = Halved(image, origin, below, part, side);
-    glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, level - halved, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
   }
   return leastAlpha == 255;
@@ -112,21 +118,26 @@ TextureCache::~TextureCache() {
   for (const auto& resident : _resident) Free(*resident);
 }
 
-ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps) {
-  if (!texture._resident || !texture._resident->id) Allocate(texture);
+ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, float texelsPerPixel) {
+  // Only a baked texture whose pixels nobody has asked for: one that is painted on keeps all of them.
+  const bool halve =
+      withMipmaps && texelsPerPixel >= kHalvedTexelsPerPixel && texture._image.pixels.empty() && !texture._png.empty();
+  if (!texture._resident || !texture._resident->id) {
+    Allocate(texture, withMipmaps, halve);
+  } else if (const ResidentTexture& held = *texture._resident; !held.framebuffer) {
+    // Storage that must grow is made anew and filled whole, so that the driver frees the old at once.
+    const bool moreLevels = withMipmaps && !held.hasMipmaps;
+    const bool largest = held.halved && (!halve || !texture._changed.IsEmpty());
+    if (moreLevels || largest) Allocate(texture, withMipmaps || held.hasMipmaps, held.halved && !largest);
+  }
   ResidentTexture& resident = *texture._resident;
   glBindTexture(GL_TEXTURE_2D, resident.id);
 
   // What is drawn into is only on the graphics card, which must make its mipmaps itself.
   const bool drawnInto = resident.framebuffer != 0;
-  PixelRect changed = std::exchange(texture._changed, {});
-  if (withMipmaps && !resident.hasMipmaps && !drawnInto) {
-    AllocateMipmaps(texture);
-    resident.hasMipmaps = true;
-    changed = texture.Area();
-  }
+  const PixelRect changed = std::exchange(texture._changed, {});
   if (!changed.IsEmpty()) {
-    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto);
+    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto, resident.halved);
     resident.opaque = opaque && (resident.opaque || changed == texture.Area());
     resident.hasMipmaps &= !drawnInto;
     ++_uploads;
@@ -161,21 +172,23 @@ void TextureCache::FreeUnused() {
   });
 }
 
-void TextureCache::AllocateMipmaps(const Texture& texture) {
-  for (int level = 1; level <= kSmallestMipmap; ++level) {
-    const glm::ivec2 side = glm::max(glm::ivec2(texture.Width(), texture.Height()) >> level, 1);
+void TextureCache::Allocate(const Texture& texture, bool mipmaps, bool halved) {
+  if (!texture._resident) texture._resident = _resident.emplace_back(std::make_shared<ResidentTexture>());
+  ResidentTexture& resident = *texture._resident;
+  if (resident.id) glDeleteTextures(1, &resident.id);
+  resident = {.hasMipmaps = mipmaps, .hasMipmapRoom = mipmaps, .halved = halved};
+  texture._changed = texture.Area();
+  glGenTextures(1, &resident.id);
+  glBindTexture(GL_TEXTURE_2D, resident.id);
+  const GLint levels = mipmaps ? kSmallestMipmap - halved : 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap - halved);
+  // The driver sets aside room for mipmaps as the largest level is given, if this asks for them; a texture that a
+  // camera draws into may still have them made later.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (GLint level = 0; level <= levels; ++level) {
+    const glm::ivec2 side = glm::max(glm::ivec2(texture.Width(), texture.Height()) >> (level + halved), 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-}
-
-void TextureCache::Allocate(const Texture& texture) {
-  texture._resident = _resident.emplace_back(std::make_shared<ResidentTexture>());
-  texture._changed = texture.Area();
-  glGenTextures(1, &texture._resident->id);
-  glBindTexture(GL_TEXTURE_2D, texture._resident->id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // so that no room is set aside for mipmaps yet
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 }  // namespace engine::gl

@@ -16,6 +16,7 @@ struct ResidentTexture {
   bool opaque = false;
   bool hasMipmaps = false;
   bool hasMipmapRoom = false;  // once they have been made
+  bool halved = false;         // holds the levels from the second down: no draw has yet needed the largest
 };
 
 // Uploads textures when they are first drawn or have changed, and frees the copies of those that are gone.
@@ -26,15 +27,17 @@ class TextureCache final {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  // Binds it, up to date, to the active texture unit.
-  ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false);
+  // Binds it, up to date, to the active texture unit, for a draw that shows no fewer than `texelsPerPixel` of the
+  // texture's pixels to a screen pixel. A baked texture that every draw so far has shown at half size or smaller is
+  // held from its second level down, with the same texture coordinates, until a finer draw needs the largest.
+  ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, float texelsPerPixel = 0);
   GLuint FramebufferOf(const Texture& texture);
   void FreeUnused();
   int Uploads() const { return _uploads; }  // so far
 
  private:
-  void Allocate(const Texture& texture);
-  static void AllocateMipmaps(const Texture& texture);
+  // Gives the texture new, empty storage in GL: the largest level or all, or all but the largest.
+  void Allocate(const Texture& texture, bool mipmaps, bool halved);
 
   std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
   int _uploads = 0;
