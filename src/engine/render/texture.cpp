@@ -1,7 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/content/store.h"
 #include "engine/core/log.h"
@@ -39,6 +43,27 @@ Asset<Texture> Texture::FromPng(std::string bytes) {
 
 std::int64_t Texture::TotalBytes() { return totalBytes; }
 
+void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+  std::vector<const Texture*> baked;
+  for (const Texture* texture : textures) {
+    if (texture->_image.pixels.empty() && !texture->_png.empty() && !texture->_decoded) baked.push_back(texture);
+  }
+  if (baked.empty()) return;
+  std::vector<std::optional<Image>> images(baked.size());
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t i; (i = next++) < baked.size();) images[i] = DecodePng(baked[i]->_png);
+  };
+  {
+    const size_t helpers = std::min<size_t>(baked.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    std::vector<std::jthread> workers;
+    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(decode);
+    decode();
+  }
+  // A damaged one is left to be decoded again when it is read, which says so.
+  for (size_t i = 0; i < baked.size(); ++i) baked[i]->_decoded = std::move(images[i]);
+}
+
 const Image& Texture::Pixels() const {
   if (_image.pixels.empty()) {
     _image = Unpack();
@@ -73,6 +98,11 @@ void Texture::SetPixels(std::span<const Color32> pixels) {
 }
 
 Image Texture::Unpack() const {
+  if (_decoded) {
+    Image image = *std::move(_decoded);
+    _decoded.reset();
+    return image;
+  }
   if (!_png.empty()) {
     if (std::optional<Image> image = DecodePng(_png)) return *std::move(image);
     LogError("The texture '{}' is damaged", Address());

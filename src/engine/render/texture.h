@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,9 @@ class Texture final : public Resource {
   static Asset<Texture> FromPng(std::string bytes);  // empty if they are not a PNG
   // Four bytes for each pixel of every texture that exists.
   static std::int64_t TotalBytes();
+  // Decodes, side by side on worker threads, those that still hold only their PNG, each of which then keeps its pixels
+  // until they are first read. Nothing else may use these textures meanwhile.
+  static void DecodeAhead(std::span<const Texture* const> textures);
 
   int Width() const { return _area.width; }
   int Height() const { return _area.height; }
@@ -41,8 +45,10 @@ class Texture final : public Resource {
 
   // From the first call on, the pixels are kept in memory.
   const Image& Pixels() const;
-  // A copy of a part, which keeps nothing in memory.
+  // A copy of a part, which keeps nothing in memory beyond it.
   Image Read(const PixelRect& area) const;
+  // Lets go of pixels decoded ahead that nobody has read.
+  void ForgetDecoded() const { _decoded.reset(); }
 
   // For painting in place. The caller promises to write only within `changed`.
   Image& Edit(const PixelRect& changed);
@@ -57,8 +63,9 @@ class Texture final : public Resource {
   PixelRect _area;
   bool _repeats = false;
   mutable std::string _png;
-  mutable Image _image;        // empty until it is needed
-  mutable PixelRect _changed;  // since the last upload
+  mutable Image _image;                   // empty until it is needed
+  mutable std::optional<Image> _decoded;  // from the PNG ahead of its first read, which takes it
+  mutable PixelRect _changed;             // since the last upload
   mutable std::shared_ptr<gl::ResidentTexture> _resident;
 };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -228,6 +229,26 @@ TEST_F(PictureTest, ATrailHasGapsAndExpires) {
   EXPECT_EQ(shown(), (std::array{kBlack, kBlack, kRed}));
   RunSeconds(0.4f);
   EXPECT_EQ(shown(), (std::array{kBlack, kBlack, kBlack}));
+}
+
+TEST_F(PictureTest, BakedTexturesFirstDrawnTogetherShowTheirOwnPixelsAndADamagedOneIsClear) {
+  // Left to right, then one off the screen, which is damaged too but never drawn and so never decoded.
+  const std::array<Color32, 4> colors{kRed, kGreen, kBlue, kGreen};
+  const std::array<float, 4> places{-3, 0, 3, 20};
+  for (size_t i = 0; i < colors.size(); ++i) {
+    const std::string png = EncodePng(Image(16, 16, colors[i]));
+    const Asset<Texture> texture = Texture::FromPng(i == 1 || i == 3 ? png.substr(0, 45) : png);
+    SpriteRenderer& thing = CreateObject("Thing").Add<SpriteRenderer>();
+    thing.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = 8});  // two units wide
+    thing.Owner().SetPosition(Vec2(places[i], 0));
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    const Image picture = CaptureScreen();
+    EXPECT_EQ(picture.At(20, 50), kRed);
+    EXPECT_EQ(picture.At(50, 50), kBlack);
+    EXPECT_EQ(picture.At(80, 50), kBlue);
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
 TEST_F(PictureTest, AnAtlasIsOneCallAndWhatIsOffScreenIsLeftOut) {

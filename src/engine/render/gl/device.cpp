@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
@@ -13,6 +14,11 @@ void Clear(Color color) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// A camera cannot see the texture that it draws into.
+bool Draws(const Batch& batch, const Texture* target) {
+  return !target || (batch.state.texture != target && batch.state.screenTexture != target);
 }
 
 }  // namespace
@@ -47,11 +53,13 @@ int Device::Draw(const DrawList& list, const Texture* target, std::optional<Colo
   if (clear) Clear(*clear);
 
   Upload(list);
+  // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting.
+  const std::vector<const Texture*> newTextures = NewTextures(list, target);
+  Texture::DecodeAhead(newTextures);
   _programs.BeginPicture(list.worldToClip, Vec2(area.width, area.height), list.seconds);
   int calls = 0;
   for (const Batch& batch : list.batches) {
-    // A camera cannot see the texture that it draws into.
-    if (target && (batch.state.texture == target || batch.state.screenTexture == target)) continue;
+    if (!Draws(batch, target)) continue;
     Aim(batch, framebuffer, area);
     if (batch.indexCount == 0) continue;
 
@@ -66,6 +74,7 @@ int Device::Draw(const DrawList& list, const Texture* target, std::optional<Colo
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
     ++calls;
   }
+  for (const Texture* texture : newTextures) texture->ForgetDecoded();
   return calls;
 }
 
@@ -78,6 +87,19 @@ Image Device::ReadBack(const Texture& target) {
 }
 
 void Device::Finish() { glFinish(); }
+
+std::vector<const Texture*> Device::NewTextures(const DrawList& list, const Texture* target) const {
+  std::vector<const Texture*> textures;
+  for (const Batch& batch : list.batches) {
+    if (!Draws(batch, target) || batch.indexCount == 0) continue;
+    for (const Texture* texture : {batch.state.texture, batch.state.screenTexture}) {
+      if (texture && !_textures.Holds(*texture)) textures.push_back(texture);
+    }
+  }
+  std::ranges::sort(textures);
+  textures.erase(std::ranges::unique(textures).begin(), textures.end());
+  return textures;
+}
 
 void Device::Upload(const DrawList& list) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -30,6 +31,8 @@ class Device final {
 
  private:
   void Upload(const DrawList& list);
+  // The textures that the list is the first to draw.
+  std::vector<const Texture*> NewTextures(const DrawList& list, const Texture* target) const;
   void Aim(const Batch& batch, GLuint framebuffer, const PixelRect& area);
   // True if every pixel of the batch's textures is opaque.
   bool BindTextures(const Batch& batch);

@@ -32,6 +32,7 @@ class TextureCache final {
   // held from its second level down, with the same texture coordinates, until a finer draw needs the largest.
   ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, float texelsPerPixel = 0);
   GLuint FramebufferOf(const Texture& texture);
+  bool Holds(const Texture& texture) const { return texture._resident && texture._resident->id; }
   void FreeUnused();
   int Uploads() const { return _uploads; }  // so far
 
