@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -27,6 +29,9 @@ class VehicleView : public engine::Component {
   void StandInGarage();
 
   engine::Vec2 paintingScenePosition{0};  // where it stands in the garage
+
+  // Where it stands in a page of a list of vehicles, for a vehicle that has a place there.
+  virtual std::optional<engine::Vec2> PageAnchor() const { return std::nullopt; }
 
  protected:
   virtual void OnAwakened() {}

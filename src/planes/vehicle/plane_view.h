@@ -9,6 +9,8 @@ class PlaneView final : public Kivo::Common::Vehicles::VehicleView {
  public:
   static void Describe(engine::Type<PlaneView>& type);
 
+  std::optional<engine::Vec2> PageAnchor() const override { return outdoorAnchorPosition; }
+
   engine::Vec2 garageOffset{0};
   engine::Vec2 outdoorAnchorPosition{0};
   float outdoorPlaneScale = 100;
