@@ -10,6 +10,15 @@ namespace Kivo::Planes::Vehicles {
 
 class PlaneCameraOperator;
 
+// Company that flies along with the plane and can be sent off at once.
+class ICompanion {
+ public:
+  virtual void FlyAwayImmediately() = 0;
+
+ protected:
+  ~ICompanion() = default;
+};
+
 // On the plane's root: knows its parts, and who is flying along with it.
 class PlaneController final : public SceneSorting {
  public:

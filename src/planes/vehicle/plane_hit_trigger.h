@@ -21,6 +21,8 @@ class PlaneHitTrigger final : public engine::Component {
   void OnCreate() override;
   void OnEnable() override { HoldAtPlane(); }
   void OnFrame() override;
+  // A device may move the plane by its position: the trigger keeps up at every step, or it meets nothing again.
+  void OnPhysicsStep() override { HoldAtPlane(); }
   void OnLateFrame() override { HoldAtPlane(); }
 
   void HoldAtPlane();
