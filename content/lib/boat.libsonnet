@@ -137,9 +137,10 @@ local root(name, art, motor, horn) =
     choice:: selection.vehicle(name, picture(art), [-3.9, -0.75, 7.8, 5.6], horn),
   },
 
-  selectionScene(islandType, costume, boats):: selection.scene(
-    islandType,
-    { type: 'BoatData', _heroAsset: cargo.hero(costume), _trackSceneName: 'Boats' },
-    [each.choice for each in boats],
+  // `island` is its manifest, island.libsonnet.
+  selectionScene(island):: selection.scene(
+    island,
+    { type: 'BoatData', _heroAsset: cargo.hero(island.costume.name), _trackSceneName: 'Boats' },
+    [each.choice for each in island.vehicles],
   ),
 }

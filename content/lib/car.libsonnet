@@ -169,10 +169,11 @@ local root(car, driver=null) =
     local car = looks(design);
     selection.vehicle(car.name, car.picture, car.bounds, design.horn),
 
-  selectionScene(islandType, costume, designs, trackScene):: selection.scene(
-    islandType,
-    { type: 'Roadvale.Cars.CarData', _heroAsset: $.driver(costume), _trackSceneName: trackScene },
-    [$.choice(design) for design in designs],
+  // `island` is its manifest, island.libsonnet.
+  selectionScene(island):: selection.scene(
+    island,
+    { type: 'Roadvale.Cars.CarData', _heroAsset: $.driver(island.costume.name), _trackSceneName: island.track },
+    [$.choice(design) for design in island.vehicles],
     [kit.object('CarsList', { type: type('CarsListAnimator'), carsListRect: '/Scroll/View' })],
   ),
 }

@@ -8,16 +8,9 @@ local kit = import 'lib/kit.libsonnet';
 
 local rig = kit.sheet(import 'common/hero/rig.sheet');
 local face = kit.sheet(import 'common/hero/face.sheet');
-local costumes = {
-  plain: kit.sheet(import 'common/hero/costume_plain.sheet'),
-  city: kit.sheet(import 'common/hero/costume_city.sheet'),
-  zoo: kit.sheet(import 'common/hero/costume_zoo.sheet'),
-  monster_trucks: kit.sheet(import 'common/hero/costume_monster_trucks.sheet'),
-  sailor: kit.sheet(import 'common/hero/costume_sailor.sheet'),
-  pirate: kit.sheet(import 'common/hero/costume_pirate.sheet'),
-  pilot: kit.sheet(import 'common/hero/costume_pilot.sheet'),
-  helicopter: kit.sheet(import 'common/hero/costume_helicopter.sheet'),
-};
+// The costume of the menu and the parents' area. Each island draws its own in its folder (costume.svg), and its
+// manifest holds it.
+local costumes = { plain: kit.sheet(import 'common/hero/costume_plain.sheet') };
 
 local sides = ['Near', 'Far'];
 local farLid = [-0.88, 0.96];  // the far eye is the near one mirrored, and a little smaller
@@ -87,8 +80,6 @@ local states(stance, moves) = { [name]: acting.state(stance, moves[name]) for na
 {
   local hero = self,
 
-  costumes: std.objectFields(costumes),
-
   // ---- States, by the name of the move. Add transitions with +. ----
   standing:: states(onFeet, reactions + footwork),
   sitting:: states(onSeat, reactions),
@@ -107,7 +98,7 @@ local states(stance, moves) = { [name]: acting.state(stance, moves[name]) for na
   // A list of Eye records. The radius is in world units, so it depends on the scale that the hero is shown at.
   eyes(scale=1):: [{ eyeParent: 'Gaze' + side, eye: 'Pupil' + side, radiusOfMovement: 0.05 * scale } for side in sides],
 
-  // `costume` is a name, or a kit.sheet of a costume. `animator` is a component; without one the hero stands and idles.
+  // `costume` is 'plain', or the kit.sheet of an island's costume. `animator` is a component; without one the hero stands and idles.
   // `parts` holds further overrides of the rig, as for kit.sheet(...).rig. `voiced` adds HeroSound.
   object(costume='plain', animator=null, components=[], children=[], position=null, scale=null, order=0, sortingLayer=null, name='Hero', parts={}, voiced=true)::
     local dressed = features + clothes(if std.isString(costume) then costumes[costume] else costume);

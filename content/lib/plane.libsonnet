@@ -236,9 +236,10 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
     choice:: selection.vehicle(name, picture(art, { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
   },
 
-  selectionScene(islandType, costume, planes):: selection.scene(
-    islandType,
-    { type: type('Outdoor.PlaneData'), _heroAsset: pilot.address(costume), _trackSceneName: 'Planes', _heroScale: pilot.scale },
-    [each.choice for each in planes],
+  // `island` is its manifest, island.libsonnet.
+  selectionScene(island):: selection.scene(
+    island,
+    { type: type('Outdoor.PlaneData'), _heroAsset: pilot.address(island.costume.name), _trackSceneName: 'Planes', _heroScale: pilot.scale },
+    [each.choice for each in island.vehicles],
   ),
 }

@@ -8,7 +8,6 @@ local render = import 'lib/render.libsonnet';
 local screens = import 'lib/screens.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
-local islands = import 'shell/islands.libsonnet';
 
 local type(name) = 'Kivo.Common.SceneSelection.' + name;
 local firstPlace = 7.6, spacing = 7.2, room = [6, 4.8];  // world units; the view is 12 high
@@ -62,10 +61,10 @@ local greeter(costume) =
   // motions, facing right, and `bounds` its [left, bottom, width, height]: it is scaled to fit. `sound` answers the tap.
   vehicle(name, picture, bounds, sound='select'):: { name: name, picture: picture, bounds: bounds, sound: sound },
 
-  // `record` is the component of the game's vehicle record, less its island. The scenery, the tune and the hero's
-  // costume are those that shell/islands.libsonnet lists for the island.
-  scene(islandType, record, vehicles, objects=[])::
-    local island = [each for each in islands if each.type == islandType][0], scenery = island.scenery;
+  // `island` is the island's manifest, whose scenery, tune and costume the scene takes. `record` is the component of
+  // the game's vehicle record, less its island.
+  scene(island, record, vehicles, objects=[])::
+    local islandType = island.type, scenery = island.scenery;
     local length = std.max(firstPlace + spacing * (std.length(vehicles) - 1) + 6, 22);
     local layers = scenery.layers(std.max(length, 44)) + [{
       name: 'Vehicles',
@@ -84,7 +83,7 @@ local greeter(costume) =
       sound.musicPlayer([island.tune]),
 
       [kit.object(layer.name, if 'sortingLayer' in layer then render.group(0, layer.sortingLayer), layer.objects) for layer in layers],
-      corner('LeftCorner', [scenery.leftCorner, greeter(island.costume)]),
+      corner('LeftCorner', [scenery.leftCorner, greeter(island.costume.sheet)]),
       corner('RightCorner', scenery.rightCorner),
       kit.object('LeftEdge'),
       kit.object('RightEdge', position=[length, 0]),

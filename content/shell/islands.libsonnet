@@ -1,10 +1,20 @@
-// The islands, in the order of the menu. A first visit ends on the first. docs/shell.md says what an island gives.
-[
-  import 'cars/city/menu/island.libsonnet',
-  import 'boats/standart/menu/island.libsonnet',
-  import 'planes/standart/menu/island.libsonnet',
-  import 'cars/zoo/menu/island.libsonnet',
-  import 'boats/pirate/menu/island.libsonnet',
-  import 'cars/monster_trucks/menu/island.libsonnet',
-  import 'planes/helicopter/menu/island.libsonnet',
-]
+// The islands, in the order of the menu: the one list that names every island. A first visit ends on the first.
+// Each is the folder that holds its manifest, island.libsonnet; docs/recipes.md says what the folder holds.
+local gathered = import 'gathered/islands.libsonnet';
+
+local order = [
+  'cars/city',
+  'boats/standart',
+  'planes/standart',
+  'cars/zoo',
+  'boats/pirate',
+  'cars/monster_trucks',
+  'planes/helicopter',
+];
+
+local missing = [folder for folder in order if !std.objectHas(gathered, folder)];
+local unplaced = [folder for folder in std.objectFields(gathered) if !std.member(order, folder)];
+assert missing == [] : 'no island.libsonnet in ' + std.join(', ', missing);
+assert unplaced == [] : 'no place in the order of shell/islands.libsonnet for ' + std.join(', ', unplaced);
+
+[gathered[folder] for folder in order]

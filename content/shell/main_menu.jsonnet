@@ -9,7 +9,7 @@ local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 local islands = import 'shell/islands.libsonnet';
 local menuHero = import 'shell/menu/hero.libsonnet';
-local menuIsland = import 'shell/menu/island.libsonnet';
+local menuIsland = import 'shell/menu/island_button.libsonnet';
 local parentsCorner = import 'shell/parents/corner.libsonnet';
 
 local sea = diorama.sea, put = diorama.put;

@@ -8,12 +8,12 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local ground = kit.sheet(import 'render/art.sheet');
 local islands = {
-  City: import 'cars/city/cars.libsonnet',
-  Zoo: import 'cars/zoo/cars.libsonnet',
-  Monstertrucks: import 'cars/monster_trucks/cars.libsonnet',
+  [island.templates]: island.vehicles
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'cars'
 };
 
-local driver = hero.object('city', anim.use('cars/driver/moves'), order=-5, components=[{ type: 'Roadvale.HeroAnimation' }]);
+local driver = hero.object((import 'cars/city/island.libsonnet').costume.sheet, anim.use('cars/driver/moves'), order=-5, components=[{ type: 'Roadvale.HeroAnimation' }]);
 
 // Flat for the start, a hill, flat, a steep ramp, and a long flat run.
 local road = [[-30, 0], [10, 0], [25, 4], [40, 0], [70, 0], [82, 3.5], [86, 4.2], [92, 0], [100, 0], [400, 0]];

@@ -1,1 +1,1 @@
-(import 'lib/boat.libsonnet').selectionScene('BoatPirate', 'pirate', import 'fleet.libsonnet')
+(import 'lib/boat.libsonnet').selectionScene(import 'island.libsonnet')

@@ -12,10 +12,7 @@ local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
-local ports = [
-  { island: 'BoatStandart', name: 'PortSeaport', folder: 'standart' },
-  { island: 'BoatPirate', name: 'PortPirate', folder: 'pirate' },
-];
+local ports = (import 'ports.libsonnet').all;
 
 local wholeRoute(bottom, top) = [layout.left, bottom, layout.right - layout.left, top - bottom];
 
@@ -96,5 +93,5 @@ kit.scene(address='Boats', objects=[
     photo.facade,
   ]),
   sound.soundsPlayer,
-  sound.islandMusicPlayer({ [port.island]: 'boats/' + port.folder + '/music' for port in ports }),
+  sound.islandMusicPlayer({ [port.island]: (import 'ports.libsonnet').music(port) for port in ports }),
 ])

@@ -15,6 +15,13 @@ local follows(x=true, y=true) = { type: 'Game.Reusable.LinkPos.LinkPosition', ta
 // The share of the camera's way that a layer goes along with it: near 1, it seems far off.
 local drifts(share) = { type: 'Game.Reusable.LinkPos.LinkPositionParallax', target: camera, xValue: share, y: false };
 
+// Whether each island's port may have a weather on its way: the `weather` of its manifest.
+local weatherOf(kind) = [
+  { portName: island.port, state: std.member(island.weather, kind) }
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'boats'
+];
+
 local gradient(colors) = render.fourGradient(colors.tocolorBot, colors.toColorMidBot, colors.toColorMidTop, colors.toColorTop);
 
 // Islands so far off that they are only a tint, spread over what the camera sees in a ride.
@@ -92,12 +99,12 @@ local dayZone(x, left, right) = kit.object(left + 'Zone', position=[x, 0, 9], co
         {
           weatherPrefab: '@' + looks.weather('rain'),
           minMaxPositionX: [layout.dayFrom + 40, layout.nightFrom - 60],
-          _canGenerateOnPort: [{ portName: 'PortSeaport', state: true }, { portName: 'PortPirate', state: true }],
+          _canGenerateOnPort: weatherOf('rain'),
         },
         {
           weatherPrefab: '@' + looks.weather('rainbow'),
           minMaxPositionX: [layout.dayFrom + 20, layout.nightFrom - 40],
-          _canGenerateOnPort: [{ portName: 'PortSeaport', state: true }, { portName: 'PortPirate', state: false }],
+          _canGenerateOnPort: weatherOf('rainbow'),
         },
       ],
     }),

@@ -1,1 +1,1 @@
-(import 'lib/boat.libsonnet').selectionScene('BoatStandart', 'sailor', import 'fleet.libsonnet')
+(import 'lib/boat.libsonnet').selectionScene(import 'island.libsonnet')

@@ -1,3 +1,4 @@
 local garage = import 'cars/garage/garage.libsonnet';
+local island = import 'island.libsonnet';
 
-garage.scene('Garage_City', import 'shop/wheel_set.libsonnet', (import 'cars/garage/room.libsonnet').city)
+garage.scene('Garage_City', island.wheels, island.room)

@@ -1,1 +1,1 @@
-(import 'lib/car.libsonnet').selectionScene('Car_City', 'city', import 'cars.libsonnet', 'City')
+(import 'lib/car.libsonnet').selectionScene(import 'island.libsonnet')

@@ -1,10 +1,12 @@
-// The driver in each island's costume, and the animator that they share. The car's code speaks to it through
+// The driver in the costume of each island of the cars, and the animator that they share. The car's code speaks to it through
 // Roadvale.HeroAnimation by the names of these states and parameters.
 local car = import 'lib/car.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
+
+local islands = import 'gathered/islands.libsonnet';
 
 local controllerAddress = 'cars/driver/moves';
 local moves = hero.driving, standing = hero.standing;
@@ -64,4 +66,8 @@ local driver(costume) = hero.object(costume, anim.use(controllerAddress), order=
 ]);
 
 [anim.document(controller) { address: controllerAddress }]
-+ [kit.template(driver(costume), car.driver(costume)) for costume in ['city', 'zoo', 'monster_trucks']]
++ [
+  kit.template(driver(island.costume.sheet), car.driver(island.costume.name))
+  for island in std.objectValues(islands)
+  if island.game == 'cars'
+]

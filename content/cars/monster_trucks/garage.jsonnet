@@ -1,4 +1,4 @@
 local garage = import 'cars/garage/garage.libsonnet';
-local room = import 'cars/garage/room.libsonnet';
+local island = import 'island.libsonnet';
 
-garage.scene('Garage_MonsterTrucks', import 'shop/wheel_set.libsonnet', room.monsterTrucks, size=7, bigSize=7.8)
+garage.scene('Garage_MonsterTrucks', island.wheels, island.room, size=7, bigSize=7.8)

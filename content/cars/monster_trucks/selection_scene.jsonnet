@@ -1,1 +1,1 @@
-(import 'lib/car.libsonnet').selectionScene('Car_MonsterTrucks', 'monster_trucks', import 'cars.libsonnet', 'City_MonsterTrucks')
+(import 'lib/car.libsonnet').selectionScene(import 'island.libsonnet')

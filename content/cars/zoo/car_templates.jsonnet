@@ -1,3 +1,4 @@
 local car = import 'lib/car.libsonnet';
+local island = import 'island.libsonnet';
 
-[car.template(design, 'Zoo') for design in import 'cars.libsonnet']
+[car.template(design, island.templates) for design in island.vehicles]

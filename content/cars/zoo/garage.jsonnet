@@ -1,4 +1,4 @@
 local garage = import 'cars/garage/garage.libsonnet';
-local room = import 'cars/garage/room.libsonnet';
+local island = import 'island.libsonnet';
 
-garage.scene('Garage_Zoo', import 'shop/wheel_set.libsonnet', room.zoo, size=6.5)
+garage.scene('Garage_Zoo', island.wheels, island.room, size=6.5)

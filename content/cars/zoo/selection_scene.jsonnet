@@ -1,1 +1,1 @@
-(import 'lib/car.libsonnet').selectionScene('Car_Zoo', 'zoo', import 'cars.libsonnet', 'City_Zoo')
+(import 'lib/car.libsonnet').selectionScene(import 'island.libsonnet')

@@ -13,6 +13,7 @@ local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 local space = import 'planes/world/air/space.libsonnet';
 local world = import 'planes/world/world.libsonnet';
+local music = import 'music.libsonnet';
 
 local lowestCamera = -1, highestCamera = 106;
 local top = 104;  // the plane's upper bound, where space is deepest
@@ -117,5 +118,5 @@ kit.scene(address='Planes', objects=[
     photo.facade,
   ], background=[photo.backlayer(), skies]),
   sound.soundsPlayer,
-  sound.islandMusicPlayer({ ['Plane' + each[0]]: 'planes/ride/music_' + each[1] for each in [['Standart', 'standart'], ['Helicopter', 'helicopter']] }) + { components+: [{ type: 'Planes.Audio.CosmicMusicController', _clips: ['planes/space_tune'], _cosmosHeight: 60 }] },
+  sound.islandMusicPlayer({ [island.type]: music.address(island) for island in music.islands }) + { components+: [{ type: 'Planes.Audio.CosmicMusicController', _clips: ['planes/space_tune'], _cosmosHeight: 60 }] },
 ])

@@ -1,1 +1,1 @@
-(import 'lib/plane.libsonnet').selectionScene('PlaneStandart', 'pilot', import 'fleet.libsonnet')
+(import 'lib/plane.libsonnet').selectionScene(import 'island.libsonnet')

@@ -2,8 +2,12 @@
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local islands = import 'shell/islands.libsonnet';
 
 kit.scene([
-  hero.object('pilot', anim.animator(hero.standing { OpenMouth: hero.sitting.mouthOpen }, start='idle')),
-  [hero.object(hero.costumes[i], name=hero.costumes[i], position=[4 * (i + 1), 0]) for i in std.range(0, std.length(hero.costumes) - 1)],
+  hero.object(islands[0].costume.sheet, anim.animator(hero.standing { OpenMouth: hero.sitting.mouthOpen }, start='idle')),
+  [
+    hero.object(islands[i].costume.sheet, name=islands[i].costume.name, position=[4 * (i + 1), 0])
+    for i in std.range(0, std.length(islands) - 1)
+  ],
 ])

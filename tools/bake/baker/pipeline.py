@@ -10,7 +10,7 @@ from pathlib import Path
 from baker import packs, steps
 from baker.cache import Cache
 from baker.runner import Runner, Task
-from baker.steps import fonts, terms
+from baker.steps import fonts, islands, terms
 
 
 def tasks_by_suffix(names: Iterable[str]) -> list[Task]:
@@ -40,9 +40,11 @@ def bake(sources: dict[str, Path], cache: Cache, out: Path, ship: list[str] | No
     runner = Runner(sources, cache, verbose)
     tasks = tasks_by_suffix(sources)
 
-    # Sheets come first, since documents import their layout; terms, since fonts keep only the characters in use.
+    # Sheets come first, since documents import their layout; terms, since fonts keep only the characters in use; the
+    # islands' gathering, since the scenes that all islands share import it.
     translations = [name for name in sources if name.endswith(".po")]
-    runner.run([task for task in tasks if task.step == "sheets"] + [Task("terms", "", "terms", translations)])
+    gathering = Task("islands", "", islands.ADDRESS, islands.manifests(sources))
+    runner.run([task for task in tasks if task.step == "sheets"] + [Task("terms", "", "terms", translations), gathering])
     runner.errors += terms.faults(runner.files)
     runner.run(atlas_tasks(runner.files))
 

@@ -88,4 +88,4 @@ local cove = route.island(
   ground=0.7,
 );
 
-route.route(cargo.islandList('pirate'), 'PortPirate', [jungle, wreck, fort, cove])
+route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove])

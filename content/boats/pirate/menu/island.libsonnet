@@ -17,12 +17,8 @@ local things = {
 };
 
 {
-  type: 'BoatPirate',
-  costume: 'pirate',
-  tune: 'boats/pirate/tune',
   sound: 'bell_ship',
   things: things,
-  scenery: import 'boats/pirate/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     diorama.palm(-3.6, 0.9, -1.1),

@@ -12,7 +12,7 @@ local sea = kit.sheet(import 'boats/sea/art.sheet');
 local put(id, x, life={}) = diorama.put(art, id, x, port.deck - 0.1, life=life);
 
 port.port(
-  'PortPirate',
+  (import '../island.libsonnet').port,
   art,
   life={ sign: anim.idle.sway(4, 3) },
   scenery=[

@@ -82,4 +82,4 @@ local beach = route.island(
   ground=0.7,
 );
 
-route.route(cargo.islandList('standart'), 'PortSeaport', [farm, lighthouse, iceberg, beach])
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach])

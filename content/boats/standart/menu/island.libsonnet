@@ -15,12 +15,8 @@ local things = {
 };
 
 {
-  type: 'BoatStandart',
-  costume: 'sailor',
-  tune: 'boats/standart/tune',
   sound: 'horn_ship',
   things: things,
-  scenery: import 'boats/standart/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     diorama.tree(-0.9, 1.7, 1.1),

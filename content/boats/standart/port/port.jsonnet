@@ -11,7 +11,7 @@ local put(id, x, life={}) = diorama.put(art, id, x, port.deck, life=life);
 local quay(name, height, renderer) = kit.object(name, renderer, position=[-14.5, port.deck - height / 2]);
 
 port.port(
-  'PortSeaport',
+  (import '../island.libsonnet').port,
   art,
   life={ lifebelt: anim.idle.sway(5, 2.8) },
   scenery=[

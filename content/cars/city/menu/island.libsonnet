@@ -19,12 +19,8 @@ local things = {
 };
 
 {
-  type: 'Car_City',
-  costume: 'city',
-  tune: 'cars/city/tune',
   sound: 'horn',
   things: things,
-  scenery: import 'cars/city/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     things.bigWheel(2.35, 1.4, 1.05),

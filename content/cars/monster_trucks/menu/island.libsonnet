@@ -15,12 +15,8 @@ local things = {
 };
 
 {
-  type: 'Car_MonsterTrucks',
-  costume: 'monster_trucks',
-  tune: 'cars/monster_trucks/tune',
   sound: 'horn_truck',
   things: things,
-  scenery: import 'cars/monster_trucks/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     things.mesa(-2.1, 1.3, 1.15),

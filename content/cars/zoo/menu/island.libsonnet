@@ -15,12 +15,8 @@ local things = {
 };
 
 {
-  type: 'Car_Zoo',
-  costume: 'zoo',
-  tune: 'cars/zoo/tune',
   sound: 'horn_bulb',
   things: things,
-  scenery: import 'cars/zoo/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     things.acacia(2.5, 1.4, 1.15),

@@ -13,12 +13,8 @@ local things = {
 };
 
 {
-  type: 'PlaneHelicopter',
-  costume: 'helicopter',
-  tune: 'planes/helicopter/tune',
   sound: 'whoosh_up',
   things: things,
-  scenery: import 'planes/helicopter/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     things.peaks(-0.6, 1.35, 1.08),

@@ -14,12 +14,8 @@ local things = {
 };
 
 {
-  type: 'PlaneStandart',
-  costume: 'pilot',
-  tune: 'planes/standart/tune',
   sound: 'fly_by',
   things: things,
-  scenery: import 'planes/standart/selection/scenery.libsonnet',
   diorama: [
     art.object('land'),
     things.balloon(0.7, 4.2, 0.72),

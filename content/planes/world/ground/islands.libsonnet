@@ -21,13 +21,9 @@ local dinosaur(x, up, size) = built('dinosaur', x, up, size, { neck: idle.sway(8
 local smoke(position, size) = particles.smoke('Smoke', { prewarm: true, rateOverTime: 2.5, sortingLayer: 'Background', sortingOrder: 0 })
                               { position: position, scale: size };
 local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)]);
-local bigWheel(x) =
-  local colors = ['#f58a84', '#ffd95a', '#7fd0ee', '#8fdc8f'], seconds = 24;
-  // Each gondola turns back as fast as the wheel turns on, and so hangs straight.
-  local gondola(i) = land.landmarks.object('gondola', kit.polar(45 * i, 1.6), land.order, land.layer, kit.cycle(colors, i), components=idle.spin(-seconds, phase=0));
-  built('bigWheel', x, 1, 1.1, { wheel: idle.spin(seconds, phase=0) }, { wheel: kit.times(8, gondola) });
 
-// `only` names the one island type whose aircraft come by it.
+// The islands that every flight passes. Each island of the planes adds its own, which only its aircraft come by:
+// the `ground` of its manifest.
 [
   {
     island: land.island('Farm', meadow, [1, 1.6, 1.9, 1.4, 1.2, 1.7, 2, 1.3], [
@@ -94,30 +90,8 @@ local bigWheel(x) =
       row('blossom', [-7, 6.8]), plant('toadstool', -3.5, 0.9), plant('toadstool', 0, 0.9, 1.35), plant('toadstool', 3.4, 0.6, 0.8), row('bush', [-5.4, 5], 0.35),
     ]),
   },
-  {
-    only: 'PlaneStandart',
-    island: land.island('Funfair', meadow, [0.9, 1.2, 1.1, 1.2, 1.2, 1.1, 1.3, 1], [
-      row('blossom', [-16, -8, 7.5, 16]), row('poplar', [-14.5, 1, 14.5]),
-      bigWheel(-3.5), built('bigTop', 4, 0.8, 1.2), built('bigTop', -11.5, 0.8, 0.85),
-      built('carousel', 11, 0.7, 1.2, { ponies: idle.bob(0.08, 1.2) }),
-      [built('fence', x, 0.3) for x in [-8.2, -6.6, -0.4, 1.2]], row('bush', [-14, 7.5, 13.5], 0.35),
-    ]),
-    subIsland: land.subIsland('MillIsle', meadow, [0.7, 1.4, 1.2, 0.8], [
-      row('tree', [-7, 4.5]), windmill(-2.5), built('carousel', 1.6, 0.7, parts={ ponies: idle.bob(0.08, 1.2) }), row('sunflower', [-5.4, -4.7, 6.4], 0.4),
-    ]),
-  },
-  {
-    only: 'PlaneHelicopter',
-    island: land.island('Town', meadow, [0.9, 1.2, 1.2, 1.3, 1.3, 1.2, 1.2, 1], [
-      [built('skyscraper', at[0], 1, at[1]) for at in [[-9.5, 0.8], [-6.6, 1.15], [3.6, 1], [5, 1.25], [11, 0.85]]],
-      [built('townhouse', x, 0.8) for x in [-12.4, -8, 6.6, 9.6]],
-      built('clockTower', -4, 0.8, 1.1, { hand: idle.spin(-6) }),
-      built('rescueStation', 0, 0.7, 1.25),
-      [built('cottage', x, 0.7) for x in [-14.4, 13]],
-      row('tree', [-16.5, -10.8, 8.1, 15.5], 0.55), row('bush', [-5.6, -2.4, 2.4, 11.4], 0.35),
-    ]),
-    subIsland: land.subIsland('Harbour', meadow, [0.7, 1, 1, 0.9], [
-      row('poplar', [-7.4, 1.6]), built('townhouse', -5), built('cottage', -3.2, 0.8), built('townhouse', -0.8, 0.9, 0.85), lighthouse(5.5), row('rock', [7.5, 3.4], 0.15),
-    ]),
-  },
+] + [
+  island.ground { only: island.type }
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'planes' && std.objectHas(island, 'ground')
 ]

@@ -23,7 +23,7 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
   render.group(),
   physics.box([8.8, 7.2], [0, 2.2], trigger=true),
   anim.use(moves),
-  sound.sound(island.sound),
+  sound.sound(island.menu.sound),
   analytics.island(island.type),
   { type: 'ButtonGame', sceneName: 'Selection_' + island.type },
   {
@@ -43,8 +43,8 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
 ], children=[
   diorama.sea.object('shallows', [0, -0.15], components=anim.idle.pulse(0.02, 3)),
   kit.object('Diorama', children=[
-    island.diorama,
-    kit.object('Vehicle', position=island.vehicle.position, children=island.vehicle { position: [0, 0] }),
+    island.menu.diorama,
+    kit.object('Vehicle', position=island.menu.vehicle.position, children=island.menu.vehicle { position: [0, 0] }),
   ]),
   kit.object('Visitors', position=[4.5, -1.35], children=[
     diorama.put(diorama.sea, id, scale=0.8, life={ [id]: diorama.afloat(6) }) { active: false }

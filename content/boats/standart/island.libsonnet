@@ -1,0 +1,18 @@
+// The seaside: a lighthouse, a boathouse, beach huts and a dolphin.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatStandart',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'sailor', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/standart/tune',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortSeaport',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['rain', 'rainbow'],
+}

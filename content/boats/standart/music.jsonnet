@@ -1,4 +1,0 @@
-local kit = import 'lib/kit.libsonnet';
-local sound = import 'lib/sound.libsonnet';
-
-kit.template(sound.musicContainer(['boats/standart/tune']))

@@ -1,0 +1,19 @@
+// The city: shops, flats, a clock tower and a big wheel.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'Car_City',
+  game: 'cars',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'city', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'cars/city/tune',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  room: import 'garage/room.libsonnet',
+  wheels: import 'shop/wheel_set.libsonnet',
+  vehicles: import 'cars.libsonnet',
+  // The folder of its cars' templates, and the address of its road's scene (track/scene.jsonnet).
+  templates: 'City',
+  track: 'City',
+}

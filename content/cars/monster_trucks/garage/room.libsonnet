@@ -1,0 +1,23 @@
+// The monster trucks' workshop: chequered banners, splashes of mud, giant tyres and trophies.
+local room = import 'cars/garage/room.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local own = kit.sheet(import 'props.sheet');
+local prop = room.prop, standing = room.standing;
+
+room.room({
+  wall: '#ffd9b0',
+  wallTop: '#fff1dc',
+  boards: '#f5b97a',
+  floor: '#efcf9e',
+  bench: '#6d5cc4',
+}, [
+  prop(own, 'checker_banner', 4, 5.2, { checker_banner: { components: [anim.idle.breathe(0.05, 2.6)] } }),
+  prop(own, 'checker_banner', 22, 5.2, { checker_banner: { components: [anim.idle.breathe(0.05, 3)] } }),
+  prop(own, 'mud_splat', 10.6, 2.6),
+  prop(own, 'mud_splat', -2.6, 1.6),
+  standing(own, 'giant_tyre', 5.2),
+  standing(own, 'trophy', 11.8),
+  standing(own, 'giant_tyre', 24.6),
+  standing(own, 'trophy', 29.8),
+])

@@ -1,0 +1,19 @@
+// The zoo: giraffes, elephants, a lion and flamingos under the acacias.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'Car_Zoo',
+  game: 'cars',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'zoo', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'cars/zoo/tune',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  room: import 'garage/room.libsonnet',
+  wheels: import 'shop/wheel_set.libsonnet',
+  vehicles: import 'cars.libsonnet',
+  // The folder of its cars' templates, and the address of its road's scene (track/scene.jsonnet).
+  templates: 'Zoo',
+  track: 'City_Zoo',
+}

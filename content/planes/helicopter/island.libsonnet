@@ -1,0 +1,16 @@
+// The mountain rescue: peaks, a rescue station, wind turbines and goats.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'PlaneHelicopter',
+  game: 'planes',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'helicopter', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'planes/helicopter/tune',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // Its islands under the flight, which only its own aircraft pass.
+  ground: import 'ground.libsonnet',
+}
