@@ -157,7 +157,7 @@ local root(car, driver=null) =
   // The driver in an island's costume, for `_heroAsset`.
   driver(costume):: 'cars/driver/hero_' + costume,
 
-  // `folder` is the island's, as the selection scene builds the address: 'City', 'Zoo', 'Monstertrucks'.
+  // `folder` is the island's, as the selection scene builds the address: its manifest's `templates`.
   template(design, folder)::
     local car = looks(design);
     kit.template(root(car), folder + '/' + car.name + '.prefab'),

@@ -155,7 +155,7 @@ local lerp(a, b, t) =
   // An object made elsewhere, with more in it.
   extend(base, components=[], children=[])::
     base + { components: get(base, 'components', []) + flat(components), children: get(base, 'children', []) + flat(children) },
-  sheet:: sheet,  // of `import 'cars/city/props.sheet'`
+  sheet:: sheet,  // of `import 'props.sheet'`, the layout of props.svg
 
   // Each of these is a whole ActionEvent; `+` joins them.
   bind(target, name, argument=null):: [action(target, name, argument)],

@@ -9,7 +9,6 @@ local physics = import 'lib/physics.libsonnet';
 
 local art = kit.sheet(import 'art.sheet');
 local parts = kit.sheet(import 'boats/cargo/parts.sheet');
-local dolphins = kit.sheet(import 'boats/standart/menu/diorama.sheet');
 local order = layout.backSand + 2;
 local first = 20 + 55 / 2;  // as the floor's pieces lie: from x 20, 55 apart
 local count = 17;
@@ -40,7 +39,7 @@ local dolphin = kit.object('Dolphin', anim.animator({
   Leap: leap,
   Gone: unseen + anim.to('Idle', 'Near == false'),
 }), [
-  kit.object('Leap', children=dolphins.object('dolphin', [0, -0.8], layout.scenery - 1, scale=1.15)),
+  kit.object('Leap', children=art.object('dolphin', [0, -0.8], layout.scenery - 1, scale=1.15)),
   [
     particles.splash(splash[0], { sortingOrder: layout.frontWater + 1 }) { position: [splash[1], 0.1], scale: 0.7 }
     for splash in [['Up', -1.5], ['Down', 9.1], ['Up2', 11.7], ['Down2', 21.1]]

@@ -285,7 +285,7 @@ local startLight = kit.object('StartLight', position=[-33, 0, 1.2], components=[
   }),
   { type: 'Roadvale.StartButton' },
   sound.source('beeps', volume=0.6, play=true),
-], children=(import 'lib/diorama.libsonnet').put(kit.sheet(import 'cars/city/menu/diorama.sheet'), 'traffic_light', 0, 0, 3.2) + { name: 'Light' });
+], children=(import 'lib/diorama.libsonnet').put(art, 'traffic_light', 0, 0, 3.2) + { name: 'Light' });
 
 local start(island, look, scenery) = kit.object(island + 'Start', children=[
   startLight,
