@@ -1,0 +1,155 @@
+// The set pieces that take the car out of the child's hands for a moment: loops, trampolines, goo and chasers, each
+// beside the test road's roadster.
+#include "cars/car/car_wheel.h"
+#include "cars/cars_signals.h"
+#include "cars/goo/goo_segment.h"
+#include "engine/content/action_event.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "framework/transition/scene_transition.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::Vec2;
+using Roadvale::CarWheel;
+
+class SetPieceTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    Load("fixtures/drive");
+    _car = CarWheel::instance;
+    ASSERT_TRUE(_car);
+    SceneTransition::onCarsTrackLoaded.Dispatch();
+    RunSeconds(1);
+  }
+
+  engine::Body& Body() const { return *_car->rb2d; }
+  Vec2 CarAt() const { return Body().Position(); }
+
+  engine::Ref<CarWheel> _car;
+};
+
+struct LoopWatch {
+  std::vector<bool> seen;
+  void Heard(bool inLoop) { seen.push_back(inLoop); }
+};
+
+// The loop takes the car only when it comes forward and free: then the motors and the finger stop until it leaves.
+TEST_F(SetPieceTest, ALoopTakesAForwardCarRoundAndGivesItBack) {
+  engine::Object& loop = Build(R"({"name": "Loop", "position": [30, 0], "components": [
+      {"type": "Roadvale.LoopScript", "firstPc": "Inner:PolygonCollider", "secondPc": "Outer:PolygonCollider"}],
+    "children": [
+      {"name": "Inner", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 0], [4, 4]]}]},
+      {"name": "Outer", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 4], [0, 4]]}]}]})");
+  const auto call = [&](std::string_view action) { engine::BoundAction(loop, action, std::nullopt).Invoke(); };
+  const auto inner = loop.FindChild("Inner")->Get<engine::Collider>();
+  const auto outer = loop.FindChild("Outer")->Get<engine::Collider>();
+
+  LoopWatch watch;
+  auto& signal = Kivo::Utils::Messaging::Signals::Get<Kivo::Utils::Messaging::CarsSignals::CarOnLoopSignal>();
+  signal.AddListener(&watch, &LoopWatch::Heard);
+
+  Body().SetVelocity({-6, 0});  // rolling back: it passes
+  call("EnterLoop");
+  EXPECT_TRUE(_car->IsEnabled());
+  EXPECT_FALSE(inner->IsEnabled());
+  call("ExitLoop");
+  EXPECT_TRUE(watch.seen.empty()) << "leaving a loop it never entered says nothing";
+
+  Body().SetVelocity({2, 0});  // slow: stopped and kicked round
+  for (const auto& wheel : _car->wheels) wheel->useMotor = true;
+  call("EnterLoop");
+  EXPECT_FALSE(_car->IsEnabled());
+  EXPECT_TRUE(inner->IsEnabled());
+  EXPECT_FALSE(outer->IsEnabled());
+  for (const auto& wheel : _car->wheels) EXPECT_FALSE(wheel->useMotor);
+  RunFrames(2);
+  EXPECT_GT(Body().Velocity().x, 2) << "the kick of (50, -100)";
+
+  call("ChangeCollider");
+  EXPECT_FALSE(inner->IsEnabled());
+  EXPECT_TRUE(outer->IsEnabled());
+  call("ExitLoop");
+  EXPECT_TRUE(_car->IsEnabled());
+  EXPECT_FALSE(outer->IsEnabled());
+  EXPECT_FALSE(_car->accelerate);
+  EXPECT_EQ(watch.seen, (std::vector<bool>{true, false}));
+
+  Body().SetVelocity({0, 0});  // standing still counts as forward
+  call("EnterLoop");
+  EXPECT_FALSE(_car->IsEnabled());
+  loop.SetActive(false);  // switched off with the car inside: the car is given back
+  EXPECT_TRUE(_car->IsEnabled());
+  signal.RemoveListener(&watch, &LoopWatch::Heard);
+}
+
+// A trampoline throws only a car over its middle, once per arming, and its animation arms it again.
+TEST_F(SetPieceTest, ATrampolineThrowsTheCarOncePerArming) {
+  const float x = CarAt().x;
+  engine::Object& pad = Build(fmt::format(R"({{"name": "Trampoline", "position": [{}, 0], "components": [
+      {{"type": "BoxCollider", "isTrigger": true, "size": [1.5, 6]}}, {{"type": "Roadvale.Trampline", "force": 8000}}]}})",
+                                          x + 0.2f));
+  const auto trigger = pad.Get<engine::Collider>();
+  ASSERT_TRUE(RunUntil([&] { return Body().Velocity().y > 5; }, 2)) << "thrown up";
+  EXPECT_FALSE(trigger->IsEnabled()) << "fired, and disarmed until its animation arms it";
+  ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad(); }, 5)) << "landed";
+
+  pad.SetPosition(Vec2(CarAt().x + 1.1f, 0));  // armed again, between the body and the front wheel
+  engine::BoundAction(pad, "SwitchOnCollider", std::nullopt).Invoke();
+  RunSeconds(0.3f);
+  EXPECT_TRUE(trigger->IsEnabled()) << "a car off the middle is not thrown";
+  pad.SetPosition(Vec2(CarAt().x, 0));
+  ASSERT_TRUE(RunUntil([&] { return !trigger->IsEnabled(); }, 2)) << "over the middle it fires";
+}
+
+// A strand's end sticks to the rear wheel, stretches behind the car, lets go past its length and is ready again;
+// after its last let-go it goes back to how it was made.
+TEST_F(SetPieceTest, GooSticksStretchesLetsGoAndIsReadyAgain) {
+  const Vec2 car = CarAt();
+  engine::Object& strand = Build(fmt::format(R"({{"name": "Goo", "position": [{}, 0], "components": [
+      {{"type": "Roadvale.Goo.GooSegment", "_startStickTrigger": "Start", "_endStickTrigger": "End",
+        "_width": 1, "_unstickDistance": 5, "_unsticksToDestroy": 2,
+        "_normalCurve": [[0, 1], [0.5, 1], [1, 1]], "_stretchedCurve": [[0, 1], [0.5, 0.3], [1, 1]]}}],
+    "children": [
+      {{"name": "Start", "position": [-1, 0], "components": [
+        {{"type": "CircleCollider", "isTrigger": true, "radius": 0.3}},
+        {{"type": "Roadvale.Goo.GooStickTrigger", "_isActive": false}}]}},
+      {{"name": "End", "position": [0, 0.5], "components": [
+        {{"type": "CircleCollider", "isTrigger": true, "radius": 0.6}},
+        {{"type": "Roadvale.Goo.GooStickTrigger", "_isActive": true, "targetStickObject": "RearWheel"}}]}}]}})",
+                                             car.x - 2));
+  const auto segment = strand.Get<Roadvale::Goo::GooSegment>();
+  engine::Object& end = segment->EndPoint();
+
+  // Push the car back over the end so that its rear wheel meets it.
+  Body().SetVelocity({-4, 0});
+  ASSERT_TRUE(RunUntil([&] { return !segment->EndStickTriggerActive(); }, 3)) << "stuck";
+  EXPECT_TRUE(end.Parent()->Name().starts_with("RearWheel"));
+  EXPECT_TRUE(segment->IsConnectedToWheel());
+
+  Body().SetVelocity({12, 0});
+  ASSERT_TRUE(RunUntil([&] { return segment->UnsticksCounter() == 1; }, 4)) << "let go past its length";
+  EXPECT_TRUE(segment->EndStickTriggerActive()) << "armed again";
+  EXPECT_EQ(end.Parent()->Name(), "Goo");
+  EXPECT_NEAR(end.LocalPosition().x, 0, 0.01f);
+}
+
+// A chaser follows what woke it for its hunt time and then runs off; eyes stay in their sockets.
+TEST_F(SetPieceTest, AChaserFollowsTheCarForAWhileAndHides) {
+  const Vec2 car = CarAt();
+  engine::Object& ghost = Build(fmt::format(R"({{"name": "Ghost", "position": [{}, {}], "components": [
+      {{"type": "CircleCollider", "isTrigger": true, "radius": 3}},
+      {{"type": "Roadvale.StalkAndHide", "_huntTime": 1, "_speed": 10, "_Offset": [-2, 3],
+        "_hideOffset": [0, 50], "_hideDuration": 1}}]}})",
+                                            car.x, car.y + 1));
+  RunFrames(3);
+  ASSERT_TRUE(ghost.Get<engine::Collider>());
+  EXPECT_FALSE(ghost.Get<engine::Collider>()->IsEnabled()) << "no second wake-up while chasing";
+  RunSeconds(0.8f);
+  EXPECT_NEAR(ghost.Position().x, CarAt().x - 2, 0.5f);
+  RunSeconds(1.5f);
+  EXPECT_GT(ghost.Position().y, CarAt().y + 20) << "ran off";
+}
+
+}  // namespace
