@@ -3,5 +3,6 @@
   import 'ground/ground.libsonnet',
   import 'air/air.libsonnet',
   (import 'air/things.libsonnet').objects,
+  (import 'air/devices.libsonnet').objects,
   (import 'air/welcome.libsonnet').objects,
 ]

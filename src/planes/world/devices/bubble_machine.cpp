@@ -6,9 +6,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "planes/constants_planes.h"
 #include "planes/hero/hero_planes.h"
 #include "planes/vehicle/plane_manual_mode_controller.h"
-#include "planes/constants_planes.h"
 #include "planes/world/devices/plane_hold.h"
 #include "services/resettable_component.h"
 #include "services/sound/sounds_player.h"
@@ -74,7 +74,8 @@ class PlaneBubbleController final : public engine::Component {
                  .AppendCall(this, [this] {
                    if (_explosionParticles) _explosionParticles->Play();
                    if (_bubbleBurstSound) Common::SoundsPlayer::Instance()->PlaySoundOneShot(_bubbleBurstSound);
-                   if (Controllers::HeroPlanes::instance) Controllers::HeroPlanes::instance->PlayAnimation("LaughShort");
+                   if (Controllers::HeroPlanes::instance)
+                     Controllers::HeroPlanes::instance->PlayAnimation("LaughShort");
                    Owner().SetLocalScale(_initialScale);
                    OnBubbleBurst.Dispatch();
                    CallAfter("ResetBubble", 1, [this] { ResetBubble(); });

@@ -67,7 +67,7 @@ class ThunderCloudController final : public engine::Component {
     if (index >= 0 && index < static_cast<int>(_sound->clips.size())) _sound->PlaySoundClip(index);
   }
 
-  bool IsStriking() const { return _disablingPlane.IsRunning(); }
+  bool IsStriking() const { return static_cast<bool>(_struck); }
 
  private:
   void OnStart() override {
@@ -77,10 +77,9 @@ class ThunderCloudController final : public engine::Component {
   // Recycled in the middle of a strike, it gives the plane back at once.
   void OnDisable() override {
     _canThunder = true;
-    if (_disablingPlane.IsRunning()) {
-      _disablingPlane.Stop();
-      if (_struck) _struck->EnablePlane(PlaneMode::Autopilot, _planeControlTakeVelocity, true);
-    }
+    _disablingPlane.Stop();
+    if (const Ref<PlaneBehaviour> struck = std::exchange(_struck, nullptr))
+      struck->EnablePlane(PlaneMode::Autopilot, _planeControlTakeVelocity, true);
     if (_mainParent && _lightningsFollow) {
       _lightningsFollow->Stop();
       Restart();

@@ -1,0 +1,138 @@
+#include "engine/content/addressing.h"
+#include "framework/transition/scene_transition.h"
+#include "planes/plane_data.h"
+#include "planes/vehicle/plane_hit_trigger.h"
+#include "planes/vehicle/plane_manual_mode_controller.h"
+#include "tests/support/touch_test.h"
+
+namespace {
+
+using namespace engine;
+using Kivo::Planes::Outdoor::PlaneData;
+using Kivo::Planes::Vehicles::PlaneBehaviour;
+using Kivo::Planes::Vehicles::PlaneManualModeController;
+using Kivo::Planes::Vehicles::PlaneMode;
+using Kivo::Planes::Vehicles::PlaneOrientation;
+
+// The shipped flight with the first plane of the shipped fleet, and the shipped devices of its sky put in its way.
+class SkyDevicesTest : public TouchTest {
+ protected:
+  SkyDevicesTest() {
+    Build(R"({"name": "Record", "components": [{"type": "Kivo.Planes.Outdoor.PlaneData",
+              "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "PlaneStandart"}]})");
+    PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")));
+  }
+
+  void TakeOff() {
+    PlaneData::instance->Init();
+    SceneTransition::Instance()->LoadSceneAddress("Planes");
+    ASSERT_TRUE(
+        RunUntil([] { return SceneTransition::CurrentSceneName() == "Planes" && !SceneTransition::IsLoading(); }, 30));
+    RunSeconds(4.5f);
+    Tap({640, 360});
+    RunSeconds(3);
+    ASSERT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  }
+
+  // Cruising right at that height, with nothing of the sky near it.
+  void Cruise(float height) {
+    Plane().Owner().SetPosition({Plane().Owner().Position().x, height, 0});
+    Plane().HoldDirection({1, 0, 0});
+    Plane().SetVelocity(4);
+    RunFrames(2);
+  }
+
+  // A copy of the sky's original, at `offset` from the plane.
+  static Object& PutAhead(std::string_view device, Vec2 offset) {
+    const Ref<Object> original = FindObject(device, Search::IncludeInactive);
+    const Vec3 at = Plane().Owner().Position() + Vec3(offset, 0);
+    return *Instantiate(*original, {.position = at});
+  }
+
+  static PlaneBehaviour& Plane() { return *PlaneData::instance->currentPlaneBehaviour; }
+  static bool IsSteerable() { return Plane().Get<PlaneManualModeController>()->IsEnabled(); }
+  static float FromHitTrigger() {
+    return Distance(PlaneData::instance->currentPlaneHitTrigger->Owner().Position(), Plane().Owner().Position());
+  }
+};
+
+// Each device takes the plane from the child, carries it its own way and gives it back, and a finger steers it again
+// at once. The hit trigger stays with the plane all the while, or it would meet nothing after the ride.
+TEST_F(SkyDevicesTest, EachDeviceTakesThePlaneCarriesItAndGivesItBackToTheFinger) {
+  TakeOff();
+  const struct {
+    const char* device;
+    Vec2 offset;      // of the device from the plane, which flies right at 4 units a second
+    PlaneMode taken;  // while it has the plane
+    Vec2 carried;     // at least so far, along each axis with its sign
+    float seconds;    // to give the plane back, at most
+  } cases[] = {
+      {"PortalPair", {6, 0}, PlaneMode::None, {0, 25}, 8}, {"BubbleMachine", {10, 0}, PlaneMode::Slave, {6, 2}, 8},
+      {"Whale", {8, -4.5f}, PlaneMode::Slave, {0, 5}, 6},  {"ThunderCloud", {6, 0}, PlaneMode::Autopilot, {0, 0}, 5},
+      {"BoostRing", {6, 0}, PlaneMode::Turbo, {8, 0}, 5},
+  };
+  for (const auto& [device, offset, taken, carried, seconds] : cases) {
+    SCOPED_TRACE(device);
+    Cruise(30);
+    Object& placed = PutAhead(device, offset);
+    ASSERT_TRUE(RunUntil([] { return Plane().Mode() != PlaneMode::Autopilot || !IsSteerable(); }, 4));
+    EXPECT_EQ(Plane().Mode(), taken);
+    if (taken != PlaneMode::Turbo) EXPECT_FALSE(IsSteerable());
+    const Vec3 from = Plane().Owner().Position();
+
+    ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Autopilot && IsSteerable(); }, seconds));
+    const Vec3 moved = Plane().Owner().Position() - from;
+    for (const int axis : {0, 1}) {
+      if (carried[axis] > 0) EXPECT_GE(moved[axis], carried[axis]) << "along " << axis;
+      if (carried[axis] < 0) EXPECT_LE(moved[axis], carried[axis]) << "along " << axis;
+    }
+    EXPECT_EQ(Plane().Orientation(), PlaneOrientation::Right);
+    EXPECT_LT(FromHitTrigger(), 1e-3f);
+
+    Press({1150, 360});
+    EXPECT_EQ(Plane().Mode(), PlaneMode::Manual);
+    Release();
+    DestroyNow(placed);
+    RunFrames(2);
+  }
+}
+
+TEST_F(SkyDevicesTest, ATeleportPutsThePlaneAheadWithoutTakingItAndABoostWaitsForItsTurboToEnd) {
+  TakeOff();
+  Cruise(30);
+  const float x = Plane().Owner().Position().x;
+  Object& teleport = PutAhead("Teleport", {5, 0});
+  ASSERT_TRUE(RunUntil([&] { return Plane().Owner().Position().x > x + 20; }, 4));
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(IsSteerable());
+  EXPECT_GT(Plane().Owner().Position().y, 35);
+  EXPECT_LT(FromHitTrigger(), 1e-3f);
+  DestroyNow(teleport);
+
+  // A second ring met during the first one's turbo leaves it as it is; the turbo then ends on time.
+  Cruise(30);
+  PutAhead("BoostRing", {4, 0});
+  PutAhead("BoostRing", {30, 0});
+  ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Turbo; }, 3));
+  RunSeconds(2.7f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+}
+
+// Taken away with the plane inside, a device lets it go where it is.
+TEST_F(SkyDevicesTest, ADeviceSwitchedOffWithThePlaneInsideGivesItBackAtOnce) {
+  TakeOff();
+  for (const char* device : {"PortalPair", "BubbleMachine", "ThunderCloud"}) {
+    SCOPED_TRACE(device);
+    Cruise(30);
+    Object& placed = PutAhead(device, {device == std::string_view("BubbleMachine") ? 10.f : 6.f, 0});
+    ASSERT_TRUE(RunUntil([] { return !IsSteerable(); }, 4));
+    RunSeconds(0.5f);
+    placed.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+    EXPECT_TRUE(IsSteerable());
+    DestroyNow(placed);
+  }
+}
+
+}  // namespace
