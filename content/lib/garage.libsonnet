@@ -83,7 +83,7 @@ local buttons =
   local side(anchor, x, y, size=180) = ui.at([x, y], size, anchor);
   local act(action) = kit.bind('Interface', action);
   [
-    ui.iconButton('Back', ui.corner('topLeft'), 'back', 'orange', act('GoVehicleSelectionScene'), 'back'),
+    ui.iconButton('Back', ui.corner('topLeft'), 'back', 'orange', act('GoVehicleSelectionScene'), 'back', ui.backKey),
     ui.iconButton('LeftArrow', side('left', 120, 40), 'left', 'blue', act('GoPreviousDepartment'), 'whoosh', active=false),
     ui.iconButton('RightArrow', side('right', -120, 40), 'right', 'green', act('GoNextDepartment'), 'whoosh', [
       anim.player(1.2, anim.move('Icon', x=anim.wave(7))),

@@ -105,7 +105,7 @@ local greeter(costume) =
         },
       ], ui.box('Content', ui.at([0, 0], 0, 'left', 'left')))),
       ui.canvas('Hud', [
-        ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('.', 'LoadScene', 'MainMenu'), 'back', { type: 'SwitchScene' }),
+        ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('.', 'LoadScene', 'MainMenu'), 'back', [{ type: 'SwitchScene' }, ui.backKey]),
       ]),
       objects,
     ]),

@@ -72,6 +72,8 @@ local fit(width=false, height=false) = { type: 'SizeFitter', width: width, heigh
 
 {
   sprite:: sprite,
+  // Lets the back key do what the button it sits on does: the way out of a ride, a garage or a selection scene.
+  backKey:: { type: 'OrvelCore.UI.BackKeyButton' },
 
   // Places. A size is a number or [width, height]; an anchor or pivot is a name above or [x, y] in fractions.
   at:: at,  // a box of that size, with its pivot at `position` from an anchor in the parent

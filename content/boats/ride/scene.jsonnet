@@ -31,7 +31,7 @@ local camera = render.camera(7, [0, -1.3, -10], kit.palette.sky, [
 local hud = ui.canvas('Hud', [
   hint,
   // The controller makes it tappable after a second.
-  local home = ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Ride', 'GoVehicleSelectionScene'), 'back');
+  local home = ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Ride', 'GoVehicleSelectionScene'), 'back', ui.backKey);
   home { components: [if each.type == 'UiImage' then each { tappable: false } else each for each in home.components] },
   ui.box('Spray', ui.corner('topRight'), [ui.picture('button_blue', tappable=true), ui.button(kit.bind('/Ride', 'TapBoat'), 'squirt')],
          ui.image('Icon', ui.fill([34, 37, 34, 31]), 'boats/ride/props#icon_horn')),

@@ -377,7 +377,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     water.mudSounds,
     ui.canvas('Hud', [
       // Home from anywhere, also out of the finish and its photo.
-      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back'),
+      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back', ui.backKey),
     ], analytics.buttons(home='Home')),
     photo.canvas([photo.animator]),
     sound.soundsPlayer,

@@ -87,7 +87,7 @@ local skyThings = {
 local skies = [sky(name, skyThings[name]) for name in ['DaySky', 'NightSky']];
 
 local hud = ui.canvas('Hud', [
-  ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Flight', 'GoVehicleSelectionScene'), 'back'),
+  ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Flight', 'GoVehicleSelectionScene'), 'back', ui.backKey),
 ], analytics.buttons(home='Home'));
 
 kit.scene(address='Planes', objects=[

@@ -64,8 +64,9 @@ bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
     StartFloating(*boat, fingerId, position);
     return true;
   }
-  // A child who puts a finger on the sea before the boat may sail keeps it there: it sails once it may.
-  if (!BoatDrag::instance || BoatDrag::instance->isDraging) return false;
+  // A child who puts a finger on the sea before the boat may sail, or before it is even out of its boathouse, keeps
+  // it there: it sails once it may.
+  if (BoatDrag::instance && BoatDrag::instance->isDraging) return false;
   _waitingFingerId = fingerId;
   _finger = position;
   return true;

@@ -27,11 +27,27 @@ class Fingers {
  public:
   bool multiTouch = true;
 
-  std::span<const Touch> Touches() const { return _touches; }
+  std::span<const Touch> Touches() const { return _shown; }
   Vec2 MousePosition() const { return _mouse; }
   void Feed(const PointerChange& change) { _fed.push_back(change); }
 
   void Update() {
+    Advance();
+    Show();
+  }
+
+  void CancelAll() {
+    _fed.clear();
+    Advance();
+    for (Touch& touch : _touches) touch.phase = TouchPhase::Canceled;
+    Show();
+  }
+
+  void SetHeld(bool held) { _held = held; }
+  bool IsHeld() const { return _held; }
+
+ private:
+  void Advance() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsLifted(); });
     for (Touch& touch : _touches) {
       touch.phase = _pointers[touch.fingerId] == kMousePointer ? TouchPhase::Moved : TouchPhase::Stationary;
@@ -44,16 +60,9 @@ class Fingers {
       if (isBehind || !Apply(change)) _waiting.push_back(change);
     }
     _fed.swap(_waiting);
-    if (const Touch* first = FindTouch(0)) _mouse = first->position;
+    if (const Touch* first = Find(0)) _mouse = first->position;
   }
 
-  void CancelAll() {
-    _fed.clear();
-    Update();
-    for (Touch& touch : _touches) touch.phase = TouchPhase::Canceled;
-  }
-
- private:
   // False when the change cannot show in this frame.
   bool Apply(const PointerChange& change) {
     const auto touch =
@@ -76,11 +85,16 @@ class Fingers {
 
   bool Press(const PointerChange& change) {
     int slot = 0;
-    while (FindTouch(slot)) ++slot;
+    while (Find(slot)) ++slot;
     const bool mustBeFirst = !multiTouch || change.pointer == kMousePointer;
     const bool isBlocked = multiTouch ? slot > 0 : !_touches.empty();
-    // A finger that is on its way up frees its place in the next frame; one that is held does not.
-    if (mustBeFirst && isBlocked) return !_touches.front().IsLifted();
+    if (mustBeFirst && isBlocked) {
+      // The newest finger takes the place over: the one that held it, a resting wrist or a hand still on the
+      // wheel, ends as cancelled and is ignored until it lifts. The new press shows once its place is free.
+      Touch& holder = _touches.front();
+      if (holder.phase != TouchPhase::Began && !holder.IsLifted()) holder.phase = TouchPhase::Canceled;
+      return false;
+    }
     if (slot >= kMaxFingers) return true;
 
     _pointers[slot] = change.pointer;
@@ -88,9 +102,37 @@ class Fingers {
     return true;
   }
 
+  Touch* Find(int fingerId) {
+    const auto found = std::ranges::find(_touches, fingerId, &Touch::fingerId);
+    return found != _touches.end() ? &*found : nullptr;
+  }
+
+  // What the game sees of the fingers. A hold ends each finger as cancelled, and shows none until it is let go. A
+  // finger that is still down then begins in that frame, as if it had only just been pressed.
+  void Show() {
+    _shown.clear();
+    for (Touch touch : _touches) {
+      bool& unseen = _unseen[touch.fingerId];
+      if (touch.phase == TouchPhase::Began) unseen = false;
+      if (_held && !unseen) {
+        unseen = true;
+        if (touch.phase == TouchPhase::Began) continue;
+        touch.phase = TouchPhase::Canceled;
+      } else if (unseen) {
+        if (_held || touch.IsLifted()) continue;
+        unseen = false;
+        touch.phase = TouchPhase::Began;
+        touch.delta = {};
+      }
+      _shown.push_back(touch);
+    }
+  }
+
   std::vector<PointerChange> _fed, _waiting;
-  std::vector<Touch> _touches;
+  std::vector<Touch> _touches, _shown;
   PointerId _pointers[kMaxFingers] = {};  // by finger id
+  bool _unseen[kMaxFingers] = {};         // by finger id: taken by a hold
+  bool _held = false;
   Vec2 _mouse{};
 };
 
@@ -123,6 +165,13 @@ bool WasMouseReleased() { return FindTouch(0) && FindTouch(0)->IsLifted(); }
 void SetMultiTouch(bool enabled) { TheInput().fingers.multiTouch = enabled; }
 bool IsMultiTouch() { return TheInput().fingers.multiTouch; }
 
+bool IsAnyFingerDown() {
+  return std::ranges::any_of(Touches(), [](const Touch& touch) { return !touch.IsLifted(); });
+}
+
+void SetTouchesHeld(bool held) { TheInput().fingers.SetHeld(held); }
+bool AreTouchesHeld() { return TheInput().fingers.IsHeld(); }
+
 bool WasBackPressed() { return TheInput().back; }
 std::string_view TypedText() { return TheInput().text; }
 void SetTextInputWanted(bool wanted) { TheInput().textWanted = wanted; }
@@ -152,7 +201,7 @@ bool IsSuspended() { return !HasFocus() && TheInput().focusFed.empty(); }
 
 void UpdateInput() {
   Input& input = TheInput();
-  input.back = std::exchange(input.backFed, false);
+  input.back = std::exchange(input.backFed, false) && !AreTouchesHeld();
   input.text = std::exchange(input.textFed, {});
   if (input.focusFed.empty()) return input.fingers.Update();
 

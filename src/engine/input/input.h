@@ -33,10 +33,21 @@ bool WasMousePressed();
 bool IsMouseHeld();  // from the frame of the press to the frame before the release
 bool WasMouseReleased();
 
-// While it is off, a finger that comes down beside another is ignored until it lifts.
+// While it is off there is one finger at most. A finger that comes down beside another takes its place: the other
+// ends as cancelled and is ignored until it lifts, and the new one begins in the next frame.
 void SetMultiTouch(bool enabled);
 bool IsMultiTouch();
 
+// Whether a finger is down, one that came down in this frame included. A finger that was already down when a control
+// starts to listen counts as a press on it, so a control that waits for a press asks this, not for a new one.
+bool IsAnyFingerDown();
+
+// While touches are held, as during a change of scene, the game sees no finger and no back key: a tap then reaches
+// nothing. A finger that came down meanwhile and is still down when they are let go begins in that frame.
+void SetTouchesHeld(bool held);
+bool AreTouchesHeld();
+
+// Also false while touches are held.
 bool WasBackPressed();
 
 // UTF-8, with '\b' for backspace and '\n' for enter.

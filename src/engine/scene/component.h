@@ -57,7 +57,7 @@ class Component : public Entity {
   virtual void OnCollisionStay(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
 
-  // The first finger, on one of the object's colliders.
+  // Each finger on its own, on one of the object's colliders; engine::PressingTouch() tells which during the call.
   virtual void OnPress() {}
   virtual void OnHoverEnter() {}
   virtual void OnHover() {}  // every frame while over it

@@ -4,6 +4,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/connection.h"
+#include "framework/screens/back_key.h"
 #include "framework/screens/screen_signals.h"
 
 namespace OrvelCore::UI {
@@ -55,9 +56,11 @@ void ScreenController::OnDisable() {
 void ScreenController::OnFrame() {
   if (!_updateRoutine.IsRunning()) _updateRoutine = Start(ShowHideScreensUpdate());  // it was inactive for a while
 
-  if (!_processBackButtonPress || !_enableBackButtonProcessing || !engine::WasBackPressed()) return;
+  // The key is the open screens' first, and on the menu it asks to leave; elsewhere the scene's way back takes it.
+  if (!_processBackButtonPress || (_activeScreens.empty() && !_isOnMainScene && _enableBackButtonProcessing)) return;
+  if (!TakeBackKey() || !_enableBackButtonProcessing) return;
   if (_activeScreens.empty()) {
-    if (_isOnMainScene) ShowScreen(_exitScreen);
+    ShowScreen(_exitScreen);
   } else if (_activeScreens.back()->AllowProcessBackButton()) {
     HideLastActive();
   }

@@ -1,5 +1,8 @@
 #include "framework/transition/scene_transition.h"
 
+#include "engine/core/scope_exit.h"
+#include "engine/input/input.h"
+
 namespace {
 
 constexpr float kCoverSeconds = 0.7f;
@@ -55,7 +58,15 @@ void SceneTransition::LoadSplash() {
 
 void SceneTransition::Begin(engine::Routine load) {
   if (IsLoading()) return engine::LogWarning("Scene load already in progress. Will not load.");
-  routine = Start(std::move(load));
+  routine = Start(Untouched(std::move(load)));
+}
+
+// A tap during the change reaches nothing: neither the scene that goes, which would answer it over the next one, nor
+// the next one, before its first frame.
+engine::Routine SceneTransition::Untouched(engine::Routine load) {
+  engine::SetTouchesHeld(true);
+  const engine::ScopeExit letGo([] { engine::SetTouchesHeld(false); });
+  co_await load;
 }
 
 engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float delayTime) {

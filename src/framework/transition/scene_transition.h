@@ -59,6 +59,7 @@ class SceneTransition final : public engine::Component {
   void OnCreate() override { _lastLoadedSceneName = CurrentSceneName(); }
 
   void Begin(engine::Routine load);
+  engine::Routine Untouched(engine::Routine load);
   engine::Routine LoadByAddress(std::string sceneName, float delayTime);
   engine::Routine LoadFromBuildList(std::string sceneName, float delayTime);
   engine::Routine CoverAndUnload(std::string sceneName, engine::SceneMode coverMode);

@@ -13,8 +13,8 @@ namespace Kivo::Planes::Blocks {
 using Outdoor::PlaneData;
 
 // The departure: the gate opens, the plane rolls out onto the runway and along it, and there waits for the child.
-// A child presses as soon as she sees her plane: a press during the departure is kept, and the plane takes off as
-// soon as it stands at the runway's end.
+// A child presses as soon as she sees her plane: a press during the departure, or a finger still held from before it,
+// is kept, and the plane takes off as soon as it stands at the runway's end.
 class PlaneGarageController final : public engine::Component {
  public:
   static void Describe(engine::Type<PlaneGarageController>& type) {
@@ -44,7 +44,7 @@ class PlaneGarageController final : public engine::Component {
   }
 
   void OnFrame() override {
-    if (_departing && engine::WasMousePressed()) _pressedEarly = true;
+    if (_departing && engine::IsAnyFingerDown()) _pressedEarly = true;
   }
 
   void SetPlaneTransform() {

@@ -25,7 +25,7 @@ void PlaneTakeoffController::OnDisable() {
 }
 
 void PlaneTakeoffController::OnFrame() {
-  if (_plane->Mode() == PlaneMode::None && engine::WasMousePressed()) Takeoff();
+  if (_plane->Mode() == PlaneMode::None && engine::IsAnyFingerDown()) Takeoff();  // a finger held from before too
   switch (_mode) {
     case Mode::Off: return _plane->SetFlyingState(AirVehicleFlyingState::Idling);
     case Mode::Run: return Run();

@@ -1,6 +1,7 @@
 #include "shell/selection/selection_list_item.h"
 
 #include "cloud/analytics/app_track.h"
+#include "engine/ui/pointer/collider_presses.h"
 #include "framework/downloads/island_button.h"
 #include "framework/screens/screen_signals.h"
 #include "services/feedback/feedback_animation.h"
@@ -78,16 +79,17 @@ void SelectionListItem::OnDisable() {
 }
 
 void SelectionListItem::OnPress() {
-  _startPos = shell::FingerInWorld();
+  _startPos = shell::InWorld(engine::PressingTouch()->position);
   _isDragged = IsClicked;  // the press that closes a screen chooses nothing
 }
 
 void SelectionListItem::OnPressDrag() {
-  if (engine::Distance(_startPos, shell::FingerInWorld()) >= _thresholdDistance) _isDragged = true;
+  if (engine::Distance(_startPos, shell::InWorld(engine::PressingTouch()->position)) >= _thresholdDistance)
+    _isDragged = true;
 }
 
 void SelectionListItem::OnRelease() {
-  const engine::Touch* finger = engine::FindTouch(0);
+  const engine::Touch* finger = engine::PressingTouch();
   const bool lifted = finger && finger->phase == engine::TouchPhase::Ended;  // and not cut off by a pause
   if (lifted && !_isDragged && !IsClicked) Choose();
 }

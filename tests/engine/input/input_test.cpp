@@ -62,17 +62,45 @@ TEST_F(Touching, FingersTakeTheLowestFreeSlotAndOnlyAMouseAlwaysMoves) {
   EXPECT_EQ(std::ssize(Touches()), kMaxFingers);
 }
 
-TEST_F(Touching, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
+TEST_F(Touching, WithoutMultiTouchTheNewestFingerTakesThePlaceOfAHeldOne) {
   SetMultiTouch(false);
   FeedPress(1, {1, 0});
   FeedPress(2, {2, 0});
   EXPECT_EQ(Frame(), "0 Began 1");
+  EXPECT_EQ(Frame(), "0 Canceled 1");
+  // The finger that lost its place is ignored until it lifts, and comes back only with a new press.
+  FeedMove(1, {5, 0});
   FeedRelease(1);
-  FeedMove(2, {5, 0});
-  FeedPress(3, {3, 0});
-  EXPECT_EQ(Frame(), "0 Ended 1");
+  EXPECT_EQ(Frame(), "0 Began 2");
+  EXPECT_TRUE(WasMousePressed());
+  FeedPress(1, {6, 0});
+  FeedRelease(1);
+  EXPECT_EQ(Frame(), "0 Canceled 2");
+  EXPECT_EQ(Frame(), "0 Began 6");
+  EXPECT_EQ(Frame(), "0 Ended 6");
   FeedRelease(2);
-  EXPECT_EQ(Frame(), "0 Began 3");
+  EXPECT_EQ(Frame(), "");
+}
+
+TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBeginAfterIt) {
+  FeedPress(1, {1, 0});
+  Frame();
+  SetTouchesHeld(true);
+  FeedPress(2, {2, 0});
+  FeedBack();
+  EXPECT_EQ(Frame(), "0 Canceled 1");
+  EXPECT_FALSE(WasBackPressed());
+  FeedRelease(2);
+  FeedPress(3, {3, 0});
+  EXPECT_EQ(Frame(), "");
+  EXPECT_FALSE(IsAnyFingerDown());
+  FeedRelease(1);
+  Frame();
+  SetTouchesHeld(false);
+  EXPECT_EQ(Frame(), "2 Began 3");
+  EXPECT_TRUE(IsAnyFingerDown());
+  FeedRelease(3);
+  EXPECT_EQ(Frame(), "2 Ended 3");
 }
 
 struct PauseSaver final : Component {

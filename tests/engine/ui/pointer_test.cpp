@@ -133,6 +133,56 @@ TEST_F(PointerTest, GesturesCarryThePickedObjectAndTellTapsFromDrags) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PointerTest, AFingerRestingAnywhereLeavesAnotherFingersTapsToIt) {
+  Load("fixtures/ui/toys");
+  auto& button = FindObject("Button")->Add<TapProbe>();
+  auto& far = FindObject("Far")->Add<ColliderProbe>();
+  constexpr PointerId kWrist = 7, kTapping = 8;
+  for (const Vec2& rest : {kOnNothing, kOnFarToy, kOnButton, kOnBothToys}) {
+    SCOPED_TRACE(fmt::format("resting at {} {}", rest.x, rest.y));
+    Press(rest, kWrist);
+    button.Take();
+    far.heard.clear();
+    for (const Vec2& point : {kOnFarToy, kOnButton}) {
+      Press(point, kTapping);
+      Release(kTapping);
+    }
+    EXPECT_THAT(far.heard, testing::IsSupersetOf({"press", "click", "release"}));
+    EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
+    Release(kWrist);
+  }
+}
+
+TEST_F(PointerTest, AFingerAlreadyDownPressesAControlThatStartsToListenUnderIt) {
+  Load("fixtures/ui/toys");
+  auto& button = FindObject("Button")->Add<TapProbe>();
+  EventSystem::Current()->SetEnabled(false);
+  Press(kOnButton);
+  EventSystem::Current()->SetEnabled(true);
+  RunFrames();
+  Release();
+  EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
+
+  Object& far = *FindObject("Far");
+  auto& collider = far.Add<ColliderProbe>();
+  far.SetActive(false);
+  Press(kOnFarToy);
+  far.SetActive(true);
+  RunFrames();
+  Release();
+  EXPECT_THAT(collider.heard, ElementsAre("press", "enter", "click", "release", "exit"));
+
+  // A finger that slid there is a drag that passes by, not a press.
+  collider.heard.clear();
+  far.SetActive(false);
+  Press(kOnNothing);
+  MoveTo(kOnFarToy, 3);
+  far.SetActive(true);
+  RunFrames();
+  Release();
+  EXPECT_THAT(collider.heard, testing::Not(testing::Contains("click")));
+}
+
 TEST_F(PointerTest, AFingerPassesThroughAnAreaThatOnlySenses) {
   Load("fixtures/ui/toys");
   EXPECT_EQ(Pick(kOnFarToy), FindObject("Far"));

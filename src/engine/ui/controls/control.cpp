@@ -41,6 +41,13 @@ void Control::OnPointerDown(const PointerEvent&) {
   onPress.Dispatch();
 }
 
+void Control::Press() {
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  onPress.Dispatch();
+  _scale = pressedScale;
+  OnClick({});
+}
+
 void Control::OnPointerUp(const PointerEvent&) { _fingers = std::max(_fingers - 1, 0); }
 
 void Control::OnPointerClick(const PointerEvent& pointer) {

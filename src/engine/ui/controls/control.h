@@ -16,6 +16,9 @@ class Control : public UiComponent, public IPressHandler, public IClickHandler {
   bool IsInteractable() const;
   void SetInteractable(bool value) { interactable = value; }
 
+  // Answers as to a tap, with its sound, its dip and its click, if it may be tapped now.
+  void Press();
+
   float ShownScale() const { return _scale; }
   Color ShownTint() const { return interactable ? Color::White() : disabledTint; }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/pointer/collider_presses.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
-#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer/picking.h"
 
@@ -11,36 +11,67 @@ namespace {
 struct Targets {
   Ref<Object> pressed;
   Ref<Object> hovered;
+  Vec2 downAt{};
+  bool down = false;
 };
 
-void Notify(const Ref<Object>& target, void (Component::*notification)()) {
-  if (target && target->IsActive()) target->Send(notification);
+struct Presses {
+  std::array<Targets, kMaxFingers> byFinger;
+  const Touch* sending = nullptr;
+};
+
+void Notify(const Touch* touch, const Ref<Object>& target, void (Component::*notification)()) {
+  if (!target || !target->IsActive()) return;
+  const Touch*& sending = Service<Presses>().sending;
+  const Touch* outer = std::exchange(sending, touch);
+  const ScopeExit restore([&] { sending = outer; });
+  target->Send(notification);
 }
 
-}  // namespace
-
-void DispatchColliderPresses() {
-  auto& [pressed, hovered] = Service<Targets>();
-  const Touch* touch = FindTouch(0);
+void Follow(Targets& targets, const Touch* touch, float reach) {
+  auto& [pressed, hovered, downAt, down] = targets;
   Ref<Object> under = touch ? Pick(touch->position) : nullptr;
 
-  if (touch && touch->phase == TouchPhase::Began) {
+  if (touch && !touch->IsLifted() && (touch->phase == TouchPhase::Began || !down)) {
+    down = true;
+    downAt = touch->position;
     pressed = under;
-    Notify(pressed, &Component::OnPress);
+    Notify(touch, pressed, &Component::OnPress);
   } else if (touch && !touch->IsLifted()) {
-    Notify(pressed, &Component::OnPressDrag);
+    if (!pressed && under && Distance(touch->position, downAt) < reach) {
+      pressed = under;
+      Notify(touch, pressed, &Component::OnPress);
+    } else {
+      Notify(touch, pressed, &Component::OnPressDrag);
+    }
   } else {
+    down = false;
     const Ref<Object> released = std::exchange(pressed, {});
-    if (touch && touch->phase == TouchPhase::Ended && released == under) Notify(released, &Component::OnPressClick);
-    Notify(released, &Component::OnRelease);
+    if (touch && touch->phase == TouchPhase::Ended && released == under) {
+      Notify(touch, released, &Component::OnPressClick);
+    }
+    Notify(touch, released, &Component::OnRelease);
     under = nullptr;
   }
 
   if (under != hovered) {
-    Notify(std::exchange(hovered, under), &Component::OnHoverExit);
-    Notify(under, &Component::OnHoverEnter);
+    Notify(touch, std::exchange(hovered, under), &Component::OnHoverExit);
+    Notify(touch, under, &Component::OnHoverEnter);
   }
-  Notify(under, &Component::OnHover);
+  Notify(touch, under, &Component::OnHover);
 }
+
+}  // namespace
+
+void DispatchColliderPresses(float reach) {
+  Presses& presses = Service<Presses>();
+  for (int id = 0; id < kMaxFingers; ++id) {
+    Targets& targets = presses.byFinger[static_cast<size_t>(id)];
+    const Touch* touch = FindTouch(id);
+    if (touch || targets.down || targets.hovered) Follow(targets, touch, reach);
+  }
+}
+
+const Touch* PressingTouch() { return Service<Presses>().sending; }
 
 }  // namespace engine

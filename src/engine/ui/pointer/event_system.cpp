@@ -60,7 +60,11 @@ class Finger final {
     _event.delta = touch.position - _event.position;
     _event.position = touch.position;
     _event.under = under.empty() ? nullptr : under.front();
-    if (touch.phase == TouchPhase::Began) Press(touch, under);
+    // A finger that was already down when the events came on, or that pressed nothing and has stayed where it came
+    // down, presses what comes to listen under it.
+    const bool waits = _down && !_pressed && !_clicked && !_dragged && !_event.dragging &&
+                       Distance(touch.position, _downAt) < dragThreshold && Listens(under);
+    if (!_down || touch.phase == TouchPhase::Began || waits) Press(touch, under);
     Hover(NearestWith<IHoverHandler>(_event.under));
     Drag(dragThreshold);
     if (touch.IsLifted()) Release(touch.phase == TouchPhase::Canceled);
@@ -80,8 +84,14 @@ class Finger final {
   }
 
  private:
+  static bool Listens(const std::vector<Ref<Object>>& under) {
+    return std::ranges::any_of(under, [](const Ref<Object>& object) {
+      return bool(NearestWith<IPressHandler, IClickHandler, IDragHandler>(object));
+    });
+  }
+
   void Press(const Touch& touch, const std::vector<Ref<Object>>& under) {
-    _down = true;
+    if (!std::exchange(_down, true)) _downAt = touch.position;
     _event = {
         .fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .under = _event.under};
     _pressed = NearestWith<IPressHandler>(_event.under);
@@ -113,6 +123,7 @@ class Finger final {
   }
 
   PointerEvent _event;
+  Vec2 _downAt{};  // where the finger came down, whatever it pressed then
   bool _down = false;
   Ref<Object> _pressed, _clicked, _dragged, _hovered;
 };
@@ -134,7 +145,7 @@ void DispatchPointerEvents() {
     const Touch* touch = FindTouch(id);
     const bool began = touch && touch->phase == TouchPhase::Began;
     if (finger.IsDown() && (!touch || began)) finger.Release(true);  // it lifted while the events were off
-    if (began || finger.IsDown()) finger.Follow(*touch, pointers.DragThreshold());
+    if (touch && (finger.IsDown() || !touch->IsLifted())) finger.Follow(*touch, pointers.DragThreshold());
   }
 }
 
@@ -158,7 +169,7 @@ void CancelDrag(int fingerId) { Service<Pointers>().fingers.at(static_cast<size_
 
 void DispatchPointers() {
   DispatchPointerEvents();
-  DispatchColliderPresses();
+  DispatchColliderPresses(Service<Pointers>().DragThreshold());
   DispatchGestures();
 }
 
