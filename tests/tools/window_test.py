@@ -143,14 +143,10 @@ class WindowTest(unittest.TestCase):
         self.display.click(0.85, 0.65, hold=5)  # a finger held ahead
         self.assertTrue(differ(ride, self.display.shot(self.folder / "riding.png")), "the ride stood still")
 
-        self.display.run("xdotool", "key", "Escape")  # the back key asks whether to leave the app
-        self.wait(1.5)
-        self.display.run("xdotool", "key", "Escape")  # and a second one stays
-        self.wait(1.5)
-        self.display.click(0.06, 0.1)  # the way home, at the top left, leads through the island
+        self.display.run("xdotool", "key", "Escape")  # the back key does what the ride's home button does
         self.until_scene("Selection_")
         self.wait(1)
-        self.display.click(0.06, 0.1)
+        self.display.click(0.06, 0.1)  # the way home, at the top left
         self.until_scene("MainMenu")
         self.wait(1)
         self.display.shot(self.folder / "home.png")
