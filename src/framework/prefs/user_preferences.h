@@ -66,7 +66,9 @@ class UserPreferences final : public Singleton<UserPreferences> {
   // For this run only.
   std::string currentBoat;
   std::string currentPort;
-  bool OnMove = false;  // the ride is moving the boat by itself
+  bool OnMove = false;                 // the ride is moving the boat by itself
+  std::string currentGameLocation;     // the cars' map location last chosen
+  std::string currentGameLocationKey;  // and its name for analytics
 
  private:
   void OnCreate() override { Owner().KeepAcrossScenes(); }
