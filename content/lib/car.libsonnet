@@ -70,6 +70,8 @@ local wheel(axle) = kit.object(axle.name, tag='Car', layer='Cars', position=axle
   physics.circle(axle.radius, fields={ friction: tyre.friction, bounce: tyre.bounce }),
   { type: type('GetOnRoad') },
   { type: type('WheelDropCell'), wheelPosition: axle.wheelPosition },  // where the garage's wheels are dropped
+  // The rear tyre hums on the city's street, and is silent on every other road.
+  if axle.name == 'RearWheel' then { type: type('SoundOnRoad'), _clip: 'common/sounds/road_hum' },
 ], children=axle.children);
 
 local root(car, driver=null) =

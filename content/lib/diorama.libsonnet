@@ -1,14 +1,17 @@
 // For setting out an island of the menu, and the scenery of its selection scene. Later things are drawn in front.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 
 local nature = kit.sheet(import 'shell/menu/nature.sheet');
 local sea = kit.sheet(import 'shell/menu/sea.sheet');
 
 // `life` gives the components of parts, by id. A negative scale mirrors the thing.
+// It knows its drawing's `extent`, for lib/touch.libsonnet to make a finger's target of.
 local put(sheet, id, x=0, y=0, scale=1, life={}, children=[]) =
   kit.extend(sheet.rig(id, { [part]: { components: life[part] } for part in std.objectFields(life) }, [x, y]), [], children)
-  + { scale: [scale, std.abs(scale)] };
+  + { scale: [scale, std.abs(scale)], extent:: sheet.extent(id) };
 local thing(sheet, id, life={}) = function(x, y, scale=1) put(sheet, id, x, y, scale, life);
 local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) });
 
@@ -46,7 +49,15 @@ local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) }
     ]),
   sun(x, y)::
     local sky = kit.sheet(import 'common/sky.sheet');
-    kit.object('Sun', position=[x, y], scale=0.8, children=[
+    // A tap makes it beam, shake its head and blink.
+    kit.object('Sun', position=[x, y, -0.5], scale=0.8, components=[
+      physics.circle(1.5, trigger=true),
+      touch.answering([
+        [0.8, anim.scale('.', [[0, 1], [0.2, 1.25], [0.45, 0.92], [0.7, 1.06], [1, 1]]), 'chime'],
+        [0.8, anim.wiggle('.', 16), 'ding'],
+        [0.7, anim.squash('.', 0.2), 'magic'],
+      ]),
+    ], children=[
       sky.object('sun_glow'),
       sky.object('sun_rays', components=anim.idle.spin(-40)),
       sky.object('sun', components=anim.idle.pulse(0.025, 3), children=sky.object('sun_face')),

@@ -6,6 +6,7 @@ local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
 local screens = import 'lib/screens.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 local islands = import 'shell/islands.libsonnet';
 local menuHero = import 'shell/menu/hero.libsonnet';
@@ -47,15 +48,42 @@ local water = kit.object('Sea', render.group(-1, 'Background'), [
 ]);
 
 local beach(things) = [sea.object('shore', [0, -6.05]), things];
-local onSand(id, x, y, life=[]) = sea.object(id, [x, y], order=1, components=life);
+// What lies on the sand answers a finger, each in its own voice.
+local voices = {
+  starfish: ['star', 'chime', 'magic'],
+  shell: ['bubble', 'chime', 'plop'],
+  bucket: ['knock_plastic', 'drum', 'splash'],
+  sandcastle: ['thud', 'bonk', 'pop'],
+  crab: ['squeak', 'pop', 'boing_2'],
+  beach_ball: ['boing', 'boing_2', 'bounce'],
+};
+local onSand(id, x, y, life=[]) =
+  touch.poke(sea.object(id, [x, y], order=1, components=life), touch.answers(sea.bounds(id)[3], voices[id]), sea.bounds(id));
+// A gull flaps off a little way and comes back.
+local gulls = [
+  touch.poke(diorama.gull(0, 0, 0.7), [
+    [0.8, anim.move('.', y=[[0, 0], [0.35, 0.7], [1, 0]]) + anim.wiggle('.', 14), 'squeak'],
+    [0.7, anim.squash('.', 0.25), 'whistle'],
+    [0.9, anim.move('.', x=[[0, 0], [0.4, 0.8], [1, 0]], y=[[0, 0], [0.4, 0.4], [1, 0]]), 'common/animals/parrot'],
+  ], z=-1),
+  touch.poke(diorama.gull(-1.1, 0.4, 0.5), z=-1) { name: 'gullTouch2' },
+];
 
 local logo = kit.sheet(import 'common/logo.sheet');
 local letters = ['letter_k', 'letter_i', 'letter_v', 'letter_o'];
-local wave = anim.player(6, [
-  kit.times(4, function(i) anim.during(0.1 + 0.03 * i, 0.22 + 0.03 * i, anim.hop(letters[i], 0.3, 0.1))),
-  anim.during(0.2, 0.45, anim.turn('letter_o', [0, -360])),
-  anim.sway('spark', 12, 3),
-]);
+// It waves now and then, and a tap sets all its letters jumping.
+local wave = anim.animator({
+  Idle: anim.loop(6, [
+    kit.times(4, function(i) anim.during(0.1 + 0.03 * i, 0.22 + 0.03 * i, anim.hop(letters[i], 0.3, 0.1))),
+    anim.during(0.2, 0.45, anim.turn('letter_o', [0, -360])),
+    anim.sway('spark', 12, 3),
+  ]),
+  Jump: anim.once(1, [
+    kit.times(4, function(i) anim.during(0.08 * i, 0.5 + 0.08 * i, anim.hop(letters[i], 0.9, 0.2))),
+    anim.during(0.3, 0.9, anim.turn('letter_o', [0, 360])),
+    anim.pulse('spark', 0.5),
+  ]) + anim.on('Jump') + anim.next('Idle'),
+});
 
 kit.scene(address='MainMenu', buildIndex=1, objects=[
   analytics.container,
@@ -78,7 +106,7 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
     put(sea, 'far_sail', 5, horizon - 0.15, 0.7, { far_sail: diorama.afloat(4) }),
     put(sea, 'far_sail', 2, horizon - 0.4, 1.1, { far_sail: diorama.afloat(4) }),
   ], drifting([0.12])),
-  row('Gulls', 'FlyingObjects', 0.5, 12, kit.times(4, function(i) [diorama.gull(0, 0, 0.7), diorama.gull(-1.1, 0.4, 0.5)]),
+  row('Gulls', 'FlyingObjects', 0.5, 12, kit.times(4, function(i) gulls),
       drifting([0.9, 0.7], { _randomYPosition: true, _minYPosition: 2.6, _maxYPosition: 5 })),
 
   kit.object('Strip', children=kit.object('Islands', children=[menuIsland(island, -2.2) for island in islands], components={
@@ -111,6 +139,11 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
   ui.canvas('Title', space='Camera', children=ui.box('Corner', ui.at([215, -115], 0, 'topLeft'), children=[
     kit.object('Logo', { type: 'LogoController', curve: [[0, 0], [0.55, 1.15], [0.8, 0.95], [1, 1]] }, scale=0, children=[
       logo.rig('logo', { logo: { scale: 42, components: wave } }, sortingLayer='UI'),
+      ui.box('LogoTouch', ui.at(size=[400, 220]), [
+        ui.touchArea,
+        sound.source('boing_big'),
+        { type: 'Button', onPress: kit.bind('.:AudioSource', 'Play') + kit.bind('logo', 'SetTrigger', 'Jump') },
+      ]),
     ]),
   ])),
 ])

@@ -71,7 +71,7 @@ void SendToEveryObject(void (Component::*notification)(Params...), Args... args)
 Runtime::Runtime(const RuntimeOptions& options) {
   KeepBigBlocksApart();
   theClock = {.simulatedStart = options.simulatedStart};
-  Random::Shared() = Random(options.seed);
+  Random::Seed(options.seed);
   quitRequested = false;
 
   ScopeExit undo(detail::ReleaseServices);

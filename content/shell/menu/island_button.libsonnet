@@ -8,6 +8,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
 local lean(way) = [anim.turn('Diorama', 2.5 * way), anim.turn('Vehicle', 5 * way), anim.move('Vehicle', x=-0.25 * way)];
@@ -18,6 +19,12 @@ local moves = anim.controller({
 }, parameters={ Bend: 0 });
 
 local visitors = ['duck', 'turtle', 'buoy'];
+// Each visitor answers a finger in front of the island, which it would otherwise open.
+local voices = {
+  duck: ['common/animals/duck', 'splash', 'squeak'],
+  turtle: ['bubble', 'plop', 'boing'],
+  buoy: ['bell_ship', 'bell', 'splash'],
+};
 
 function(island, y) kit.object(island.type, position=[0, y], components=[
   render.group(),
@@ -38,7 +45,7 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
     _onClickEvent: kit.bind('.', 'SetIslandType') + kit.bind('.', 'SetType')
                    + kit.bind('Download', 'ButtonClick') + kit.bind('.', 'OnJumpMenuItem') + kit.bind('Cheer', 'Play'),
   },
-  { type: 'MenuItemController', animator: '.', Things: ['Visitors/' + id for id in visitors] },
+  { type: 'MenuItemController', animator: '.', Things: ['Visitors/' + id + 'Touch' for id in visitors] },
   { type: 'Kivo.Common.Swipe.SwipeBendMainMenu', _menuSwipe: '..', _easingCurve: [[0, 0], [0.3, 0.3], [1, 1]] },
 ], children=[
   diorama.sea.object('shallows', [0, -0.15], components=anim.idle.pulse(0.02, 3)),
@@ -47,7 +54,8 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
     kit.object('Vehicle', position=island.menu.vehicle.position, children=island.menu.vehicle { position: [0, 0] }),
   ]),
   kit.object('Visitors', position=[4.5, -1.35], children=[
-    diorama.put(diorama.sea, id, scale=0.8, life={ [id]: diorama.afloat(6) }) { active: false }
+    local thing = diorama.put(diorama.sea, id, scale=0.8, life={ [id]: diorama.afloat(6) });
+    touch.poke(thing, touch.answers(0.8 * thing.extent[3], voices[id]), z=-1, components=touch.keep) { active: false }
     for id in visitors
   ]),
   particles.stars('Cheer') { position: [0, 2], scale: 1.4 },

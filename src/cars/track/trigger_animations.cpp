@@ -1,4 +1,5 @@
 // Animations of the track's scenery that the car starts as it passes.
+#include "cars/track/scenery_random.h"
 #include "cars/track/track_car.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
@@ -33,7 +34,7 @@ class PlayRandomAnimation final : public engine::Component {
   }
   void UpdateRandomNumber() {
     if (_animator && !parametrInt.empty() && maxRandomValue > 0) {
-      _animator->SetInt(parametrInt, engine::RandomRange(0, maxRandomValue));
+      _animator->SetInt(parametrInt, SceneryRandom().Range(0, maxRandomValue));
     }
   }
 
@@ -90,7 +91,7 @@ class RandomAnimationPlay final : public engine::StateBehaviour {
 
  private:
   void OnStateEnter(engine::Animator& animator) override {
-    _randomIndex = engine::RandomRange(1, _animationCount);
+    _randomIndex = SceneryRandom().Range(1, _animationCount);
     animator.SetInt(_parameter, _randomIndex);
   }
 
@@ -110,7 +111,7 @@ class RandomAnimPlay final : public engine::StateBehaviour {
 
  private:
   void OnStateEnter(engine::Animator& animator) override {
-    _randomIndex = engine::RandomRange(1, animationCount);
+    _randomIndex = SceneryRandom().Range(1, animationCount);
     animator.SetInt(parameter, _randomIndex);
   }
 

@@ -1,4 +1,5 @@
 // Sounds of the track's scenery, started by the car.
+#include "cars/track/scenery_random.h"
 #include "cars/track/track_car.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -125,13 +126,13 @@ class OwlTreeSound final : public engine::Component {
   }
 
   void PlaySound() {
-    if (clip && _audioSource && engine::RandomRange(0, 2) == 0 && !_audioSource->IsPlaying()) {
+    if (clip && _audioSource && SceneryRandom().Range(0, 2) == 0 && !_audioSource->IsPlaying()) {
       _audioSource->PlayOneShot(clip);
     }
   }
   void PlayRandomSoundClip() {
     if (clips.empty() || !_audioSource) return;
-    const auto& chosen = clips[engine::RandomIndex(clips)];
+    const auto& chosen = clips[SceneryRandom().Range(0, static_cast<int>(clips.size()))];
     if (!_audioSource->IsPlaying()) _audioSource->PlayOneShot(chosen, volume);
   }
 
@@ -161,7 +162,7 @@ class SoundOnCollision final : public engine::Component {
   void OnCollisionEnter(const engine::Collision& hit) override {
     const engine::Object& other = hit.other.Owner();
     if (!_audioSource || (!other.HasTag("Car") && !IsWheel(other))) return;
-    _audioSource->SetPitch(engine::RandomRange(pitchLow, pitchTop));
+    _audioSource->SetPitch(SceneryRandom().Range(pitchLow, pitchTop));
     _audioSource->Play();
   }
 
@@ -179,7 +180,7 @@ class OffRoadSound final : public engine::Component {
   void OnCollisionEnter(const engine::Collision& hit) override {
     if (!IsWheel(hit.other.Owner())) return;
     if (_time != -1 && engine::Time() < _time + delay) return;
-    _i = engine::RandomRange(0, 2);
+    _i = SceneryRandom().Range(0, 2);
     if (const auto sound = Get<Kivo::Common::Sound>()) sound->PlaySoundClip(_i);
     _time = engine::Time();
   }

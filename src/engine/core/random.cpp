@@ -2,9 +2,25 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t runSeed = 0;
+}
+
 Random& Random::Shared() {
   static Random shared(0);
   return shared;
+}
+
+void Random::Seed(std::uint64_t seed) {
+  runSeed = seed;
+  Shared() = Random(seed);
+}
+
+Random Random::Stream(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+  Random mixed(runSeed ^ hash);
+  return Random(mixed.Next());
 }
 
 // SplitMix64.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -16,6 +17,11 @@ class Random {
   // The run's own generator. Effects that the game never reads back should draw from a fork of their own.
   static Random& Shared();
   Random Fork() { return Random(Next()); }
+  // Starts the run: the shared generator, and the streams made after it, all come from `seed`.
+  static void Seed(std::uint64_t seed);
+  // A generator for one kind of thing, from the run's seed and `name` alone. It never draws from the shared one, so a
+  // thing that a finger plays with may be as random as it likes without changing, say, the road.
+  static Random Stream(std::string_view name);
 
   std::uint64_t Next();
   float Value();                       // 0 to 1, both included

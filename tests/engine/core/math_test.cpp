@@ -39,5 +39,21 @@ TEST(MathTest, AWholeNumberRangeExcludesItsTop) {
   EXPECT_EQ(random.Range(3, 3), 3);
 }
 
+// A stream is what lets a prop be tapped at will without changing the road that the shared generator lays.
+TEST(MathTest, AStreamOfItsOwnLeavesTheSharedGeneratorAlone) {
+  Random::Seed(11);
+  const std::uint64_t first = Random::Shared().Next();
+  Random::Seed(11);
+  Random owl = Random::Stream("owl");
+  for (int i = 0; i < 10; ++i) owl.Next();
+  EXPECT_EQ(Random::Shared().Next(), first);
+
+  EXPECT_EQ(Random::Stream("owl").Next(), Random::Stream("owl").Next());
+  EXPECT_NE(Random::Stream("owl").Next(), Random::Stream("crab").Next());
+  const std::uint64_t seeded = Random::Stream("owl").Next();
+  Random::Seed(12);
+  EXPECT_NE(Random::Stream("owl").Next(), seeded);
+}
+
 }  // namespace
 }  // namespace engine
