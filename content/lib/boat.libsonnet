@@ -131,10 +131,12 @@ local root(name, art, motor, horn) =
   ]);
 
 {
-  // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap.
-  boat(name, art, horn, motor=null):: {
+  // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap. A boat that lies low in
+  // the water, a raft, rises by `rise` units of its drawing where it waits to be chosen, so that the waves in front
+  // of it do not hide it.
+  boat(name, art, horn, motor=null, rise=0):: {
     template(folder):: kit.template(root(name, art, motor, horn), folder + '/' + name + '.prefab'),
-    choice:: selection.vehicle(name, picture(art), [-3.9, -0.75, 7.8, 5.6], horn),
+    choice:: selection.vehicle(name, picture(art), [-3.9, -0.75 - rise, 7.8, 5.6], horn),
   },
 
   // `island` is its manifest, island.libsonnet.

@@ -5,6 +5,7 @@ local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
 local screens = import 'lib/screens.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
 local paintBench = import 'common/garage/paint_bench.libsonnet';
@@ -126,7 +127,8 @@ local layers(size, room) =
       render.camera(size, [0, middle, -10], room.wall),
       kit.object('Room', children=[
         room.backdrop,
-        kit.object('Props', children=[room.panelling, room.props]),
+        // Every prop answers a finger; their targets lie behind the vehicle's.
+        kit.object('Props', children=[room.panelling, touch.all(kit.flat([room.props]), z=1)]),
         kit.object('Stand', children=room.stand),
       ], position=[0, middle], scale=zoom),
       bench(room.bench),

@@ -7,6 +7,7 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local screens = import 'lib/screens.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
 local type(name) = 'Kivo.Common.SceneSelection.' + name;
@@ -83,8 +84,8 @@ local greeter(costume) =
       sound.musicPlayer([island.tune]),
 
       [kit.object(layer.name, if 'sortingLayer' in layer then render.group(0, layer.sortingLayer), layer.objects) for layer in layers],
-      corner('LeftCorner', [scenery.leftCorner, greeter(island.costume.sheet)]),
-      corner('RightCorner', scenery.rightCorner),
+      corner('LeftCorner', [touch.all(kit.flat([scenery.leftCorner])), greeter(island.costume.sheet)]),
+      corner('RightCorner', touch.all(kit.flat([scenery.rightCorner]))),
       kit.object('LeftEdge'),
       kit.object('RightEdge', position=[length, 0]),
 

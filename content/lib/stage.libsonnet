@@ -5,6 +5,7 @@ local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 
 local margin = 10;  // how far the view can be pulled beyond the strip's ends
 local widestView = 32;
@@ -14,6 +15,8 @@ local layer(name, sortingLayer, power, length, objects) =
 local along(row, length, y) =
   local before = std.ceil(margin / 2 / row.spacing);
   kit.times(std.ceil(length / row.spacing) + before, function(i) kit.cycle(row.things, i - before)((i - before + 0.5) * row.spacing, y));
+// Landmarks answer a finger; their targets lie behind the vehicles', which overlap them.
+local touchable(things) = touch.all(things, z=0.5);
 local slab(length, top, bottom, upper, lower=upper) =
   kit.object('Slab', render.box([length + 2 * margin, top - bottom], material=render.gradient(lower, upper)), position=[length / 2, (top + bottom) / 2]);
 local band(length, y, sprite, height, color=null) =
@@ -50,7 +53,7 @@ local land = stage {
     layer('Far', 'Far', 0.2, length, function(long) along(this.far, long, -0.7)),
     layer('Landmarks', 'Background', 0.5, length, function(long) [
       turf(long, -0.75, this.meadow[0], this.meadow[1], -4.3),
-      along(this.landmarks, long, -1.15),
+      touchable(along(this.landmarks, long, -1.15)),
     ]),
     layer('Way', 'Middle_1', 1, length, function(long) [if this.way != null then band(long, -2.9, this.way, 2.4)]),
     layer('Verge', 'ForegroundObjects', 1.2, length, function(long) [turf(long, -4.3, this.verge[0], this.verge[1]), along(this.near, long, -5.3)]),
@@ -67,11 +70,12 @@ local land = stage {
     stand(i): kit.object('Shadow', kit.renderer('common/ui#shadow'), position=[0, 0.05], scale=[2.9, 1.5]),
   },
 
+  // Aircraft stand on their wheels or skids, and only stir as their engines tick over.
   airfield:: land {
     item: 'PlaneListItem',
-    floor: -2.1,
-    idle: { rise: 0.4, riseSeconds: 1.4, rock: 2.5, rockSeconds: 1.9 },
-    stand(i): kit.object('Shadow', [kit.renderer('common/ui#shadow'), anim.idle.pulse(0.06, 2.8)], position=[0, -0.9], scale=[2.3, 1.4]),
+    floor: -2.95,
+    idle: { rise: 0.06, riseSeconds: 0.9, rock: 0.8, rockSeconds: 1.7 },
+    stand(i): kit.object('Shadow', [kit.renderer('common/ui#shadow'), anim.idle.pulse(0.03, 1.8)], position=[0, 0.02], scale=[2.3, 1]),
   },
 
   harbour:: stage {
@@ -83,7 +87,7 @@ local land = stage {
     layers(length): [
       clouds(length),
       layer('Far', 'Far', 0.2, length, function(long) [along(this.far, long, -0.2), slab(long, -0.15, -2.2, this.water[0], this.water[1])]),
-      layer('Landmarks', 'Background', 0.5, length, function(long) along(this.landmarks, long, -0.9)),
+      layer('Landmarks', 'Background', 0.5, length, function(long) touchable(along(this.landmarks, long, -0.9))),
       layer('BackWater', 'Middle_1', 0.8, length, function(long) water(long, -2, -3.4, 0.25, this.water[1], this.water[1])),
       layer('FrontWater', 'OverVehicle', 1, length, function(long) water(long, -2.9, -5, 0.45, this.water[2], this.water[2])),
       layer('Swell', 'ForegroundObjects', 1.2, length, function(long) [along(this.near, long, -4), water(long, -4.8, -6.2, 0.7, this.water[3], this.water[3])]),

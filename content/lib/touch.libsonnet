@@ -38,7 +38,8 @@ local around(box) =
 
 // The extent of what lib/diorama.libsonnet puts, as its scale draws it.
 local extentOf(thing) =
-  local box = thing.extent, scale = if std.isArray(thing.scale) then thing.scale else [thing.scale, thing.scale];
+  local given = std.get(thing, 'scale', 1), box = thing.extent;
+  local scale = if given == null then [1, 1] else if std.isArray(given) then given else [given, given];
   local width = box[2] * std.abs(scale[0]), height = box[3] * std.abs(scale[1]);
   [if scale[0] < 0 then -(box[0] * std.abs(scale[0])) - width else box[0] * scale[0], box[1] * std.abs(scale[1]), width, height];
 
@@ -52,6 +53,12 @@ local extentOf(thing) =
   // the finger's target in front of, or behind, what it overlaps. A thing inside a button takes `keep` too, so that the
   // button under it does not hear the click.
   keep:: { type: 'Kivo.Common.ClickHandler' },
+  // Of a list of things and lists of things, those that know their extent answer a finger; the rest stay as they are.
+  all(things, z=-0.5)::
+    [
+      if std.isArray(thing) then $.all(thing, z) else if std.isObject(thing) && std.objectHasAll(thing, 'extent') then $.poke(thing, z=z) else thing
+      for thing in things
+    ],
   poke(thing, list=null, box=null, z=-0.5, components=[])::
     local area = if box != null then box else extentOf(thing);
     local at = if std.objectHas(thing, 'position') && thing.position != null then thing.position else [0, 0];

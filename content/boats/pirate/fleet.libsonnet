@@ -4,6 +4,6 @@ local sheet = (import 'lib/kit.libsonnet').sheet;
 [
   boat('Galleon', sheet(import 'boats/pirate/boats/galleon.sheet'), horn='cannon'),
   boat('Shark', sheet(import 'boats/pirate/boats/shark.sheet'), horn='horn_bulb', motor='engine_boat'),
-  boat('Raft', sheet(import 'boats/pirate/boats/raft.sheet'), horn='common/animals/parrot'),
-  boat('Dragon', sheet(import 'boats/pirate/boats/dragon.sheet'), horn='bell_big'),
+  boat('Raft', sheet(import 'boats/pirate/boats/raft.sheet'), horn='common/animals/parrot', rise=0.75),
+  boat('Dragon', sheet(import 'boats/pirate/boats/dragon.sheet'), horn='bell_big', rise=0.6),
 ]

@@ -5,7 +5,8 @@ local garage = import 'lib/garage.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local shop = kit.sheet(import 'common/garage/workshop.sheet');
 
-local prop(art, id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background');
+// It knows its drawing's extent, so that the garage can make a finger's target of it.
+local prop(art, id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background') + { extent:: art.extent(id) };
 local standing(art, id, x, overrides={}) = prop(art, id, x, -0.92, overrides);
 local lamp(x) = prop(shop, 'lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } });
 local clock(x, y) = prop(shop, 'clock', x, y, { clock_hand: { components: [anim.idle.spin(-20)] } });

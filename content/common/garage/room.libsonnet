@@ -7,7 +7,8 @@ local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
 local art = kit.sheet(import 'workshop.sheet');
 
-local prop(id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background');
+// It knows its drawing's extent, so that the garage can make a finger's target of it.
+local prop(id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background') + { extent:: art.extent(id) };
 local standing(id, x, overrides={}) = prop(id, x, -0.92, overrides);
 local lamp(x) = prop('lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } });
 local clock(x, y) = prop('clock', x, y, { clock_hand: { components: [anim.idle.spin(-20)] } });

@@ -4,7 +4,8 @@ local hero = import 'lib/hero.libsonnet';
 
 local moves = hero.standing;
 local pastimes = ['jump', 'laugh', 'lookAround', 'whistle', 'point', 'twirl'];  // a tap plays one of the first two
-local back = anim.next('Idle');
+// Every state is open to a tap: one on the head or the body answers at once, also in the middle of a greeting or a yawn.
+local back = anim.next('Idle') + anim.tag('Idle');
 
 anim.document(anim.controller(start='Hello', states={
   Hello: anim.state(moves.idle.clip) + anim.tag('Idle') + anim.to('Wave', [], at=0.2),  // until the cover has lifted

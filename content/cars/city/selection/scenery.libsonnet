@@ -13,7 +13,7 @@ stage.road {
     spacing: 2.9,
     things: [
       sized(things.house, 1.3), sized(things.flats, 1.3), sized(diorama.tree, 1.4), sized(things.clockTower, 1.2),
-      sized(things.shop, 1.3), diorama.thing(art, 'lamp'), sized(things.bigWheel, 1.35), sized(diorama.tree, 1.2), sized(things.trafficLight, 1.3),
+      sized(things.shop, 1.85), diorama.thing(art, 'lamp'), sized(things.bigWheel, 1.35), sized(diorama.tree, 1.2), sized(things.trafficLight, 1.3),
     ],
   },
   rightCorner: [diorama.bush(-0.5, -0.1, 2.2), diorama.put(art, 'hydrant', -2.2, 0.2), diorama.put(art, 'road_cone', -3.3, 0.3)],

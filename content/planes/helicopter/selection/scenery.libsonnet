@@ -20,6 +20,7 @@ stage.airfield {
       sized(things.goat, -1.1), sized(diorama.pine, 1.7), diorama.thing(art, 'tent'),
     ],
   },
-  stand(i): [art.object('helipad', [0, -0.9]), super.stand(i)],
+  // Each helicopter waits on its pad, skids down.
+  stand(i): [art.object('helipad', [0, -0.05]), super.stand(i)],
   rightCorner: [diorama.pine(-0.4, -0.3, 1.6), toadstool(-1.9, 0.2), toadstool(-2.7, 0.15, 0.7)],
 }
