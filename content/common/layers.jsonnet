@@ -17,6 +17,7 @@
     'Upgrades',  // what the garage put on a car, on the road
     'Sensor',  // wide areas that only feel what comes near, and let fingers through
     'Fingers',  // what only fingers find, such as the sky that steers the plane
+    'Toys',  // what floats about the boats' sea for a finger to push, and the boat to bump
   ],
 
   unpicked: ['Sensor'],

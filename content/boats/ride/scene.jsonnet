@@ -80,10 +80,11 @@ kit.scene(address='Boats', objects=[
     }],
   }, position=[45, 0]),
   kit.object('Loose'),
+  sea.bird,
   kit.object('Ceiling', physics.boxAround(wholeRoute(layout.ceiling, layout.ceiling + 4), fields={ friction: 0 }), position=[0, 0, 9]),
   kit.object('SeaTouch', position=[0, 0, 8], components=[
     physics.boxAround(wholeRoute(layout.bottom, 20), trigger=true),
-    { type: 'Game.Games.Boats.BoatFloat', water: '/Frontwater', forceFactor: 34, maxVelocity: 11 },
+    { type: 'Game.Games.Boats.BoatFloat', water: '/Frontwater', forceFactor: 44, maxVelocity: 15 },
   ]),
   cargo.touchSystem,
   kit.object('TouchTargets', { type: 'TouchTargetDispatcher' }),

@@ -1,5 +1,6 @@
 // All of the ride's world but its ports and islands. The scene's camera is "Main Camera".
 local between = import 'between.libsonnet';
+local life = import 'life.libsonnet';
 local floor = import 'floor.libsonnet';
 local layout = import 'layout.libsonnet';
 local looks = import 'looks.libsonnet';
@@ -38,6 +39,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
 
 {
   layout: layout,
+  bird: life.bird,
   // The listener rides with the camera, so that the hero's dive under the sea muffles everything.
   cameraComponents: [sound.listener, sound.lowPass(), { type: 'LowPassFilterController', _waterLevel: layout.waterLine - 0.6 }],
   cameraChildren: [],
@@ -139,6 +141,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     ]),
     floor.pieces,
     between.stretches,
+    life.objects,
     sandZone('DaySand', 12, 'Default', [tint.day, tint.day]),
     sandZone('NightSand', layout.nightFrom + 4, 'Dark', [tint.night, tint.nightBack]),
 

@@ -137,3 +137,4 @@ local farSails = kit.template(kit.object('FarSails', [], [
   cloud,
 ] + [starField(seed) for seed in looks.starSeeds]
 + [figure(name, looks.figures[name]) for name in std.objectFields(looks.figures)]
++ (import 'life.libsonnet').templates
