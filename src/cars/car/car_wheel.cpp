@@ -5,6 +5,7 @@
 #include "cars/car/car_sounds.h"
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
+#include "cars/water/car_wheel_sleigh_activator.h"
 #include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "framework/transition/scene_transition.h"
@@ -76,16 +77,26 @@ void CarWheel::OnDestroy() {
   if (_dragPoint) engine::Destroy(_dragPoint);
 }
 
-void CarWheel::OnEnable() { SceneTransition::onCarsTrackLoaded.AddListener(this, &CarWheel::SetUpForTrack); }
+void CarWheel::OnEnable() {
+  SceneTransition::onCarsTrackLoaded.AddListener(this, &CarWheel::SetUpForTrack);
+  auto& grooves = Owner().GetOrAdd<Cars::CarWheelSleighActivator>();
+  if (OnSnow()) grooves.AddSleighTracks();
+}
 
 void CarWheel::OnDisable() {
   SceneTransition::onCarsTrackLoaded.RemoveListener(this, &CarWheel::SetUpForTrack);
   StopDragCar();
+  auto& grooves = Owner().GetOrAdd<Cars::CarWheelSleighActivator>();
+  if (!OnSnow()) grooves.RemoveSleighTracks();
 }
 
+bool CarWheel::OnSnow() { return Cars::CarWheelSleighActivator::IsSnowScene(SceneTransition::CurrentSceneName()); }
+
+// On snow the wheels plough grooves and throw up no smoke.
 void CarWheel::SetUpForTrack() {
   canDragCar = true;
-  _showSmoke = true;
+  _showSmoke = !OnSnow();
+  if (OnSnow()) Owner().GetOrAdd<Cars::CarWheelSleighActivator>().AddSleighTracks();
 }
 
 void CarWheel::SetUp() {

@@ -69,6 +69,7 @@ class CarWheel final : public engine::Component {
   void OnAppPause(bool) override { StopDragCar(); }
   void OnPhysicsStep() override;
 
+  static bool OnSnow();
   void LimitTilt();
   void ShowSmoke();
   void Touch(engine::Vec2 finger);

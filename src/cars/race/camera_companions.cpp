@@ -1,4 +1,5 @@
 // What keeps scene parts in step with the track camera and the car.
+#include "cars/race/follow_point.h"
 #include "cars/track/track_car.h"
 #include "engine/engine.h"
 #include "engine/render/camera/camera.h"
@@ -101,24 +102,6 @@ class SkyView final : public engine::Component {
 };
 ENGINE_COMPONENT(SkyView);
 
-// Rides along with the car as an anchor for what flies beside it.
-class FollowPoint final : public engine::Component {
- public:
-  static void Describe(engine::Type<FollowPoint>& type) {
-    type.Field("followPoint", &FollowPoint::followPoint).Field("isTaken", &FollowPoint::isTaken);
-  }
-
-  static inline engine::Ref<FollowPoint> Instance;
-
-  engine::Ref<engine::Object> followPoint;
-  bool isTaken = false;
-
- private:
-  void OnStart() override {
-    Instance = this;
-    if (const engine::Ref<engine::Object> car = TrackCar::Car()) Owner().SetParent(car);
-  }
-};
 ENGINE_COMPONENT(FollowPoint);
 
 // Puts car parts behind the garage's tools, and in front on the track.

@@ -4,6 +4,7 @@
 #include "cars/car/dragable_objects.h"
 #include "cars/driver/hero_animation.h"
 #include "cars/race/camera_track.h"
+#include "cars/water/car_wheel_sleigh_activator.h"
 #include "cloud/analytics/analytic_compositor.h"
 #include "cloud/analytics/app_track.h"
 #include "engine/tween/tween.h"
@@ -138,6 +139,7 @@ void EndOfRace::Autopilot() {
   }
   _carWheel->accelerate = _carWheel->breaks = false;
   _carWheel->SetEnabled(false);
+  if (const auto grooves = _carWheel->Get<Cars::CarWheelSleighActivator>()) grooves->RemoveSleighTracks();
   for (const auto& wheel : _carWheel->wheels) {
     if (!wheel) continue;
     if (const auto body = wheel->connectedBody) body->SetVelocity({std::clamp(body->Velocity().x, 0.f, kTopSpeed), 0});

@@ -12,7 +12,8 @@ void PathRenderer::Describe(Type<PathRenderer>& type) {
       .Field("color", &PathRenderer::color)
       .Field("gradient", &PathRenderer::gradient)
       .Field("roundCaps", &PathRenderer::roundCaps)
-      .Field("tileLength", &PathRenderer::tileLength);
+      .Field("tileLength", &PathRenderer::tileLength)
+      .Field("upright", &PathRenderer::upright);
 }
 
 void PathRenderer::PaintPath(Painter& painter, std::span<const Vec3> path, bool closed, float from, float to) const {
@@ -26,8 +27,9 @@ void PathRenderer::PaintPath(Painter& painter, std::span<const Vec3> path, bool 
     point.color = gradient.Evaluate(t);
     point.along = tileLength > 0 ? point.along / tileLength : share;
   }
-  PaintStroke(painter, {.material = material.Get(), .tint = color}, stroke,
-              {.closed = closed, .roundCaps = roundCaps, .uv = material ? material->Uv() : kWholeTexture});
+  PaintStroke(
+      painter, {.material = material.Get(), .tint = color}, stroke,
+      {.closed = closed, .roundCaps = roundCaps, .uv = material ? material->Uv() : kWholeTexture, .upright = upright});
 }
 
 Rect PathRenderer::Widened(const Rect& pathBounds) const {

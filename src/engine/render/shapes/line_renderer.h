@@ -21,6 +21,7 @@ class PathRenderer : public Renderer {
   Gradient gradient;  // multiplies the colour likewise
   bool roundCaps = true;
   float tileLength = 0;  // the texture repeats every so many units; at 0 it is stretched over the whole
+  bool upright = false;  // the texture's top stays on the path's upper side, whichever way it runs
 
  protected:
   // Both take points in the world. The path covers the part from `from` to `to` of the curve and the gradient.

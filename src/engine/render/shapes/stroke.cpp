@@ -58,8 +58,9 @@ class Band {
     const float core = (width - _pixel) / 2;
     const float rim = (width + _pixel) / 2;
     const auto add = [&](Vec2 side, float distance, Color32 tint) {
-      const float across =
+      float across =
           std::clamp(0.5f + glm::dot(side, normal) / glm::dot(normal, normal) * distance / width, 0.0f, 1.0f);
+      if (_style.upright && normal.y < 0) across = 1 - across;
       const Vec2 uv = _style.uv.min + _style.uv.Size() * Vec2(point.along, across);
       vertices.push_back({centre + Vec3(side * distance, 0), uv, tint});
     };

@@ -21,6 +21,7 @@ struct StrokeStyle {
   float spread = 0;         // pixels added to the width
   float shift = 0;          // moves the band to the left of its path (up, for a path that runs toward +x)
   Rect uv = kWholeTexture;  // its top lies on the path's left
+  bool upright = false;     // or on its upper side, whichever way the path runs
 };
 
 // A stroke through those points, each with its distance from the start as `along`.

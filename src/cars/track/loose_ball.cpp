@@ -1,0 +1,55 @@
+// A ball on the road that the car can push along, which lets the car by at the finish.
+#include <vector>
+
+#include "cars/car/car_wheel.h"
+#include "cars/race/end_of_race.h"
+#include "engine/engine.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+
+namespace Roadvale {
+
+class Basketball final : public engine::Component {
+ public:
+  static void Describe(engine::Type<Basketball>& type) { type.Action("IgnoreCollision", &Basketball::IgnoreCollision); }
+
+  void IgnoreCollision() {
+    if (!_ballCollider2D) return;
+    for (const auto& wheel : _wheels) {
+      if (wheel) _ballCollider2D->Ignore(*wheel);
+    }
+    if (_carMainCollider) _ballCollider2D->Ignore(*_carMainCollider);
+  }
+
+ private:
+  static constexpr float kFallenOut = -50;
+
+  void OnEnable() override {
+    EndOfRace::disableComponents.RemoveListener(this, &Basketball::IgnoreCollision);
+    EndOfRace::disableComponents.AddListener(this, &Basketball::IgnoreCollision);
+  }
+  void OnDisable() override { EndOfRace::disableComponents.RemoveListener(this, &Basketball::IgnoreCollision); }
+
+  void OnStart() override {
+    Owner().SetParent(nullptr);
+    _ballCollider2D = Get<engine::Collider>();
+    const auto car = CarWheel::instance;
+    if (!car) return;
+    _carMainCollider = car->Get<engine::Collider>();
+    for (const auto& joint : car->wheels) {
+      if (joint && joint->connectedBody) _wheels.push_back(joint->connectedBody->Get<engine::Collider>());
+    }
+  }
+
+  void OnFrame() override {
+    if (Owner().Position().y < kFallenOut) engine::Destroy(engine::Ref<engine::Entity>(&Owner()));
+  }
+
+  std::vector<engine::Ref<engine::Collider>> _wheels;
+  engine::Ref<engine::Collider> _ballCollider2D;
+  engine::Ref<engine::Collider> _carMainCollider;
+};
+ENGINE_COMPONENT(Basketball);
+
+}  // namespace Roadvale
