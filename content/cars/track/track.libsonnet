@@ -9,6 +9,7 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local ui = import 'lib/ui.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local water = import 'lib/water.libsonnet';
 local art = kit.sheet(import 'cars/track/kit.sheet');
 
@@ -104,7 +105,7 @@ local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x,
 local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
   physics.box([3, 6], [0, 3], trigger=true),
   { type: 'Roadvale.AnimationObjectOnDetect', _time: 1.6 },
-], children=art.object('arrow_sign'));
+], children=touch.poke(art.object('arrow_sign'), touch.answers(3, ['knock_metal', 'boing', 'spring']), art.extent('arrow_sign'), z=-1));
 
 // Balloons that bob up when the car drives by.
 local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
@@ -115,7 +116,36 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
   { type: 'Roadvale.KeepAnimatorState' },
-], children=art.object('balloons', scale=1.4));
+], children=touch.poke(art.object('balloons', scale=1.4), touch.answers(3, ['pop_balloon', 'squeak', 'boing']), [each * 1.4 for each in art.extent('balloons')], z=-1));
+
+// A tree behind the road with an owl on its branch. Now and then the owl hoots by itself; a finger makes it ruffle up,
+// look about or flap, whichever its own random stream picks, with a hoot of its own. Its target is far larger than
+// it, since it stands back from the road.
+local owlTree(x, y=0.3, scale=1.8) = kit.object('OwlTree', position=[x, y, 4], scale=scale, children=art.rig('owl_tree', {
+  owl: { components: [
+    physics.box([3, 3], [0, 0.6], trigger=true),
+    anim.animator({
+      Idle: anim.once(3.5, [anim.blink('owl_eyes', 0.3), anim.breathe('.', 0.05)]) + anim.event(0.5, 'PlaySound')
+            + anim.next('Peek', 'Look == 2') + anim.next('Rest'),
+      Rest: anim.once(2.5, [anim.breathe('.', 0.05), anim.blink('owl_eyes', 0.7)]) + anim.next('Idle'),
+      Peek: anim.once(1.6, [anim.turn('.', [0, 10, -10, 0]), anim.move('owl_eyes', x=[0, 0.06, -0.06, 0])]) + anim.next('Idle'),
+    } + {
+      [answer[0]]: anim.once(answer[1], answer[2]) + anim.on(['Tapped == true', 'RandomIndex == ' + answer[3]], fade=0.05)
+                   + anim.event(0.01, 'ResetAnimation') + anim.next('Idle')
+      for answer in [
+        ['Ruffle', 0.8, anim.squash('.', 0.3), 0],
+        ['LookAbout', 1.2, [anim.turn('.', [0, 18, -18, 0]), anim.blink('owl_eyes', 0.5)], 1],
+        ['Flap', 0.9, [anim.repeat(3, anim.turn('owl_wing', [0, 70, 0])), anim.hop('.', 0.25, 0.15)], 2],
+      ]
+    }, parameters={ Look: 'int' }),
+    { type: 'Roadvale.RandomAnimPlay', states: ['Idle'], parameter: 'Look', animationCount: 3 },
+    { type: 'Roadvale.PlayRandomAnimation', maxRandomValue: 3, parametrInt: 'RandomIndex', parametrBool: 'Tapped' },
+    sound.source(volume=0.9),
+    { type: 'Roadvale.OwlTreeSound', clip: sound.animal('owl'), clips: sound.takes(sound.animal('owl'), 3), volume: 0.9 },
+    { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.', 'PlayAnimation') + kit.bind('.', 'PlayRandomSoundClip') },
+    { type: 'Roadvale.Reusable.ObjectViewCars', _animator: '.' },
+  ] },
+}, order=2));
 
 // A shallow puddle on the road that splashes up under a fast wheel.
 local puddle(x, y=0) = kit.object('Puddle', position=[x, y + 0.05], components=[
@@ -403,6 +433,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   balloons(x, y=0):: onTheRoad(balloons(x, y), x),
   boostArea(x, y=0):: onTheRoad(boostArea(x, y), x),
   puddle(x, y=0):: onTheRoad(puddle(x, y), x),
+  owlTree(x, y=0.3, scale=1.8):: onTheRoad(owlTree(x, y, scale), x),
   wideView:: wideView,
   skyThings:: skyThings,
   splashing:: splashing,

@@ -43,7 +43,7 @@ local pieces = [
     [street(0), kerb(4, 200), t.front(0, 200, 1)],
     [park(1), kerb(10, 200)],
   ], [
-    [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99)],
+    [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99), t.owlTree(160)],
     [t.stars(90, 3, 5), t.sign(20), t.loose('crate', 170, mass=2), t.puddle(92)],
   ]),
   piece('Jump', [f.bumps(20, 30, 1.2), f.jump(110, 3.6)], [
@@ -58,7 +58,7 @@ local pieces = [
     [park(0), bushes([20, 100, 180])],
   ], [
     [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(52, 3, 3), t.stars(136, 3.5, 3), t.sign(95)],
-    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2)],
+    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2), t.owlTree(96)],
   ]),
   piece('Works', [f.hill(40, 40, 3), f.dip(110, 14, 1.8), f.jump(165, 3.5)], [
     [street(1), kerb(0, 80), t.front(0, 80, 7)],
@@ -72,7 +72,7 @@ local pieces = [
     [park(4), kerb(0, 200), t.front(0, 200, 4)],
   ], [
     [t.stars(30, 5, 6, 10), t.balloons(100), t.stars(146, 10, 3)],
-    [t.stars(140, 11, 5), t.boostArea(110), t.sign(60)],
+    [t.stars(140, 11, 5), t.boostArea(110), t.sign(60), t.owlTree(20)],
   ]),
   piece('Ramps', [f.jump(40, 3), f.jump(110, 4), f.hill(175, 30, 2)], [
     [street(5), kerb(130, 200)],
@@ -100,17 +100,17 @@ local pieces = [
     [park(2), bushes([50, 110])],
   ], [
     [t.prop('barrel', 90, 0, 2), t.loose('crate', 96, mass=1.5), t.stars(148, 8, 3, 5), t.balloons(60)],
-    [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40), t.puddle(80), t.puddle(88)],
+    [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40), t.puddle(80), t.puddle(88), t.owlTree(120)],
   ]),
   piece('Mud', [f.dip(60, 20, 2), f.hill(140, 40, 5)], [
     [park(4), bushes([100, 190])],
     [street(1), kerb(100, 200)],
   ], [
-    [t.mud(60, 20, 2), t.stars(56, 3, 4), t.stars(138, 8, 3)],
+    [t.mud(60, 20, 2), t.stars(56, 3, 4), t.stars(138, 8, 3), t.owlTree(105)],
     [t.mud(60, 20, 2), t.loose('tyre', 110, 2, 0.5), t.stars(140, 8, 3)],
   ]),
 ];
 
 t.track('City', 'City', pieces, look, 'cars/city/tune',
-        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3)],
+        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16)],
         finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2)])
