@@ -1,13 +1,17 @@
 #include "engine/content/addressing.h"
+#include "engine/render/camera/camera.h"
 #include "framework/transition/scene_transition.h"
 #include "planes/plane_data.h"
 #include "planes/vehicle/plane_hit_trigger.h"
 #include "planes/vehicle/plane_manual_mode_controller.h"
+#include "planes/world/jelly/jelly_monster.h"
+#include "planes/world/spawning/spawner_base.h"
 #include "tests/support/touch_test.h"
 
 namespace {
 
 using namespace engine;
+using Kivo::Planes::JellyMonster::JellyMonsterMediator;
 using Kivo::Planes::Outdoor::PlaneData;
 using Kivo::Planes::Vehicles::PlaneBehaviour;
 using Kivo::Planes::Vehicles::PlaneManualModeController;
@@ -34,8 +38,10 @@ class SkyDevicesTest : public TouchTest {
     ASSERT_EQ(Plane().Mode(), PlaneMode::Autopilot);
   }
 
-  // Cruising right at that height, with nothing of the sky near it.
+  // Cruising right at that height, with nothing of the sky near it: the spawners would send things into its way in a
+  // turbo or while a device has it.
   void Cruise(float height) {
+    Kivo::Planes::Environment::Spawning::SpawnerBase::isSpawningAllowed = false;
     Plane().Owner().SetPosition({Plane().Owner().Position().x, height, 0});
     Plane().HoldDirection({1, 0, 0});
     Plane().SetVelocity(4);
@@ -118,20 +124,71 @@ TEST_F(SkyDevicesTest, ATeleportPutsThePlaneAheadWithoutTakingItAndABoostWaitsFo
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
 }
 
-// Taken away with the plane inside, a device lets it go where it is.
+// Taken away with the plane inside, a device lets it go where it is, flying.
 TEST_F(SkyDevicesTest, ADeviceSwitchedOffWithThePlaneInsideGivesItBackAtOnce) {
   TakeOff();
-  for (const char* device : {"PortalPair", "BubbleMachine", "ThunderCloud"}) {
+  const struct {
+    const char* device;
+    Vec2 offset;
+  } cases[] = {
+      {"PortalPair", {6, 0}}, {"BubbleMachine", {10, 0}}, {"ThunderCloud", {6, 0}}, {"JellyMonster", {12, -3.5f}}};
+  for (const auto& [device, offset] : cases) {
     SCOPED_TRACE(device);
     Cruise(30);
-    Object& placed = PutAhead(device, {device == std::string_view("BubbleMachine") ? 10.f : 6.f, 0});
+    Object& placed = PutAhead(device, offset);
     ASSERT_TRUE(RunUntil([] { return !IsSteerable(); }, 4));
     RunSeconds(0.5f);
     placed.SetActive(false);
     RunFrames();
-    EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+    EXPECT_THAT(Plane().Mode(), testing::AnyOf(PlaneMode::Autopilot, PlaneMode::Turbo));  // the jelly spits it out
     EXPECT_TRUE(IsSteerable());
     DestroyNow(placed);
+  }
+}
+
+// The jelly monster swallows the plane that flies by its head and spits it out in turbo, which ends by itself: after
+// five seconds untouched, or at the third tap that comes after a finished wobble.
+TEST_F(SkyDevicesTest, TheJellyMonsterHoldsThePlaneFiveSecondsOrThreeTapsAndSpitsItOutFast) {
+  TakeOff();
+  for (const bool tapping : {false, true}) {
+    SCOPED_TRACE(tapping ? "tapped" : "waited");
+    Cruise(30);
+    Object& monster = PutAhead("JellyMonster", {12, -3.5f});
+    ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Slave; }, 6));
+    EXPECT_FALSE(IsSteerable());
+    ASSERT_TRUE(RunUntil([] { return JellyMonsterMediator::Instance()->IsHolding(); }, 2));
+    const auto spat = [] {
+      EXPECT_EQ(Plane().Mode(), PlaneMode::Turbo);
+      EXPECT_TRUE(IsSteerable());
+      EXPECT_GT(Plane().Velocity(), 19);
+    };
+    if (tapping) {
+      RunSeconds(1);  // the body settles back, and taps count from then on
+      const auto at = [] {
+        const Vec3 touch = Camera::Main()->WorldToScreen(FindObject("Touch")->Position());
+        return Vec2(touch.x, touch.y);
+      };
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Plane().Mode(), PlaneMode::Slave) << "before tap " << i;
+        Tap(at());
+        Tap(at());  // during the wobble: not counted
+        RunSeconds(1);
+      }
+      EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+      Press(at());  // the third: out it comes, and the finger that freed it steers it
+      spat();
+      Release();
+      EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+    } else {
+      RunSeconds(4.8f);
+      EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+      ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Turbo; }, 0.5f));
+      spat();
+      ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Autopilot; }, 2));
+    }
+    EXPECT_LT(FromHitTrigger(), 1e-3f);
+    DestroyNow(monster);
+    RunFrames(2);
   }
 }
 

@@ -1,5 +1,5 @@
 // The big things in the sky that take the plane for a ride and give it back: a pair of portals, a bubble machine, a
-// whale with its fountain, a thunder cloud, a boost ring and a teleport hoop. One spawner sends them ahead of a steered
+// whale with its fountain, a thunder cloud, a boost ring, a teleport hoop and the jelly monster. One spawner sends them ahead of a steered
 // plane, far apart from each other and from everything else, and never over the runway.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -185,7 +185,7 @@ local teleport = kit.object('Teleport', [
   ], position=[22, 10]),
 ]);
 
-local originals = [portal, bubbleMachine, whale, thunderCloud, booster, teleport];
+local originals = [portal, bubbleMachine, whale, thunderCloud, booster, teleport, (import 'jelly.libsonnet').monster];
 
 {
   originals: originals,
