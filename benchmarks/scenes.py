@@ -46,9 +46,9 @@ FRAME = "wait 0.017"
 
 
 class Game:
-    def __init__(self):
+    def __init__(self, program=None):
         self.started = time.monotonic()
-        self.process = subprocess.Popen([PROGRAMS / "playtest", "--size", "1280x720"], stdin=subprocess.PIPE,
+        self.process = subprocess.Popen([program or PROGRAMS / "playtest", "--size", "1280x720"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def __call__(self, command):

@@ -7,6 +7,7 @@
 
 #include "engine/render/camera/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/shapes/trail_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_test.h"
@@ -261,6 +262,32 @@ TEST_F(PictureTest, AnAtlasIsOneCallAndWhatIsOffScreenIsLeftOut) {
   const DrawStats stats = DrawFrame();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(stats.triangles, 24);
+}
+
+// A row of baked pictures far longer than the view, as the menu's islands are, holds on the card only what it shows; a
+// picture painted on, which no PNG could give again, keeps its copy however long it is out of view.
+TEST_F(PictureTest, ABakedPictureLongOutOfViewLetsGoOfItsCopyAndIsUploadedAgainWhenSeen) {
+  SpriteRenderer& baked = CreateObject("Baked").Add<SpriteRenderer>();
+  baked.sprite = LoadAsset<Sprite>("fixtures/render/art#flag");
+  SpriteRenderer& painted = CreateObject("Painted").Add<SpriteRenderer>();
+  const Asset<Texture> canvas = MakeAsset<Texture>(4, 4);
+  canvas->Edit(canvas->Area()).At(0, 0) = kGreen;
+  painted.sprite = MakeAsset<Sprite>(canvas, SpriteSettings{.pixelsPerUnit = 1});
+  EXPECT_GE(DrawFrame().textureUploads, 2);
+  const Image shown = CaptureScreen();
+
+  const auto away = [&](int frames) {
+    baked.Owner().SetPosition(Vec2(40, 0));
+    painted.Owner().SetPosition(Vec2(40, 0));
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(DrawFrame().textureUploads, 0);
+    baked.Owner().SetPosition(Vec2(0, 0));
+    painted.Owner().SetPosition(Vec2(0, 0));
+    return DrawFrame().textureUploads;
+  };
+  EXPECT_EQ(away(gl::kUnseenFramesKept / 2), 0);
+  EXPECT_EQ(away(gl::kUnseenFramesKept + 2), 1);  // the baked one only
+  EXPECT_EQ(CountDifferences(CaptureScreen(), shown), 0);
+  EXPECT_EQ(DrawFrame().textureUploads, 0);
 }
 
 TEST_F(PictureTest, TrianglesBeyondOneSideOfTheViewAreLeftOut) {

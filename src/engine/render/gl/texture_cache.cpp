@@ -132,6 +132,8 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, fl
   }
   ResidentTexture& resident = *texture._resident;
   glBindTexture(GL_TEXTURE_2D, resident.id);
+  resident.lastBound = _frame;
+  resident.restorable = texture._image.pixels.empty() && !texture._png.empty() && !resident.framebuffer;
 
   // What is drawn into is only on the graphics card, which must make its mipmaps itself.
   const bool drawnInto = resident.framebuffer != 0;
@@ -165,8 +167,13 @@ GLuint TextureCache::FramebufferOf(const Texture& texture) {
 }
 
 void TextureCache::FreeUnused() {
-  std::erase_if(_resident, [](const auto& resident) {
-    if (resident.use_count() > 1) return false;
+  ++_frame;
+  std::erase_if(_resident, [&](const auto& resident) {
+    if (resident.use_count() > 1) {
+      // Its Texture lives on and holds it, with no id, until a draw allocates it again.
+      if (resident->id && resident->restorable && _frame - resident->lastBound > kUnseenFramesKept) Free(*resident);
+      return false;
+    }
     Free(*resident);
     return true;
   });

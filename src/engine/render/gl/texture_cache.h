@@ -17,7 +17,13 @@ struct ResidentTexture {
   bool hasMipmaps = false;
   bool hasMipmapRoom = false;  // once they have been made
   bool halved = false;         // holds the levels from the second down: no draw has yet needed the largest
+  bool restorable = false;     // a baked picture that nobody has painted on, which its PNG can give again
+  int lastBound = 0;           // the frame
 };
+
+// How many frames a baked picture that no draw has shown keeps its copy. A scene that holds far more pictures than it
+// shows at once, such as the menu with its row of islands, then holds on the card only those that it shows.
+inline constexpr int kUnseenFramesKept = 180;
 
 // Uploads textures when they are first drawn or have changed, and frees the copies of those that are gone.
 class TextureCache final {
@@ -33,6 +39,8 @@ class TextureCache final {
   ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, float texelsPerPixel = 0);
   GLuint FramebufferOf(const Texture& texture);
   bool Holds(const Texture& texture) const { return texture._resident && texture._resident->id; }
+  // Once a frame: frees the copies of textures that are gone, and those of baked pictures unseen for a while, which are
+  // uploaded again when they are next drawn.
   void FreeUnused();
   int Uploads() const { return _uploads; }  // so far
 
@@ -42,6 +50,7 @@ class TextureCache final {
 
   std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
   int _uploads = 0;
+  int _frame = 0;
 };
 
 }  // namespace engine::gl
