@@ -92,7 +92,7 @@ local hedgehog(x) = kit.object('Hedgehog', position=[x, water], children=[
 // ---- The cake ------------------------------------------------------------------------------------------------------
 
 local cake(x) = kit.object('Cake', position=[x, water + 0.1], layer='Sensor', components=[
-  physics.box([3, 3], [0, 0.8], trigger=true),
+  physics.box([3, 7], [0, 2.4], trigger=true),  // as high as the hero's mouth
   {
     type: 'CakeSplash',
     splashLeft: 'SplashLeft',
@@ -120,7 +120,8 @@ local catapult(x) = kit.object('Catapult', position=[x, water], children=[
     art.object('catapult_crown', [1.2, 5.5], behind, components=anim.idle.sway(4, 2.8)),
     particles.leaves('Leaves', { sortingOrder: before }) { position: [1.2, 5.5] },
   ]),
-  kit.object('Rest', position=[0, 0.25]),
+  // The fork that the ring is pulled back from, towards the palm: a boat left alone in the ring flies on ahead.
+  kit.object('Fork', position=[2.5, 0.25]),
   kit.object('Anchor', position=[0, 0.25], children=[
     kit.object('Ring', components=[
       physics.body(0.6, { gravityScale: 0, linearDrag: 5, freezeRotation: true }),
@@ -139,14 +140,15 @@ local catapult(x) = kit.object('Catapult', position=[x, water], children=[
     {
       type: 'CatapultPalmController',
       _topPointGameObject: 'Anchor/Ring',
-      _point4Transform: 'Rest',
+      _point4Transform: 'Fork',
+      _boatRotationSpeed: 2,
       _wideRect: [-4, -1.5, 8, 3],
       _stretchSoundRect: [-0.5, -2, 1, 4],
       _leavesParticleSystem: 'Palm/Leaves',
       _tieFixedJointDelay: 0.6,
       _resetCatapultPalmDelay: 1.5,  // long enough for a flung boat to be well clear
-      _minBoatForceSpeed: 14,
-      _maxBoatForceSpeed: 45,
+      _minBoatForceSpeed: 10,
+      _maxBoatForceSpeed: 36,
       _stretchEvent: kit.bind('.', 'PlayStretchingSound'),
     },
   ]),
@@ -154,12 +156,13 @@ local catapult(x) = kit.object('Catapult', position=[x, water], children=[
 
 // ---- The whirlwinds ------------------------------------------------------------------------------------------------
 
-// Pops a few loose things out when the boat comes near, for a whirlwind beside it to take.
+// Pops a loose thing out as the ride begins, and another when the boat comes near, for a whirlwind beside it to take.
 local feeder(kinds) = kit.object('Feeder', position=[-0.6, 0.4], components=[
   { type: 'GiftToyOpen', _prefabs: [cargo(kind) for kind in kinds], __giftShootForce: 220 },
+  { type: 'Game.Reusable.DelayEvent', _delay: 1, _onStart: kit.bind('.', 'ShowGift') },
 ], children=kit.object('Near', position=[-14, 0, zone], components=[
   physics.box([2, 30], trigger=true),
-  { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'ShowGift') + kit.bind('..', 'ShowGift') },
+  { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'ShowGift') },
 ]));
 
 // A water spout that swallows what floats into it; a finger on it pulls the last thing back out.
@@ -269,7 +272,7 @@ local buoy(name, x) = kit.object(name, position=[x, water + 0.1], components=[
 ]);
 
 local gullAnimator = anim.animator({
-  Idle: anim.loop(2.2, [anim.bob('.', 0.06), anim.scale('gull_wing', y=[1, 0.8, 1])]) + anim.to('Fly', 'IsBoatDetected == false'),
+  Idle: anim.loop(2.2, [anim.bob('gull', 0.06), anim.scale('gull_wing', y=[1, 0.8, 1])]) + anim.to('Fly', 'IsBoatDetected == false'),
   Fly: anim.loop(0.5, [anim.scale('gull_wing', y=[1, -0.7, 1])]) + anim.to('Idle', 'IsBoatDetected == true'),
 }, parameters={ IsBoatDetected: false }) + { keepState: true };
 // A gull that perches on a buoy when the boat comes near, and flies off when tapped.
@@ -288,7 +291,7 @@ local buoyBird = kit.object('BuoyBird', components=[
 local waterGull = kit.object('WaterGull', components=[
   physics.box([1.6, 1.4], [0, 0.5], trigger=true),
   anim.animator({
-    Idle: anim.loop(2.4, [anim.bob('.', 0.05), anim.sway('.', 4)]) + anim.to('Fly', 'IsBoatDetected == true'),
+    Idle: anim.loop(2.4, [anim.bob('gull', 0.05), anim.sway('gull', 4)]) + anim.to('Fly', 'IsBoatDetected == true'),
     Fly: anim.loop(0.5, [anim.scale('gull_wing', y=[1, -0.7, 1])]) + anim.to('Idle', 'IsBoatDetected == false'),
   }, parameters={ IsBoatDetected: false }) + { keepState: true },
   {
@@ -344,7 +347,7 @@ local loner(name, x, depth, id) = kit.object(name, position=[x, water - depth], 
 local turtle(x) = kit.object('TurtleHome', position=[x, water - 2.5], children=kit.object('Turtle', components=[
   { type: 'SwimmingObjects', _isPosition: true, _distancePosition: 15 },
   { type: 'Game.Reusable.InfinityMoving', xSpeed: -0.8 },
-  anim.player(2.2, [anim.sway('turtle_flipper', 25), anim.bob('.', 0.15)]),
+  anim.player(2.2, [anim.sway('turtle_flipper', 25), anim.bob('turtle', 0.15)]),
 ], children=[
   art.rig('turtle', order=below),
   kit.object('Call', position=[0, 0, zone], components=[

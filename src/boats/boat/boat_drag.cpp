@@ -55,6 +55,7 @@ void BoatDrag::Describe(engine::Type<BoatDrag>& type) {
       .Property("isUnderWater", &BoatDrag::isUnderWater)
       .Property("onSand", &BoatDrag::onSand)
       .Property("velocity", [](const BoatDrag& boat) { return boat.rigid->Velocity(); })
+      .Property("drag", [](const BoatDrag& boat) { return boat.rigid->linearDrag; })
       .Action("SetTouchable", &BoatDrag::SetTouchable)
       .Action("StopBoatMove", &BoatDrag::StopBoatMove);
 }
