@@ -128,6 +128,7 @@ local page(term) = ui.scrollView('Page', ui.fill([90, 110, 90, 170]), ui.paragra
       fade: 'Fade',
       termOfUseView: 'TermsView',
       privacyPolicyView: 'PrivacyView',
+      parentGateScreen: id('ParentGate'),
     }, children=[
       backdrop(),
       frame('Consent', [1200, 780], 'privacy_alert_title', [

@@ -125,6 +125,10 @@ class KilledAtAnyMomentTest(unittest.TestCase):
                 if killed - arrived > 1:
                     kept[name] = max(kept[name], value)
             newest = dict(state, **{name: value for name, value, _ in saves})
+            # The chest saves its sticker before the ride's get answers, and an answer still in the pipe at the kill
+            # is lost: the ride that was under way may have saved one sticker more than the answers tell.
+            if any(line.startswith("get") for line in lines[len(answers):]):
+                newest["stickers"] += 1
 
             status, read, log = play(CHECK, data, *QUEUE_EVENTS)
             with self.subTest(round=turn, delay=round(delay, 2), answers=len(answers)):

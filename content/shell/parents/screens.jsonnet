@@ -37,6 +37,7 @@ local consent =
     _allowProcessBackButton: false,
     _termsScreen: screens.id('TermsText'),
     _privacyScreen: screens.id('PrivacyText'),
+    _parentGateScreen: screens.id('ParentGate'),
   }, closers=['AcceptPrivacy'], children=[
     ui.image('Toys', ui.at([-350, -300], [330, 300], 'top'), art.sprite('toy_box'), components=anim.player(3, anim.breathe('.', 0.02))),
     ui.text('Message', ui.at([170, -300], [680, 280], 'top'), 'privacy_alert_text', size=46),

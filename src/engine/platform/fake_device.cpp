@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ void FakeDevice::ShowDialog(const Dialog& dialog, std::function<void()> onPresse
 bool FakeDevice::ShouldExplainPermission(const std::string& permission) const {
   MayFail();
   return !refusedForGood.contains(permission);
+}
+
+void FakeDevice::OpenUrl(const std::string& url) {
+  LogInfo("The device opens {}", url);
+  openedUrls.push_back(url);
 }
 
 void FakeDevice::OpenAppSettings() {

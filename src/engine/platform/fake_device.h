@@ -47,7 +47,7 @@ class FakeDevice final : public Device {
   Rect SafeArea() const override;
   void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
 
-  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void OpenUrl(const std::string& url) override;
   bool IsAppInstalled(const std::string& packageId) const override;
   void ShowDialog(const Dialog& dialog, std::function<void()> onPressed) override;
 

@@ -1,10 +1,10 @@
 #include "engine/engine.h"
-#include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
-#include "framework/connection.h"
 #include "framework/prefs/user_preferences.h"
+#include "framework/screens/gate/outside_link.h"
+#include "framework/screens/screen_id.h"
 
 // Covers its scene until a parent has accepted the privacy policy. It is not one of the controller's screens.
 class PrivacyPolicyAlert final : public engine::Component {
@@ -14,6 +14,7 @@ class PrivacyPolicyAlert final : public engine::Component {
         .Field("fade", &PrivacyPolicyAlert::fade, engine::Required)
         .Field("termOfUseView", &PrivacyPolicyAlert::termOfUseView, engine::Required)
         .Field("privacyPolicyView", &PrivacyPolicyAlert::privacyPolicyView, engine::Required)
+        .Field("parentGateScreen", &PrivacyPolicyAlert::parentGateScreen)
         .Property("CheckShowedContent", &PrivacyPolicyAlert::CheckShowedContent)
         .Action("SavePrefs", &PrivacyPolicyAlert::SavePrefs)
         .Action("OpenTermOfUse", &PrivacyPolicyAlert::OpenTermOfUse)
@@ -26,8 +27,8 @@ class PrivacyPolicyAlert final : public engine::Component {
     Kivo::Common::UserPreferences::Instance()->SetPrivacyPolicyAccepted(true);
   }
 
-  void OpenTermOfUse() { Open("termsOfUseUrl", *termOfUseView); }
-  void OpenPrivacyOfPolicy() { Open("privacyPolicyUrl", *privacyPolicyView); }
+  void OpenTermOfUse() { Open("termsOfUseUrl", termOfUseView); }
+  void OpenPrivacyOfPolicy() { Open("privacyPolicyUrl", privacyPolicyView); }
 
   bool CheckShowedContent() const { return privacyPolicyView->IsActiveSelf() || termOfUseView->IsActiveSelf(); }
 
@@ -52,18 +53,19 @@ class PrivacyPolicyAlert final : public engine::Component {
     return engine::tween::Scale(content->Owner(), shown, kAnimationSeconds);
   }
 
-  static void Open(std::string_view setting, engine::Object& offlineView) {
-    const std::string url = engine::Setting(setting);
-    if (!url.empty() && OrvelCore::Utils::InternetConnection::Connection()->IsInternetAvailable()) {
-      engine::CurrentDevice().OpenUrl(url);
-    } else {
-      offlineView.SetActive(true);
-    }
+  // Past the parents' gate only: without a gate to ask, the link shows the text that the app has of its own.
+  void Open(std::string_view setting, engine::Ref<engine::Object> textView) {
+    const engine::Listener<> showText(this, [textView] {
+      if (textView) textView->SetActive(true);
+    });
+    if (!parentGateScreen.ID()) return showText();
+    OrvelCore::UI::OpenBehindGate(*this, engine::Setting(setting), parentGateScreen.ID(), showText);
   }
 
   engine::Ref<engine::RectTransform> content;
   engine::Ref<engine::CanvasGroup> fade;
   engine::Ref<engine::Object> termOfUseView;
   engine::Ref<engine::Object> privacyPolicyView;
+  OrvelCore::UI::ScreenInternalID parentGateScreen;  // none: the links show only the app's own texts
 };
 ENGINE_COMPONENT(PrivacyPolicyAlert);

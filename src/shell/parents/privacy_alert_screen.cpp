@@ -2,6 +2,7 @@
 
 #include "framework/prefs/stored.h"
 #include "framework/screens/base_screen.h"
+#include "framework/screens/gate/outside_link.h"
 #include "framework/screens/screen_id.h"
 #include "framework/screens/screen_signals.h"
 #include "shell/parents/web_links.h"
@@ -37,6 +38,7 @@ class PrivacyPolicyAlertScreen final : public BaseScreen {
     type.Base<BaseScreen>()
         .Field("_termsScreen", &PrivacyPolicyAlertScreen::_termsScreen, engine::Required)
         .Field("_privacyScreen", &PrivacyPolicyAlertScreen::_privacyScreen, engine::Required)
+        .Field("_parentGateScreen", &PrivacyPolicyAlertScreen::_parentGateScreen, engine::Required)
         .Action("OpenTermOfUse", &PrivacyPolicyAlertScreen::OpenTermOfUse)
         .Action("OpenPrivacyOfPolicy", &PrivacyPolicyAlertScreen::OpenPrivacyOfPolicy)
         .Action("AcceptPrivacy", &PrivacyPolicyAlertScreen::AcceptPrivacy);
@@ -47,13 +49,15 @@ class PrivacyPolicyAlertScreen final : public BaseScreen {
   void AcceptPrivacy() { PrivacyPolicyAlertPrefs::IsPolicyAccepted.Set(true); }  // its button also closes the screen
 
  private:
+  // A child taps here as readily as a parent, so the way out leads past the gate; the consent itself needs none.
   void OnHasConnectionAction(std::string url, int screenId) {
-    WebLinks::Open(std::move(url),
+    OpenBehindGate(*this, std::move(url), _parentGateScreen.ID(),
                    {this, [screenId] { Utils::Signals::Get<ScreensSignals::ShowScreenSignal>().Dispatch(screenId); }});
   }
 
   ScreenInternalID _termsScreen;  // the texts to read offline
   ScreenInternalID _privacyScreen;
+  ScreenInternalID _parentGateScreen;
 };
 ENGINE_COMPONENT(PrivacyPolicyAlertScreen);
 

@@ -81,6 +81,7 @@ void ParentGateScreen::CheckAnswer(engine::Ref<engine::Text> textAtButton) {
 void ParentGateScreen::CompleteQuiz(int answer) {
   if (std::exchange(isClickToAnswer, true)) return;
   const bool passed = _parentGateNumbers->IsRightAnswer(answer);
+  if (passed) engine::LogInfo("The parents' gate is passed");
   if (passed || !_mayUpdateOnFail) {
     Signals::Get<HideActiveScreenSignal>().Dispatch();
   } else {
