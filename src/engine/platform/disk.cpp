@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -69,10 +71,14 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(_path, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t mostBytes) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;
+  if (size > mostBytes) {
+    LogWarning("{} has {} bytes, far more than it may, and is taken as damaged", path.string(), size);
+    return std::string();
+  }
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   return bytes;

@@ -1,7 +1,9 @@
 // Blocking file work, safe on any thread. Game code uses files.h, which does not make a frame wait.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +52,9 @@ class ScratchFolder final {
   std::filesystem::path _path;
 };
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// A file of more than `mostBytes` is not read: it reads as empty, which its reader takes for damaged.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 
 // Whatever happens, the file holds either its old bytes or all of the new ones.
 std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,

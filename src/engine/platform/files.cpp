@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -152,8 +153,12 @@ const fs::path& DataFolder() { return Service<Files>().Folder(); }
 fs::path CacheFolder() { return DataFolder() / "cache"; }
 
 std::optional<std::string> LoadFile(const fs::path& path) {
+  return LoadFile(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> LoadFile(const fs::path& path, std::uintmax_t mostBytes) {
   const auto bytesOf = [](const Change& change) { return change.bytes ? std::optional(change.bytes()) : std::nullopt; };
-  return Service<Files>().Ask(path, bytesOf, ReadWholeFile);
+  return Service<Files>().Ask(path, bytesOf, [&](const fs::path& file) { return ReadWholeFile(file, mostBytes); });
 }
 
 bool FileExists(const fs::path& path) {

@@ -1,6 +1,7 @@
 // The app's own files. A save is complete or absent, and no frame waits for the disk.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ std::filesystem::path CacheFolder();
 
 // Both see the saves and removals that are still on their way to the disk.
 std::optional<std::string> LoadFile(const std::filesystem::path& path);
+// The same for a file that the app keeps small: one on the disk of more than `mostBytes` reads as empty, as damaged,
+// and is never read whole.
+std::optional<std::string> LoadFile(const std::filesystem::path& path, std::uintmax_t mostBytes);
 bool FileExists(const std::filesystem::path& path);
 
 // Runs on the main thread, in a later frame or in FlushFiles.

@@ -71,8 +71,12 @@ std::filesystem::path GetPath(std::string_view id, bool temporary) {
   return (temporary ? engine::CacheFolder() : engine::DataFolder()) / fmt::format("prefs-{}.txt", id);
 }
 
+// Far more than the app ever writes, queued analytics of a long time offline included: a larger file is damaged, and
+// reading it whole would only cost memory.
+constexpr std::uintmax_t kLargestPrefs = 32 << 20;  // bytes
+
 std::optional<std::string> Read(std::string_view id, bool temporary) {
-  return id.empty() ? std::nullopt : engine::LoadFile(GetPath(id, temporary));
+  return id.empty() ? std::nullopt : engine::LoadFile(GetPath(id, temporary), kLargestPrefs);
 }
 
 void Write(std::string_view id, std::string bytes, bool temporary) {

@@ -2,6 +2,8 @@
 
 #include "cloud/server/server_model.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "cloud/server/orvel_server_requests.h"
@@ -62,6 +64,28 @@ TEST(UserAccount, ChecksTheFormOfAnAddress) {
   for (const char* bad : {"", "1@example.org", "ab@x.org", "ab@1x.org", "ab@example.c", "ab@example.corps",
                           "ab@192.168.0.256", "ab example@x.org", "ab@@xy.org"})
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
+  for (const char* bad : {"é@exemple.fr", "a..b@xy.org", ".ab@xy.org", "ab.@xy.org", "a\n.bc@xy.org", "ab@xy.org\n",
+                          "ab@xy..org", "ab@192.168.0", "ab@192.168.0.1.2", "ab@300.1.1.1", "@xy.org", "ab@"})
+    EXPECT_FALSE(IsValidEmail(bad)) << bad;
+}
+
+TEST(UserAccount, ALongAddressThatFailsIsToldAtOnce) {
+  using Kivo::Utils::Extensions::UserAccountExtensions::IsValidEmail;
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  // Names of a domain that never reaches its top level: each took a backtracking check a tenth of a second or more.
+  const std::vector<std::string> addresses = {"ab@" + repeated("aaaa.", 12) + "!",
+                                              "ab@" + repeated("aaaaaaa.", 7) + "a", repeated("a.", 31) + "!@xy.org",
+                                              "ab@" + std::string(60, 'a') + "!"};
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < 20; ++round) {
+    for (const std::string& address : addresses) EXPECT_FALSE(IsValidEmail(address)) << address;
+  }
+  // Generous for a loaded machine: a backtracking check took three seconds for these rounds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(UserAccount, ShortensAnAddressByItsCharacters) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "engine/platform/app_info.h"
 #include "engine/platform/files.h"
 #include "framework/prefs/user_preferences.h"
@@ -30,6 +32,26 @@ TEST_F(PrefsTest, CopiesAreIndependentAndKindsExact) {
 TEST_F(PrefsTest, ADamagedFileStartsEmpty) {
   std::ofstream(Prefs::GetPath("toys")) << "not a table at all";
   EXPECT_TRUE(Prefs::Load("toys").GetData().empty());
+}
+
+TEST_F(PrefsTest, AFileFarLargerThanTheAppWritesIsDamagedAndTheNextSaveMendsIt) {
+  Prefs::Load("toys").SetAndSave("count", std::int64_t{3});
+  engine::FlushFiles();
+  // A sparse tail of 300 MB: only a reader that reads it whole pays for it.
+  std::filesystem::resize_file(Prefs::GetPath("toys"), std::uintmax_t{300} << 20);
+  const auto peakKilobytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  const long before = peakKilobytes();
+  Prefs::Data read = Prefs::Load("toys");
+  EXPECT_TRUE(read.GetData().empty());
+  EXPECT_LT(peakKilobytes() - before, 100 << 10);
+  read.SetAndSave("count", std::int64_t{4});
+  engine::FlushFiles();
+  EXPECT_LT(std::filesystem::file_size(Prefs::GetPath("toys")), 1024);
+  EXPECT_EQ(Prefs::Load("toys").Get<std::int64_t>("count"), 4);
 }
 
 TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndIsTriedAgain) {
