@@ -36,6 +36,10 @@ std::string_view Trim(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 }  // namespace
 
 CURL* Transfer::Begin() {
@@ -62,6 +66,10 @@ void Transfer::Configure() {
     if (_request.method != "POST") set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
   }
   for (const auto& [name, value] : _request.headers) {
+    if (EqualsIgnoringCase(name, "Accept-Encoding")) {  // curl asks for these itself, and decodes what comes
+      set(CURLOPT_ACCEPT_ENCODING, value.c_str());
+      continue;
+    }
     const std::string line = value.empty() ? name + ";" : name + ": " + value;  // curl's spelling of an empty header
     _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
   }

@@ -46,6 +46,21 @@ TEST_F(Http, CarriesRawBodiesAndHeadersBothWays) {
   EXPECT_EQ(response.Header("set-cookie"), "a=1; Path=/,b=2");
 }
 
+TEST_F(Http, DecodesTheEncodingThatItAskedFor) {
+  const std::string text(5000, 'k');
+  server->Get("/text", [&](const Request& request, Response& response) {
+    response.set_header("X-Asked", request.get_header_value("Accept-Encoding"));
+    response.set_content(text, "text/plain");  // compressed when the request accepts it
+  });
+  server.Start();
+  const HttpResponse plain = Fetch({.url = server.Url("/text")});
+  EXPECT_EQ(plain.Header("Content-Encoding"), "");
+  const HttpResponse packed = Fetch({.url = server.Url("/text"), .headers = {{"accept-encoding", "gzip, deflate"}}});
+  EXPECT_EQ(packed.Header("X-Asked"), "gzip, deflate");
+  EXPECT_EQ(packed.Header("Content-Encoding"), "gzip");
+  EXPECT_EQ(packed.body, text);
+}
+
 TEST_F(Http, NamesEachKindOfFailure) {
   server->Get("/long", [](const Request&, Response& response) { response.set_content(std::string(999, 'x'), "a/b"); });
   server->Get("/away", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
