@@ -4,6 +4,7 @@
 #include "planes/plane_data.h"
 #include "planes/vehicle/plane_hit_trigger.h"
 #include "planes/vehicle/plane_manual_mode_controller.h"
+#include "planes/world/bots/following_bot.h"
 #include "planes/world/jelly/jelly_monster.h"
 #include "planes/world/spawning/spawner_base.h"
 #include "tests/support/touch_test.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace engine;
+using Kivo::Planes::Bots::FollowingBot;
 using Kivo::Planes::JellyMonster::JellyMonsterMediator;
 using Kivo::Planes::Outdoor::PlaneData;
 using Kivo::Planes::Vehicles::PlaneBehaviour;
@@ -188,6 +190,42 @@ TEST_F(SkyDevicesTest, TheJellyMonsterHoldsThePlaneFiveSecondsOrThreeTapsAndSpit
     }
     EXPECT_LT(FromHitTrigger(), 1e-3f);
     DestroyNow(monster);
+    RunFrames(2);
+  }
+}
+
+// A companion comes out of its area as the plane flies through, keeps near it and leaves; while it is out, another
+// area keeps its own. The landing sends the drone and the phoenix off at once, but the fox stays until his time is up.
+TEST_F(SkyDevicesTest, CompanionsComeOneAtATimeKeepNearThePlaneAndLeave) {
+  TakeOff();
+  const auto companion = [] {
+    const auto bot = Plane().Get<Kivo::Planes::Vehicles::PlaneController>()->currentFollowingBot;
+    return bot ? bot.As<FollowingBot>() : nullptr;
+  };
+  const struct {
+    const char* area;
+    const char* other;
+    bool leavesAtLanding;
+  } cases[] = {{"DroneArea", "PhoenixArea", true}, {"PhoenixArea", "FoxArea", true}, {"FoxArea", "DroneArea", false}};
+  for (const auto& [area, other, leavesAtLanding] : cases) {
+    SCOPED_TRACE(area);
+    Cruise(30);
+    Object& first = PutAhead(area, {3, 0});
+    ASSERT_TRUE(RunUntil([&] { return companion() && companion()->IsInitalized(); }, 3));
+    const Ref<FollowingBot> bot = companion();
+    Object& second = PutAhead(other, {12, 0});
+    RunSeconds(4);
+    EXPECT_EQ(companion(), bot);
+    EXPECT_LT(Distance(bot->Owner().Position(), Plane().Owner().Position()), 12);
+    EXPECT_GE(bot->Owner().Position().y, 3);
+
+    Kivo::Planes::FlyingStateSignal().Dispatch(Kivo::Planes::AirVehicleFlyingState::Landing);
+    RunFrames();
+    EXPECT_EQ(bot->IsLeaving(), leavesAtLanding);
+    ASSERT_TRUE(RunUntil([&] { return !bot->Owner().IsActive(); }, 25));
+    EXPECT_FALSE(companion());
+    DestroyNow(first);
+    DestroyNow(second);
     RunFrames(2);
   }
 }

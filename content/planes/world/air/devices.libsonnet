@@ -1,5 +1,6 @@
 // The big things in the sky that take the plane for a ride and give it back: a pair of portals, a bubble machine, a
-// whale with its fountain, a thunder cloud, a boost ring, a teleport hoop and the jelly monster. One spawner sends them ahead of a steered
+// whale with its fountain, a thunder cloud, a boost ring, a teleport hoop and the jelly monster; and the areas where the
+// plane's companions wait. One spawner sends them ahead of a steered
 // plane, far apart from each other and from everything else, and never over the runway.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -185,7 +186,8 @@ local teleport = kit.object('Teleport', [
   ], position=[22, 10]),
 ]);
 
-local originals = [portal, bubbleMachine, whale, thunderCloud, booster, teleport, (import 'jelly.libsonnet').monster];
+local originals = [portal, bubbleMachine, whale, thunderCloud, booster, teleport, (import 'jelly.libsonnet').monster]
+                  + (import 'bots.libsonnet').areas;
 
 {
   originals: originals,
