@@ -55,6 +55,8 @@ kit.scene(address='Boats', objects=[
       _freeStickers: kit.times(std.length(garage.earnedStickers), function(i) '@boats/ride/sticker_' + i),
     },
     { type: 'GameProgress' },
+    // For a developer's console: nothing a child can reach calls it.
+    { type: 'Game.Games.Boats.DebugConsoleExtensions' },
   ]),
   kit.object('Islands', [
     { type: 'Game.Games.Boats.Water.IslandsPositionsAndSizes' },

@@ -7,6 +7,8 @@ void BoatView::Describe(engine::Type<BoatView>& type) {
   type.Base<VehicleView>()
       .Field("resetCameraYOffset", &BoatView::resetCameraYOffset)
       .Field("boatScenePosition", &BoatView::boatScenePosition)
+      .Field("garageAnchorX", &BoatView::garageAnchorX)
+      .Field("garageAnchorY", &BoatView::garageAnchorY)
       .Field("_boatMast", &BoatView::_boatMast);
 }
 ENGINE_COMPONENT(BoatView);

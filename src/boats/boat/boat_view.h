@@ -9,9 +9,12 @@ class BoatView final : public Kivo::Common::Vehicles::VehicleView {
   static void Describe(engine::Type<BoatView>& type);
 
   void SwitchCollider(bool ride);
+  std::optional<engine::Vec2> PageAnchor() const override { return engine::Vec2(garageAnchorX, garageAnchorY); }
 
   float resetCameraYOffset = 0;  // raises the ride's camera, for a tall boat
   engine::Vec3 boatScenePosition{0, -1, 0};
+  float garageAnchorX = 550;  // its place in a page of the boats' pager
+  float garageAnchorY = 0;
 
  private:
   void OnStart() override;
