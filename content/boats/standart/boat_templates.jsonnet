@@ -1,1 +1,3 @@
-[boat.template('Standart_Boats') for boat in import 'fleet.libsonnet']
+local island = import 'island.libsonnet';
+
+[boat.template(island.templates) for boat in island.vehicles]

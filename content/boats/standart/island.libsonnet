@@ -11,6 +11,8 @@ local kit = import 'lib/kit.libsonnet';
   menu: import 'menu/island.libsonnet',
   scenery: import 'selection/scenery.libsonnet',
   vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Standart_Boats',
   // The port that its boats set out from and come home to (port/port.jsonnet).
   port: 'PortSeaport',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.

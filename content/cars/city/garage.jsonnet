@@ -1,4 +1,4 @@
 local garage = import 'cars/garage/garage.libsonnet';
 local island = import 'island.libsonnet';
 
-garage.scene('Garage_City', island.wheels, island.room)
+garage.scene(garage.address(island), island.wheels, island.room)

@@ -30,6 +30,9 @@ local upgradeDepartment = garage.department('Upgrade', { type: 'Roadvale.Upgrade
 ]);
 
 {
+  // The garage scene's address, from the island's manifest: Garage_City for Car_City.
+  address(island):: 'Garage_' + std.splitLimit(island.type, '_', 1)[1],
+
   // `wheels` is the island's set (wheels.libsonnet), `room` its workshop (room.libsonnet), `size` the camera's, and
   // `bigSize` the camera's for a big car on a narrow screen.
   scene(address, wheels, room, size=6, bigSize=null):: garage.scene(

@@ -1,4 +1,4 @@
 local garage = import 'cars/garage/garage.libsonnet';
 local island = import 'island.libsonnet';
 
-garage.scene('Garage_MonsterTrucks', island.wheels, island.room, size=7, bigSize=7.8)
+garage.scene(garage.address(island), island.wheels, island.room, size=7, bigSize=7.8)

@@ -1,1 +1,3 @@
-[helicopter.template('Helicopters_New') for helicopter in import 'fleet.libsonnet']
+local island = import 'island.libsonnet';
+
+[plane.template(island.templates) for plane in island.vehicles]

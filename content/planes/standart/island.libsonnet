@@ -11,6 +11,8 @@ local kit = import 'lib/kit.libsonnet';
   menu: import 'menu/island.libsonnet',
   scenery: import 'selection/scenery.libsonnet',
   vehicles: import 'fleet.libsonnet',
+  // The folder of its aircraft' templates.
+  templates: 'Standart',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
 }

@@ -1,1 +1,3 @@
-[plane.template('Standart') for plane in import 'fleet.libsonnet']
+local island = import 'island.libsonnet';
+
+[plane.template(island.templates) for plane in island.vehicles]

@@ -3,7 +3,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'boats/pirate/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local sandbank(things) = function(x, y) kit.object('Sandbank', art.renderer('sandbank'), things, [x, y]);

@@ -3,7 +3,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'boats/standart/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local islet(things) = function(x, y) kit.object('Islet', art.renderer('islet'), things, [x, y]);

@@ -2,7 +2,8 @@
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local t = import 'cars/track/track.libsonnet';
-local city = (import 'cars/city/menu/island.libsonnet').things;
+local island = import '../island.libsonnet';
+local city = (import '../menu/island.libsonnet').things;
 
 local f = t.features;
 local z = t.layers;
@@ -111,6 +112,6 @@ local pieces = [
   ]),
 ];
 
-t.track('City', 'City', pieces, look, 'cars/city/tune',
+t.track('City', island.track, pieces, look, island.tune,
         startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16)],
         finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2)])

@@ -3,7 +3,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'cars/monster_trucks/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local barrel = diorama.thing(art, 'barrel');

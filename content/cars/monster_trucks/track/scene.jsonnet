@@ -1,7 +1,8 @@
 // The monster trucks' dirt track: mesas and cactus far off, stands of tyres, ramps over crushed cars, and deep mud.
 local kit = import 'lib/kit.libsonnet';
 local t = import 'cars/track/track.libsonnet';
-local mt = (import 'cars/monster_trucks/menu/island.libsonnet').things;
+local island = import '../island.libsonnet';
+local mt = (import '../menu/island.libsonnet').things;
 
 local f = t.features;
 local z = t.layers;
@@ -82,7 +83,7 @@ local pieces = [
 ];
 
 // Trucks run fast: their road is a piece longer.
-t.track('Trucks', 'City_MonsterTrucks', pieces, look, 'cars/monster_trucks/tune',
+t.track('Trucks', island.track, pieces, look, island.tune,
         startScenery=[desert(0), arena(0)],
         finishScenery=[desert(1), arena(2), t.front(-10, 200, 3, y=-2.2, lawn=['#e0a65c', '#c98a50'])],
         count=t.count + 1)

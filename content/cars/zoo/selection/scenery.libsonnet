@@ -4,7 +4,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'cars/zoo/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local meerkat = diorama.thing(art, 'meerkat', { meerkat: anim.idle.breathe(0.06, 1.6) });

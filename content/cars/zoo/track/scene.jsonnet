@@ -4,7 +4,8 @@ local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
-local zoo = (import 'cars/zoo/menu/island.libsonnet').things;
+local island = import '../island.libsonnet';
+local zoo = (import '../menu/island.libsonnet').things;
 
 local f = t.features;
 local z = t.layers;
@@ -110,6 +111,6 @@ local pieces = [
   ]),
 ];
 
-t.track('Zoo', 'City_Zoo', pieces, look, 'cars/zoo/tune',
+t.track('Zoo', island.track, pieces, look, island.tune,
         startScenery=[paddock(0), t.front(-90, 0, 2, lawn=['#9ad35f', '#6fb84a'])],
         finishScenery=[savanna(0), t.front(-10, 200, 4, y=-2.2, lawn=['#9ad35f', '#6fb84a'])])

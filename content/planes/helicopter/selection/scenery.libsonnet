@@ -4,7 +4,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'planes/helicopter/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local toadstool = diorama.thing(art, 'toadstool', { toadstool: anim.idle.breathe(0.05) });

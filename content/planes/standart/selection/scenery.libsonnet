@@ -4,7 +4,7 @@ local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
-local things = (import 'planes/standart/menu/island.libsonnet').things;
+local things = (import '../menu/island.libsonnet').things;
 local sized = stage.sized;
 
 local pinwheel = diorama.thing(art, 'pinwheel', { vanes: anim.idle.spin(-1.6) });
