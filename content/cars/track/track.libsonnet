@@ -54,7 +54,7 @@ local road(name, points, look) = [
     ]),
     physics.chain(fields={ friction: 1 }),
     // Rough roads thud under a landing wheel.
-    if std.get(look, 'thuds', false) then [sound.sound(clips=['bump', 'thud'], volume=0.6), { type: 'Roadvale.OffRoadSound' }],
+    if std.get(look, 'thuds', false) then [sound.sound(clips=['road_bump', 'road_thud'], volume=0.6), { type: 'Roadvale.OffRoadSound' }],
   ]),
   kit.object('Verge', position=[0, 0.5, 3], components=render.ground(points, bottom, color=look.verge, bottomColor=kit.mix(look.verge, '#5aa860', 0.6))),
 ];

@@ -39,6 +39,7 @@ TEST_F(TextTest, WrapsEachScriptByItsOwnRules) {
       {"あいうえ。おか", 4, {"あいう", "え。おか"}},
       {"어른에게 부탁하세요", 7, {"어른에게", "부탁하세요"}},
       {"אבג דה Kivo 12 וז", 3.5f, {"הד גבא", "Kivo 12", "זו"}},
+      {"ברוכים הבאים אל Kivo!", 30, {"!Kivo לא םיאבה םיכורב"}},  // the mark ends the line, far left
   };
   for (const auto& [text, ems, lines] : cases) {
     EXPECT_EQ(ShownLines(LayOutText(text, {.size = 10, .readingOrder = true}, {{0, 0}, {ems * 10, 100}})), lines);
