@@ -138,6 +138,7 @@ local toy(art, id, own) = {
       { type: 'GetIslandInfo', _startPoint: 'Start', _endPoint: 'End' },
       { type: 'Game.Games.Boats.GetObjectEdges', _startPoint: 'Start', _endPoint: 'End' },
       sound.sound(clips=['magic', 'whoosh']),
+      { type: 'IslandMusicPlayer', onBoatVolume: 0.5, transitionDuration: 1.2 },
       {
         type: 'Game.Games.Boats.Island',
         _onOpenOffset: [0, sea.waterLine + 1],
@@ -152,6 +153,11 @@ local toy(art, id, own) = {
         onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1),
       },
     ], children=[
+      // The music steps back while the boat is here, so that the island's own sounds are heard.
+      kit.object('Hush', layer='Sensor', position=[0, 0, 9], components=[
+        physics.boxAround([-12, -20, 24, 40], trigger=true),
+        { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'BoatEnter'), _onBoatExit: kit.bind('..', 'BoatExit') },
+      ]),
       art.rig('Island', overrides, [0, 0, 0.2], orders.land) { name: 'Scenery' },
       shared.object('surf', [0.2, -0.25], orders.front, name='Surf', scale=2, components=anim.idle.pulse(0.02, 2.6)),
       kit.object('Near', active=false, children=[seabed(name, foot), bounds(ground)]),

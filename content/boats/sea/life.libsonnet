@@ -57,9 +57,12 @@ local whale(x) = kit.object('Whale', position=[x, water + 0.15], components=[
   ]),
   kit.object('Lift', position=[-0.4, 0, zone], active=false, components=[
     physics.boxAround([-1.4, -2, 2.8, 5.5], trigger=true),
-    { type: 'Game.Games.Boats.WhaleBoatForce', _additionalForceMultiplier: 1.6 },
-    sound.sound('splash_big', volume=0.7),
-  ]),
+    { type: 'Game.Games.Boats.WhaleBoatForce', _additionalForceMultiplier: 1.35 },
+    sound.sound('splash_big', volume=0.4),
+  ], children=kit.object('Roar', [
+    sound.source('water', volume=1, loop=true, play=true, range=20),
+    { type: 'ReduceVolumeOverDistance', _source: '.', _minVolume: 0.2, _maxVolume: 0.6, _topPoint: 5 },
+  ])),
 ]);
 
 // ---- The hedgehog --------------------------------------------------------------------------------------------------
@@ -83,6 +86,11 @@ local hedgehog(x) = kit.object('Hedgehog', position=[x, water], children=[
       sizeOverLife: [[0, 0.3], [0.2, 1], [1, 1.1]], colorOverLife: [[0, '#ffffff'], [0.85, '#ffffff'], [1, '#ffffff00']],
     }) { position: [-2, 1.5] },
   ]),
+  kit.object('Bubbling', layer='Sensor', position=[-4, 0, zone], components=[
+    physics.box([14, 14], [0, 2], trigger=true),
+    sound.source('bubbles', volume=0, loop=true, range=25),
+    { type: 'OnTriggerSoundController', _source: '.', _duration: 1.2 },
+  ]),
   kit.object('Blow', position=[-1.75, 0, zone], components=[
     physics.box([3.5, 12], [0, 2], trigger=true),
     { type: 'CollisionHedgehog', _value: [-5, 16], hedgehogAnimator: 'Tub/hedgehog:Animator', particles: ['Tub/Bubbles'] },
@@ -98,6 +106,7 @@ local cake(x) = kit.object('Cake', position=[x, water + 0.1], layer='Sensor', co
     splashLeft: 'SplashLeft',
     splashRight: 'SplashRight',
     cakeSound: sound.clip('splat'),
+    _splashVol: 0.6,
   },
   anim.animator({
     Idle: anim.loop(2.6, [anim.bob('.', 0.06), anim.breathe('cake_body', 0.02)]),
@@ -117,7 +126,7 @@ local catapult(x) = kit.object('Catapult', position=[x, water], children=[
   art.object('catapult_islet', [3.2, -0.2], behind - 2),
   kit.object('Palm', position=[4.6, -0.1], components=anim.idle.sway(1.2, 4.2), children=[
     art.object('catapult_trunk', [0, 0], behind - 1),
-    art.object('catapult_crown', [1.2, 5.5], behind, components=anim.idle.sway(4, 2.8)),
+    art.object('catapult_crown', [1.2, 5.5], behind, components={ type: 'CatapultPalmLookAt', _target: 'Palm' }),
     particles.leaves('Leaves', { sortingOrder: before }) { position: [1.2, 5.5] },
   ]),
   // The fork that the ring is pulled back from, towards the palm: a boat left alone in the ring flies on ahead.
@@ -154,6 +163,25 @@ local catapult(x) = kit.object('Catapult', position=[x, water], children=[
   ]),
 ]);
 
+// A palm that bends like a bow: the child drags the boat into it from either side, the palm bends with the boat, and
+// once let go it flings the boat back out and up.
+local bender(x) = kit.object('Bender', position=[x, water], children=[
+  art.object('catapult_islet', [0.2, -0.2], behind - 2, scale=[-0.8, 0.8]),
+  kit.object('Foot', position=[0, -0.1], components=anim.animator({
+    Idle: anim.blend('Bend', [[0, anim.turn('catapult_trunk', 28)], [0.5, anim.turn('catapult_trunk', 0)], [1, anim.turn('catapult_trunk', -28)]]),
+  }, parameters={ Bend: 0.5, Draw: false }), children=[
+    art.object('catapult_trunk', [0, 0], behind - 1, children=[
+      art.object('catapult_crown', [1.2, 5.5], behind, components=anim.idle.sway(4, 2.8)),
+    ]),
+  ]),
+  particles.leaves('Leaves', { sortingOrder: before }) { position: [1, 5] },
+  kit.object('Catch', position=[0, 0, zone], components=[
+    physics.box([7, 8], [0, 2], trigger=true),
+    sound.sound(clips=['boing_big']),
+    { type: 'Catapult', anim: 'Foot:Animator', root: 'Foot', _particleSystem: 'Leaves' },
+  ]),
+]);
+
 // ---- The whirlwinds ------------------------------------------------------------------------------------------------
 
 // Pops a loose thing out as the ride begins, and another when the boat comes near, for a whirlwind beside it to take.
@@ -173,6 +201,11 @@ local spout(x) = kit.object('Spout', position=[x, water], components=[
 ], children=[
   kit.object('Picture', components=anim.idle.sway(2, 1.7), children=art.rig('whirlwind', order=before)),
   feeder(['duck', 'ball']),
+  kit.object('Howl', [
+    sound.source('wind', volume=0.2, loop=true, play=true, range=30),
+    { type: 'AddVolumeOverDistance', source: '.', maxVolumePosition: '..', startVolume: 0.1, maxVolume: 0.5, volumeMultiplier: 3 },
+    { type: 'Game.Reusable.DelayEvent', _delay: 0.5, _onStart: kit.bind('.', 'SetTargetIsNull', true) },
+  ]),
   particles.system('Mist', particles.stream(10) + {
     sprites: ['common/particles#puff'], shape: 'Line', radius: 1.2, direction: 90, spread: 40, startLifetime: [0.6, 1],
     startSpeed: [1, 2.2], startSize: [0.4, 0.8], startColor: '#ffffffaa', sizeOverLife: [[0, 0.4], [1, 1.2]],
@@ -184,7 +217,19 @@ local spout(x) = kit.object('Spout', position=[x, water], components=[
 local whirlpool(x) = kit.object('Whirlpool', position=[x, water], children=[
   kit.object('Picture', position=[0, 0.1], components=anim.idle.pulse(0.05, 1.3), children=art.object('whirlpool', [0, 0], before)),
   feeder(['apple', 'lifebuoy']),
-  particles.bubbles('Down', { rateOverTime: 6, direction: -90, spread: 20, startSpeed: [1.2, 2], sortingOrder: below }) { position: [0, -1] },
+  particles.bubbles('Down', { rateOverTime: 6, direction: -90, spread: 20, startSpeed: [1.2, 2], sortingOrder: below }) {
+    position: [0, -1],
+    layer: 'Sensor',
+    components+: [
+      physics.box([10, 12], [0, 2], trigger=true),
+      sound.sound('bubble', volume=0.12),
+      { type: 'ParticlesOnCollisionSound' },
+    ],
+  },
+  kit.object('Gurgle', [
+    sound.source('underwater', volume=0.2, loop=true, play=true, range=18),
+    { type: 'AddPitchOverDistance', source: '.', maxSoundPosition: '..', startPitch: 0.6, maxPitch: 1, pitchMultiplier: 3, horizontalDistance: false },
+  ]),
   kit.object('Pull', position=[0, 0, zone], components=[
     physics.box([5, 7], [0, -3], trigger=true),
     { type: 'ObjectsDown', _bottomPoint: 'Bottom' },
@@ -206,7 +251,7 @@ local toy(name, id, mass, squeak) = kit.object(name, layer='Toys', components=[
 // Toys in a little current that keeps pushing the first of them ahead.
 local toys(x) = kit.object('Toys', position=[x, water + 0.4], children=[
   toy('Frog', 'toy_frog', 0.6, 'squeak') { position: [-2, 0] },
-  toy('Sub', 'toy_sub', 2.4, 'knock_rubber') { position: [2, -0.3] },
+  toy('Sub', 'toy_sub', 2.4, 'horn_bulb') { position: [2, -0.3] },
   kit.object('Push', position=[0, 0, zone], components=[
     physics.box([10, 4], [0, 0], trigger=true),
     { type: 'ToyForce', _value: [1.2, 0.4], _valueForSubmarines: [2.4, 0.6], _layerIndexOfRubberToys: 13 },
@@ -327,6 +372,15 @@ local shoal(x) = kit.object('Shoal', position=[x, water - 4], components=[
   fishRig('fish', 1) { position: [0.6, 0.7], scale: 0.75 },
   fishRig('fish_blue', 2) { position: [0.3, -0.6], scale: 0.7 },
   fishRig('fish', 3) { position: [-1.8, -0.5], scale: 0.65 },
+  particles.bubbles('Breath', { rateOverTime: 1.5, startSpeed: [0.8, 1.2], sortingOrder: below }) {
+    position: [1.2, 0.6],
+    layer: 'Sensor',
+    components+: [
+      physics.box([6, 14], [0, 4], trigger=true),
+      sound.source(),
+      { type: 'ParticlesSoundOnBirthDeath', _birthSoundClips: sound.clips(['bubble', 'bubble_2']), _volumeBirth: 0.25 },
+    ],
+  },
 ]);
 
 // A fish that swims slowly along, answers a tap with a wiggle and then darts away, to come back later.
@@ -356,27 +410,24 @@ local turtle(x) = kit.object('TurtleHome', position=[x, water - 2.5], children=k
   ]),
 ]));
 
-// A flock of five that flies in to its place when the boat comes by, and on past it.
-local flock(x) = kit.object('FlockPlace', position=[x, 5.5], children=[
-  kit.object('Flock', position=[-45, 0], components={
-    type: 'IslandBirdMove',
-    target: '..',
-    movementSpeed: 9,
-    _hideDuration: 5,
-    Animators: ['Bird' + i + ':Animator' for i in std.range(0, 4)],
-  }, children=[
-    kit.object('Bird' + i, position=[-1.2 * i, 0.5 * std.abs(i - 2)], scale=0.5, components=
-      anim.player(0.6, [anim.scale('flock_wing', y=[1, -0.8, 1]), anim.bob('flock_bird', 0.1)]) + { enabled: false },
-      children=art.rig('flock_bird', order=layout.scenery + 1))
-    for i in std.range(0, 4)
-  ]),
-  kit.object('Call', position=[-12, -5.5, zone], components=[
+// A flock of five that flies in to its island's place when the boat comes by, chirping, and on past it.
+local flockTemplate = kit.object('Flock', [
+  { type: 'IslandBirdMove', movementSpeed: 9, _hideDuration: 5, Animators: ['Bird' + i + ':Animator' for i in std.range(0, 4)] },
+  { type: 'IslandSound', clips: [sound.animal('bird'), sound.animal('bird_2'), sound.animal('birdsong')], soundVolume: 0.45 },
+], [
+  kit.object('Bird' + i, position=[-1.2 * i, 0.5 * std.abs(i - 2)], scale=0.5, components=
+    anim.player(0.6, [anim.scale('flock_wing', y=[1, -0.8, 1]), anim.bob('flock_bird', 0.1)]) + { enabled: false },
+    children=art.rig('flock_bird', order=layout.scenery + 1))
+  for i in std.range(0, 4)
+] + [
+  kit.object('Call', layer='Sensor', position=[28, -5.5, zone], components=[
     physics.box([2, 30], trigger=true),
-    { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('Flock', 'Fly') },
+    { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'Fly') + kit.bind('..', 'PlayRandomSound') },
   ]),
 ]);
+local flock(x) = kit.object('FlockPlace', { type: 'IslandBird', _prefabs: ['@boats/sea/flock'] }, position=[x - 20, 5.5]);
 
-local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, catapult, spout, toys, whale];
+local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, bender, spout, toys, whale];
 local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
 
 {
@@ -411,5 +462,6 @@ local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
   templates: [
     kit.template(buoyBird, 'boats/sea/buoy_bird'),
     kit.template(waterGull, 'boats/sea/water_gull'),
+    kit.template(flockTemplate, 'boats/sea/flock'),
   ],
 }
