@@ -26,7 +26,7 @@ local tools = [
   { name: 'PawStamp', id: 'stamp', mode: 'Paster', tap: 'stamp' },
 ];
 local colors = [
-  ['Red', palette.red], ['Orange', palette.orange], ['Yellow', palette.yellow], ['Lime', '#b5e05a'], ['Green', palette.green],
+  ['Red', palette.red], ['Orange', palette.orange], ['Yellow', palette.yellow], ['Green', palette.green],
   ['Blue', palette.blue], ['Navy', '#3f63d8'], ['Violet', palette.violet], ['Pink', palette.pink], ['White', palette.white],
   ['Ink', palette.ink],
 ];
@@ -37,7 +37,7 @@ local layer(id, name=id, color=null, children=[], scale=null) =
   if art.has(id) then art.object(id, name=name, order=10, sortingLayer='UI', color=color, children=children, scale=scale);
 
 // Chosen as the finger comes down: a small child's finger seldom lifts where it landed.
-local choice(name, size, action, tap, components, picture) = ui.box(name, ui.at(size=size), [
+local choice(name, size, action, tap, components, picture, backing=[]) = ui.box(name, ui.at(size=size), [
   ui.touchArea,
   if tap != null then sound.source(tap),
   {
@@ -46,11 +46,14 @@ local choice(name, size, action, tap, components, picture) = ui.box(name, ui.at(
   },
   anim.use('common/garage/choice_animator'),
   components,
-], [kit.object('Picture', anim.idle.sway(1.5, 3), picture)]);
+], [backing, kit.object('Picture', anim.idle.sway(1.5, 3), picture)]);
 
 local toolPicture(id) = layer(id + '_halo', 'Halo', shadow, [layer(id + part) for part in ['_paint', '_marks', '_body']], 100);
 local report(name) = kit.bind('Tools', 'SendEvent', name);
-local toolSize = [130, 216];
+local toolSize = [130, 200];
+// A soft tile behind each tool shows the whole of its target, which a thin pencil alone would not: 12% of the
+// screen's height across at any shape.
+local tile = kit.object('Tile', kit.renderer(art.sprite('card'), 2, 'UI', kit.alpha(palette.white, 0.3)), scale=[126 / 2.32, 192 / 2.32]);
 
 local toolButton(tool) =
   local mark = get(tool, 'mark', tool.id);
@@ -64,7 +67,7 @@ local toolButton(tool) =
     _initialPosNotBrushTool: [0, 0],
     _onRotationPosNotBrushTool: [0, 18],
     _deactive: shadow,
-  }, toolPicture(tool.id));
+  }, toolPicture(tool.id), tile);
 
 local sponge = choice('Sponge', toolSize, kit.bind('.', 'UseSponge') + report('Sponge'), 'bubbles', {
   type: 'Kivo.Common.Painting.Sponge',
@@ -75,9 +78,10 @@ local sponge = choice('Sponge', toolSize, kit.bind('.', 'UseSponge') + report('S
   _foamSponge: 'Foam/Rubbing',
   _foamOne: 'Foam/Lather',
   _foamTwo: 'Foam/Bubbles',
-}, toolPicture('sponge'));
+}, toolPicture('sponge'), tile);
 
-local swatch(color) = choice(color[0], [130, 140], kit.bind('.', 'OnClick'), null, [
+// Ten pots, each as wide as 13% of the screen's height, fill the bench's 1440 units at 4:3 with a little room between.
+local swatch(color) = choice(color[0], [140, 150], kit.bind('.', 'OnClick'), null, [
   sound.sound('paint_dip'),
   {
     type: 'Kivo.Common.Painting.ColorPickElement',
@@ -86,7 +90,7 @@ local swatch(color) = choice(color[0], [130, 140], kit.bind('.', 'OnClick'), nul
     colorPick: 'pot_paint',
     paintElements: 'Tools',
   },
-], layer('pot_halo', 'Halo', kit.alpha(palette.ink, 0), [layer('pot'), layer('pot_paint', color=color[1]), layer('pot_shine')], 96));
+], layer('pot_halo', 'Halo', kit.alpha(palette.ink, 0), [layer('pot'), layer('pot_paint', color=color[1]), layer('pot_shine')], 120));
 
 local tinted = {
   type: 'Kivo.Common.Painting.PaintElements',
@@ -109,8 +113,8 @@ local swell = [[0, 0.1], [0.1, 1], [0.82, 1.1], [1, 0]];
 {
   firstTool: firstTool,
   rows: [
-    row('Tools', 246, toolSize[1], std.map(toolButton, tools) + [sponge], [tinted, analytics.paintTools]),
-    row('Swatches', 72, 140, std.map(swatch, colors)),
+    row('Tools', 254, toolSize[1], std.map(toolButton, tools) + [sponge], [tinted, analytics.paintTools]),
+    row('Swatches', 78, 150, std.map(swatch, colors)),
   ],
 
   // The lather comes all at once and outlasts the sponge's delay, so it hides the change even if the finger lifts.
