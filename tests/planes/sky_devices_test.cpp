@@ -1,4 +1,5 @@
 #include "engine/content/addressing.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera/camera.h"
 #include "framework/transition/scene_transition.h"
 #include "planes/plane_data.h"
@@ -45,6 +46,8 @@ class SkyDevicesTest : public TouchTest {
   void Cruise(float height) {
     Kivo::Planes::Environment::Spawning::SpawnerBase::isSpawningAllowed = false;
     Plane().Owner().SetPosition({Plane().Owner().Position().x, height, 0});
+    Plane().SetOrientation(1);
+    Plane().PlayDirectionAnimation(1);
     Plane().HoldDirection({1, 0, 0});
     Plane().SetVelocity(4);
     RunFrames(2);
@@ -228,6 +231,44 @@ TEST_F(SkyDevicesTest, CompanionsComeOneAtATimeKeepNearThePlaneAndLeave) {
     DestroyNow(second);
     RunFrames(2);
   }
+}
+
+// The crab, the candy cloud and the bubble cannon play with the plane and never take it from the child.
+TEST_F(SkyDevicesTest, TheCrabAndTheCandyCloudRideAlongAndTheCannonsBubblesPopUnderAFinger) {
+  TakeOff();
+  Cruise(20);
+  Object& perch = PutAhead("CrabPerch", {8, 3});
+  Object& crab = *FindObject("Crab");
+  ASSERT_TRUE(RunUntil([&] { return crab.Parent() && crab.Parent()->Name() == "Hook"; }, 4));
+  RunSeconds(1.5f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(IsSteerable());
+  EXPECT_LT(Distance(crab.Position(), Plane().Owner().Position()), 3);
+  Tap({60, 360});  // a quick tap behind the plane turns it round, and the crab lets go
+  ASSERT_TRUE(RunUntil([&] { return !FindObject("Crab") || !crab.Parent() || crab.Parent() == perch; }, 3));
+  DestroyNow(perch);
+
+  Cruise(30);
+  Object& cloud = PutAhead("CandyCloud", {8, 0.8f});
+  Object& mini = *FindObject("MiniCloud");
+  ASSERT_TRUE(RunUntil([&] { return mini.Parent() && mini.Parent() != cloud; }, 4));
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_GT(mini.Position().y, Plane().Owner().Position().y + 1);
+  ASSERT_TRUE(RunUntil([&] { return mini.Parent() == cloud; }, 12));
+  DestroyNow(cloud);
+
+  Cruise(30);
+  Object& cannon = PutAhead("BubbleCannon", {14, 0});
+  RunSeconds(2);
+  ParticleSystem& bubbles = *cannon.GetInChildren<ParticleSystem>();
+  ASSERT_GT(bubbles.Count(), 0);
+  const Vec3 at = Camera::Main()->WorldToScreen(bubbles.WorldPosition(bubbles.Particles()[0]));
+  ParticleSystem& pop = *bubbles.Owner().Child(0).Get<ParticleSystem>();
+  ASSERT_EQ(pop.Count(), 0);
+  Press({at.x, at.y});
+  EXPECT_GT(pop.Count(), 0);  // the bubble under the finger burst
+  Release();
+  DestroyNow(cannon);
 }
 
 }  // namespace

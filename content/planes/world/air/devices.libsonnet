@@ -1,6 +1,6 @@
 // The big things in the sky that take the plane for a ride and give it back: a pair of portals, a bubble machine, a
-// whale with its fountain, a thunder cloud, a boost ring, a teleport hoop and the jelly monster; and the areas where the
-// plane's companions wait. One spawner sends them ahead of a steered
+// whale with its fountain, a thunder cloud, a boost ring, a teleport hoop and the jelly monster; the crab, the candy
+// cloud and the bubble cannon, which never take it; and the areas where the plane's companions wait. One spawner sends them ahead of a steered
 // plane, far apart from each other and from everything else, and never over the runway.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -187,7 +187,7 @@ local teleport = kit.object('Teleport', [
 ]);
 
 local originals = [portal, bubbleMachine, whale, thunderCloud, booster, teleport, (import 'jelly.libsonnet').monster]
-                  + (import 'bots.libsonnet').areas;
+                  + (import 'riders.libsonnet').originals + (import 'bots.libsonnet').areas;
 
 {
   originals: originals,
