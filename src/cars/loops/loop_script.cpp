@@ -27,12 +27,14 @@ class LoopScript final : public engine::Component {
 
   void EnterLoop() {
     _car = CarWheel::instance;
-    if (!_car || firstPc->IsEnabled()) return;
+    // A car coming out passes the mouth again: it is not taken round a second time.
+    if (!_car || _inLoop || _stalled || firstPc->IsEnabled()) return;
     if (_DragableObjects::DragableObjects::instance && _DragableObjects::DragableObjects::instance->isDragging) return;
     auto& body = *_car->rb2d;
     if (body.Velocity().x < 0 || _car->isDragging()) return;
 
     _inLoop = true;
+    _stalledFor = 0;
     Signals::Get<CarOnLoopSignal>().Dispatch(true);
     _car->onCarInLoop.Dispatch();
 
@@ -86,7 +88,20 @@ class LoopScript final : public engine::Component {
 
  private:
   static constexpr float kSlowEntry = 5;  // units a second
+  static constexpr float kStalled = 3;    // units a second, for
+  static constexpr float kStalledSeconds = 1.5f;
 
+  // A car that came in too slowly or crooked (off a bump, say) and lies still in the loop is given back, never left
+  // without control, and drives on under the finger without being taken again on this pass.
+  void OnPhysicsStep() override {
+    if (!_inLoop || !_car || !_car->rb2d) return;
+    _stalledFor = glm::length(_car->rb2d->Velocity()) < kStalled ? _stalledFor + engine::DeltaTime() : 0;
+    if (_stalledFor < kStalledSeconds) return;
+    _stalled = true;
+    ExitLoop();
+  }
+
+  void OnEnable() override { _stalled = false; }
   void OnStart() override {
     _car = CarWheel::instance;
     _heroSound = Get<Kivo::Common::Sound>();
@@ -98,6 +113,8 @@ class LoopScript final : public engine::Component {
   engine::Ref<CarWheel> _car;
   engine::Ref<Kivo::Common::Sound> _heroSound;
   bool _inLoop = false;
+  float _stalledFor = 0;  // seconds
+  bool _stalled = false;  // given back after stalling: not taken again until the loop is next switched on
 };
 ENGINE_COMPONENT(LoopScript);
 

@@ -44,21 +44,21 @@ class Stalker : public engine::Component {
   }
 
   void ResetPosition() {
-    Owner().SetPosition(engine::Vec3(_startPosition, 0));
+    Owner().SetLocalPosition(_startPosition);
     if (_collider) _collider->SetEnabled(true);
   }
 
   bool IsHunting() const { return _isHunt; }
 
  protected:
+  // The start is kept in the piece's own space, since the road moves its pieces into place, and from creation on,
+  // since a piece may be switched off before it ever starts.
   void OnCreate() override {
     _animator = Get<engine::Animator>();
     _collider = Get<engine::Collider>();
+    _startPosition = Owner().LocalPosition();
   }
-  void OnStart() override {
-    _startPosition = Owner().Position2D();
-    _huntTimeDelta = _huntTime;
-  }
+  void OnStart() override { _huntTimeDelta = _huntTime; }
   void OnTriggerEnter(engine::Collider& other) override {
     if (!other.Owner().HasTag(_tag)) return;
     _huntTimeDelta = _huntTime;
@@ -70,7 +70,7 @@ class Stalker : public engine::Component {
   // Back at the start, ready again; whether it was chasing is left as it was.
   void ResetStalker() {
     engine::tween::KillAll(Owner());
-    Owner().SetPosition(engine::Vec3(_startPosition, 0));
+    Owner().SetLocalPosition(_startPosition);
     _huntTimeDelta = _huntTime;
     if (_collider) _collider->SetEnabled(true);
   }
@@ -89,7 +89,7 @@ class Stalker : public engine::Component {
   std::string _hideAnimation;
   float _animationDuration = 1;  // seconds from hiding until it is put back
   engine::Ref<engine::Collider> _collider;
-  engine::Vec2 _startPosition{0};
+  engine::Vec3 _startPosition{0};  // local
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::Object> _target;
   float _maxDistanceDelta = 0.3f;

@@ -3,6 +3,7 @@ local kit = import 'lib/kit.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 local mt = (import '../menu/island.libsonnet').things;
+local stunts = import 'cars/track/stunts.libsonnet';
 
 local f = t.features;
 local z = t.layers;
@@ -75,6 +76,16 @@ local pieces = [
   piece('Stunts', [f.jump(40, 2.5), f.jump(100, 2.9), f.jump(160, 3.2)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
     [t.boostArea(15), t.stars(46, 8, 3, 5), t.stars(108, 9, 3, 5), t.stars(168, 10, 3, 5)],
     [t.stars(106, 9, 5, 4), t.loose('crate', 75, mass=1.5)],
+  ]),
+  // The show: a loop-the-loop, with a boost before it so that every truck goes all the way round.
+  piece('LoopShow', [f.hill(175, 30, 3)], [[desert(1), arena(4)], [desert(3), arena(1)]], [
+    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), t.stars(95, 18, 1), t.stars(130, 3, 3)],
+    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), stunts.trampoline(150), t.stars(150, 9, 3)],
+  ]),
+  // Trampolines and jelly that throw the truck up, and mud that clings to its rear wheel.
+  piece('Bouncers', [f.bumps(165, 30, 1.2, 2)], [[desert(2), arena(3)], [desert(4), arena(0)]], [
+    [stunts.stickyMud(45), stunts.trampoline(110), t.stars(110, 9, 3)],
+    [stunts.stickyMud(30), stunts.jelly(90), stunts.jelly(97), stunts.trampoline(150), t.stars(150, 9, 3)],
   ]),
   piece('Bridges', [f.hill(60, 90, 6), f.dip(150, 18, 2.2)], [[desert(3), arena(0), wrecks(20, 2)], [desert(4), arena(2)]], [
     [t.mud(150, 18, 2.2), t.stars(56, 9, 5), t.prop('cone', 110)],

@@ -6,6 +6,7 @@ local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 local zoo = (import '../menu/island.libsonnet').things;
+local stunts = import 'cars/track/stunts.libsonnet';
 
 local f = t.features;
 local z = t.layers;
@@ -67,11 +68,11 @@ local birdsOnTheHill = kit.object('Birds', position=[100, 5], components=[
 
 local pieces = [
   piece('Giraffes', [f.hill(60, 60, 7), f.bumps(120, 50, 1.5, 3)], [paddock(0), savanna(1)], [
-    [t.stars(55, 10, 4), t.loose('ball', 100, 1, 0.2), t.sign(150)],
+    [t.stars(55, 10, 4), t.loose('ball', 100, 1, 0.2), t.sign(150), stunts.monkey(14)],
     [t.stars(130, 4, 5), t.prop('barrel', 30, 0, 2), t.balloons(170)],
   ]),
   piece('Pond', [f.dip(70, 20, 2.4), f.jump(150, 3.4)], [savanna(0), paddock(4)], [
-    [t.pool(70, 20, 2.4), t.stars(66, 3, 4), t.stars(158, 8, 3, 5)],
+    [t.pool(70, 20, 2.4), t.stars(66, 3, 4), t.stars(158, 8, 3, 5), stunts.peekingBush(30)],
     [t.pool(70, 20, 2.4), t.boostArea(120), t.stars(160, 9, 4, 5)],
   ]),
   piece('Wallow', [f.dip(60, 22, 2.2), f.hill(150, 40, 5)], [paddock(1), savanna(2)], [
@@ -84,7 +85,7 @@ local pieces = [
   ]),
   piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3), savanna(1)], [
     [t.boostArea(20), t.stars(58, 7, 3, 5), t.stars(126, 11, 3)],
-    [t.stars(130, 11, 5), t.loose('tyre', 90, 2, 0.5), t.sign(180)],
+    [t.stars(130, 11, 5), t.loose('tyre', 90, 2, 0.5), t.sign(180), stunts.monkey(20)],
   ]),
   piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2), paddock(4)], [
     [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(95, 2.5, 5), t.loose('ball', 100, 1, 0.2)],
@@ -107,7 +108,7 @@ local pieces = [
   ]),
   piece('Safari', [f.bumps(20, 60, 1.8, 4), f.jump(140, 3.6)], [savanna(0), paddock(3)], [
     [t.stars(30, 5, 5), t.boostArea(110), t.stars(148, 8, 3, 5)],
-    [t.prop('barrel', 90, 0, 2), t.prop('barrel', 95, 0, 2), t.stars(150, 9, 4, 5)],
+    [t.prop('barrel', 90, 0, 2), t.prop('barrel', 95, 0, 2), t.stars(150, 9, 4, 5), stunts.peekingBush(8)],
   ]),
 ];
 
