@@ -200,6 +200,19 @@ TEST(Storage, SortedListsHandOutFreeIds) {
   EXPECT_EQ(names.GetUniqueItemId(), "item4");
 }
 
+TEST(Storage, AnAuthoredListIsReadOnlyAndOwnsItsItems) {
+  ScriptableObjects::Collections::SortedList<int, Person> authored;
+  authored._items = {std::make_shared<Person>(2, "Ann"), std::make_shared<Person>(4, "Bob")};
+  authored.OnAfterLoad();
+  EXPECT_EQ(authored[0]->Parent(), &authored);
+  EXPECT_EQ(authored.Get(4)->name, "Bob");
+  EXPECT_FALSE(authored.ContainsId(3));
+  EXPECT_TRUE(authored.IsReadOnly());
+  EXPECT_THROW(authored.Add(std::make_shared<Person>()), std::logic_error);
+  EXPECT_THROW(authored.RemoveAt(0), std::logic_error);
+  EXPECT_EQ(authored[5], nullptr);
+}
+
 TEST(Storage, AnArrayEnumeratorStopsAtItsEndPosition) {
   const std::vector<std::string> letters = {"a", "b", "c", "d"};
   Engine::Collections::ArrayEnumerator<std::string> each(&letters, 1, 3);
