@@ -11,7 +11,7 @@ local art = kit.sheet(import 'upgrades.sheet');
 
 local upgrades = 'Roadvale._Upgrades.';
 local cardRoom = 190;  // canvas units of a platform's card that an upgrade may fill
-local order = 5;  // above the car's body and wheels
+local above = 5;  // above the car's body and wheels
 
 // The box around a group and all that is shown inside it, from its pivot.
 local extent(id, leaving=[]) =
@@ -27,7 +27,7 @@ local extent(id, leaving=[]) =
 
 // `hidden` are parts that are off until the road, and so left out of its box. `grip` is where a finger takes it, when
 // that is less than all of it.
-local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[], grip=null) =
+local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[], grip=null, order=above) =
   local box = extent(key, hidden), garageSize = cardRoom / std.max(box[2], box[3]);
   local middle = [box[0] + box[2] / 2, box[1] + box[3] / 2];
   kit.template(art.rig(key, parts {
@@ -63,13 +63,16 @@ local rockets(type, key, body, flames, turns) = upgrade(type, key, {
 }, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench', hidden=[flames]);
 
 local stringShare = 0.4;  // of a balloon's height, at the bottom: a finger passes through its string to the car's other upgrades
+// A balloon is carried by its knot, a little above the finger like every upgrade, so that wherever it is let go on the
+// car it is tied there and floats up over it, as on its platform. It is drawn behind the driver and the body, which
+// hide the knot.
 local balloon(key) = upgrade('Balloons', key, {
   [key + '_float']: { components: [
     physics.body(0.05, { gravityScale: -0.6, angularDrag: 4, linearDrag: 1.5 }),
     physics.hinge([0, 0], '..'),
   ] },
-}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate', balloon=true,
-   grip=function(box) [box[0], box[1] + stringShare * box[3], box[2], (1 - stringShare) * box[3]]);
+}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate',
+   grip=function(box) [box[0], box[1] + stringShare * box[3], box[2], (1 - stringShare) * box[3]], order=-7);
 
 local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
   [nozzle]: { children: [system] },
