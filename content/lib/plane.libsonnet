@@ -151,7 +151,7 @@ local root(name, art, look) =
       hookTransform: 'Hook',
       anchorPoint: 'Anchor',
       rotatingBody: 'Body',
-      _flames: ['Flame'],
+      _flames: if look.blades then [] else ['Flame'],
       _planesLayerID: 'Vehicle',
       _outdoorLayerID: 'Vehicle',
     },
@@ -164,7 +164,8 @@ local root(name, art, look) =
       _trailType: 'Main',
       _defaultTrail: 'Trail',
       _coloredTrail: ['PaintTrail1', 'PaintTrail2'],
-      _enabledStates: ['Manual', 'Climbing', 'Falling', 'Turbo'],
+      // Rotors leave no line across the sky.
+      _enabledStates: if look.blades then [] else ['Manual', 'Climbing', 'Falling', 'Turbo'],
     },
     {
       type: type('Vehicles.PlaneView'),
@@ -177,7 +178,7 @@ local root(name, art, look) =
     physics.polygon(outline, trigger=true),
     analytics.paintedVehicle,
   ], children=[
-    kit.object('Body', children=kit.object('Wobble', children=[
+    local wobble = kit.object('Wobble', children=[
       picture(art, {
         body: { tag: 'Player', layer: 'Plane' },
         plane: { children: [
@@ -187,8 +188,13 @@ local root(name, art, look) =
                      position=art.place('Hero', 'plane') + [0.1], tag='Player', layer='Plane'),
         ] },
       }),
-      flame(art, look),
-    ])),
+      // Rotors need no flame.
+      if !look.blades then flame(art, look),
+    ]);
+    // A helicopter's picture keeps near level however steeply its frame climbs.
+    kit.object('Body', children=if look.blades then kit.object('Level', {
+      type: type('Vehicles.HelicopterBodyLevel'), _plane: name, _roll: 'Body',
+    }, wobble) else wobble),
     kit.object('Hook', position=[0, -wheelsDown]),
     kit.object('Anchor', position=[-look.length / 2 - 1, 0.5]),
     // What the sky meets. It leaves for the scene's root at the first flight, and then follows the plane by itself.

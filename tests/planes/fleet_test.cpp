@@ -67,6 +67,32 @@ TEST_F(FleetTest, EveryAircraftFlyingLeftKeepsItsPilotUpright) {
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A helicopter's frame points where it flies, but what is seen of it stays near level, to either side, climbing or
+// diving; and it draws no line across the sky. The other aircraft show their heading whole.
+TEST_F(FleetTest, AHelicopterKeepsItsBodyNearLevelAndLeavesNoTrail) {
+  for (const char* address : kFleet) {
+    Choose(address);
+    const bool helicopter = std::string_view(address).starts_with("Helicopters_New/");
+    for (const float angle : {60.f, -50.f, 120.f, 230.f}) {
+      Plane().SetMode(PlaneMode::Manual);
+      for (int frame = 0; frame < 90; ++frame) {
+        Plane().Owner().SetPosition({0, 40, 0});
+        Plane().SetDirectionTarget({std::cos(Radians(angle)), std::sin(Radians(angle)), 0});
+        RunFrames();
+      }
+      const Vec3 seatUp = Seat().ToWorld({0, 1, 0}) - Seat().Position();
+      const float lean = Degrees(std::acos(Clamp(Normalized(seatUp).y, -1.f, 1.f)));
+      if (helicopter) {
+        EXPECT_LT(lean, 20) << address << " heading " << angle;
+        for (const Ref<TrailRenderer>& line : Plane().Owner().GetAllInChildren<TrailRenderer>())
+          EXPECT_FALSE(line->emitting) << address << " " << line->Owner().Name();
+      } else {
+        EXPECT_GT(lean, 30) << address << " heading " << angle;
+      }
+    }
+  }
+}
+
 TEST_F(FleetTest, AFlipBreaksTheLineForAMomentAndABlotPaintsItForTenSeconds) {
   Choose(kFleet[0]);
   FlyingStateSignal().Dispatch(AirVehicleFlyingState::Manual);
