@@ -69,7 +69,7 @@ local whale(x) = kit.object('Whale', position=[x, water + 0.15], components=[
 
 // In a tub, facing the boat that comes from the left: it puffs bubbles through its pipe that blow the boat up and back,
 // then rests five seconds, so that a boat that keeps going always gets by.
-local hedgehog(x) = kit.object('Hedgehog', position=[x, water], children=[
+local hedgehog(x) = kit.object('Hedgehog', position=[x, water], components={ type: 'BathBoat', _particle: 'Tub/Foam' }, children=[
   kit.object('Tub', [anim.idle.bob(0.08, 2.2), anim.idle.sway(2.5, 3.1)], [
     art.object('hedgehog_tub', [0, 0.1], behind + 1),
     art.object('hedgehog', [0, 0.8], behind, components=tapToPlay('squeak') + [
@@ -80,6 +80,10 @@ local hedgehog(x) = kit.object('Hedgehog', position=[x, water], children=[
       }, parameters={ bubbleflow: false }) { keepState: true },
     ]),
     art.object('hedgehog_pipe', [-0.1, 1.3], behind + 2, components=anim.idle.sway(4, 1.4)),
+    particles.system('Foam', particles.stream(4) + {
+      sprites: ['common/particles#puff'], shape: 'Line', radius: 1.3, direction: 90, spread: 30, startLifetime: [0.8, 1.4],
+      startSpeed: [0.3, 0.7], startSize: [0.3, 0.6], startColor: '#ffffff', sizeOverLife: [[0, 0.4], [0.5, 1], [1, 0]], sortingOrder: behind + 2,
+    }) { position: [0, 0.55] },
     particles.system('Bubbles', particles.stream(14) + {
       emissionEnabled: false, sprites: ['boats/sea/life#soap_bubble'], radius: 0.3, direction: 175, spread: 25, startLifetime: [1.2, 2],
       startSpeed: [4, 7], drag: 1.2, velocityY: 0.6, wobble: 0.12, startSize: [0.4, 0.9], sortingOrder: before,
@@ -427,6 +431,79 @@ local flockTemplate = kit.object('Flock', [
 ]);
 local flock(x) = kit.object('FlockPlace', { type: 'IslandBird', _prefabs: ['@boats/sea/flock'] }, position=[x - 20, 5.5]);
 
+// ---- Small things that answer the boat -----------------------------------------------------------------------------
+
+// A seal that bobs up from behind its rock while the boat is near, and turns to the side it came from and went to.
+local peeker(x) = kit.object('Peeker', layer='Sensor', position=[x, water], components=[
+  physics.box([26, 20], [0, 2], trigger=true),
+  { type: 'Hamster' },
+  anim.animator({
+    Hidden: anim.loop(2, anim.move('seal', y=-1.9)) + anim.to('Up', 'isShow == true'),
+    Up: anim.once(0.5, anim.move('seal', y=[[0, -1.9], [0.7, 0.15], [1, 0]])) + anim.next('Shown'),
+    Shown: anim.loop(2.4, [anim.breathe('seal', 0.04), anim.blink('seal')]) + anim.to('Down', 'isShow == false'),
+    Down: anim.once(0.4, anim.move('seal', y=[[0, 0], [1, -1.9]])) + anim.next('Hidden'),
+  }, start='Hidden', parameters={ isShow: false }, layers=[anim.layer('Look', {
+    Right: anim.loop(1, anim.flip('seal', 0)) + anim.on('LookRight', fade=0),
+    Left: anim.loop(1, anim.flip('seal', 180)) + anim.on('LookLeft', fade=0),
+  }, start='Right')]),
+], children=[
+  art.object('seal', [0.3, 0.35], behind - 1, scale=0.9),
+  art.object('seal_rock', [0, -0.1], behind, components=anim.idle.bob(0.03, 3)),
+  kit.object('Sides', position=[0, 0, zone], components=[
+    physics.box([2, 30], trigger=true),
+    {
+      type: 'Game.Games.Boats.OnBoatDetectedFromSides',
+      _leftSideEnter: kit.bind('..:Animator', 'SetTrigger', 'LookLeft'),
+      _rightSideEnter: kit.bind('..:Animator', 'SetTrigger', 'LookRight'),
+      _leftSideExit: kit.bind('..:Animator', 'SetTrigger', 'LookLeft'),
+      _rightSideExit: kit.bind('..:Animator', 'SetTrigger', 'LookRight'),
+    },
+  ]),
+]);
+
+// A clam on the sea floor that opens on its pearl for a boat that passes over it.
+local clam(x) = kit.object('Clam', position=[x, layout.sand + 0.3], components=[
+  { type: 'PearlController', _transformPearlInnerPart: 'pearl' },
+  anim.animator({
+    Idle: anim.loop(3, [anim.turn('clam_top', [0, -4, 0]), anim.breathe('clam_bottom', 0.02)]),
+    Open: anim.once(2.4, [anim.turn('clam_top', [[0, 0], [0.2, -40], [0.8, -40], [1, 0]]), anim.pulse('pearl', 0.15, 3)])
+          + anim.on('open', fade=0.05) + anim.next('Idle'),
+    Pearl_IdleOpened: anim.loop(2, anim.turn('clam_top', -40)),
+  }),
+], children=[
+  art.rig('clam', order=below - 2, overrides={ clam_top: { order: below - 1 }, pearl: { order: below - 3 } }) { scale: 0.8 },
+  kit.object('Over', layer='Sensor', position=[0, water - layout.sand, zone], components=[
+    physics.box([3, 12], [0, 2], trigger=true),
+    { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'KeepShellOpen') },
+  ]),
+]);
+
+// A seahorse that twirls when tapped.
+local seahorse(x) = kit.object('Seahorse', position=[x, water - 3], components=[
+  { type: 'SeahorseClickAnimation' },
+  anim.animator({
+    Idle: anim.loop(2.6, [anim.bob('seahorse', 0.2), anim.sway('seahorse', 6)]),
+    Twirl: anim.once(1, [anim.flip('seahorse', [0, 180, 360]), anim.hop('seahorse', 0.5)]) + anim.on('isBoatTrigger', fade=0.05)
+           + anim.event(0.95, 'ResetBoatTrigger') + anim.next('Idle'),
+  }),
+  physics.box([1.4, 2.4], trigger=true),
+  sound.sound('twinkle'),
+  { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.:Animator', 'SetTrigger', 'isBoatTrigger') + kit.bind('.', 'PlaySound') },
+], children=art.object('seahorse', [0, 0], below, scale=0.8));
+
+// A balloon that drifts high over the sea, and keeps out of sight while an island is open.
+local balloon(x) = kit.object('Balloon', position=[x, 3.3], components=[
+  { type: 'FlyingObjects' },
+  { type: 'Game.Reusable.InfinityMoving', xSpeed: 0.3 },
+  anim.animator({
+    Idle: anim.loop(3.2, [anim.bob('balloon', 0.25), anim.sway('balloon', 5)]),
+    Tapped: anim.once(0.7, anim.squash('balloon', 0.2)) + anim.on('Tap', fade=0.05) + anim.next('Idle'),
+  }),
+  physics.box([1.8, 2.2], [0, 1.2], trigger=true),
+  sound.sound('boing'),
+  { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.:Animator', 'SetTrigger', 'Tap') + kit.bind('.', 'PlaySound') },
+], children=art.object('balloon', [0, 0], layout.scenery + 2, scale=0.9));
+
 local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, bender, spout, toys, whale];
 local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
 
@@ -438,6 +515,10 @@ local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
     [turtle(halfway(i) - 4) { name: 'TurtleHome' + i } for i in [2, 8, 13]],
     [flock(halfway(i)) { name: 'FlockPlace' + i } for i in [1, 6, 11, 15]],
     [buoy('Buoy' + i, buoysAt[i]) for i in std.range(0, std.length(buoysAt) - 1)],
+    [peeker(halfway(i) + 10) { name: 'Peeker' + i } for i in [1, 7, 13]],
+    [clam(halfway(i) + 2) { name: 'Clam' + i } for i in [3, 7, 11, 15]],
+    [seahorse(halfway(i) + 9) { name: 'Seahorse' + i } for i in [1, 5, 9, 13]],
+    [balloon(halfway(i)) { name: 'Balloon' + i } for i in [3, 9, 15]],
     kit.object('Buoys', { type: 'Game.Games.Boats.BuoyGeneration', _buoyTransforms: ['/Life/Buoy' + i for i in std.range(0, std.length(buoysAt) - 1)] }),
     kit.object('BuoyBirds', { type: 'BirdToBuoy', _prefabs: ['@boats/sea/buoy_bird'], _target: ['/Life/Buoy' + i + '/Float' for i in std.range(0, std.length(buoysAt) - 1)], yOffset: 9 }),
     kit.object('GullSpots', { type: 'GullsOnWaterPooler', _prefabs: ['@boats/sea/water_gull'], _target: ['/Life/GullSpot' + i for i in std.range(0, 16)], yOffset: 8 }),
