@@ -54,7 +54,8 @@ TEST_F(FlightModelTest, ASteeredPlaneSoundsCalmUntilItIsFastAndThenByItsPitch) {
   for (const auto [speed, angle, state] :
        {Case{9.9f, 90, AirVehicleFlyingState::CalmFlying}, Case{12, 209.9f, AirVehicleFlyingState::Manual},
         Case{12, 211, AirVehicleFlyingState::Falling}, Case{12, 26, AirVehicleFlyingState::Climbing},
-        Case{12, 155.1f, AirVehicleFlyingState::Manual}}) {
+        Case{12, 155.1f, AirVehicleFlyingState::Manual}, Case{12, 155, AirVehicleFlyingState::Manual},
+        Case{12, 210, AirVehicleFlyingState::Manual}, Case{12, 154, AirVehicleFlyingState::Climbing}}) {
     Plane().SetMode(PlaneMode::Slave);
     RunFrames();
     heard.clear();
@@ -65,6 +66,8 @@ TEST_F(FlightModelTest, ASteeredPlaneSoundsCalmUntilItIsFastAndThenByItsPitch) {
     RunFrames();
     EXPECT_THAT(heard, ElementsAre(state)) << speed << " at " << angle;
   }
+  Plane().HoldDirection({Direction(90), 0});
+  EXPECT_EQ(Plane().Direction().x, 0);  // straight up is on neither side
 }
 
 TEST_F(FlightModelTest, NearTheTopTheHeadingIsBentTowardLevelAndTheBoundHolds) {

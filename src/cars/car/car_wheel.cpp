@@ -160,7 +160,8 @@ void CarWheel::LimitTilt() {
   const float clamped = std::clamp(z, -limit, limit);
   if (clamped != z) {
     rb2d->SetAngle(engine::Degrees(2 * std::atan2(clamped, w)));
-    rb2d->SetAngularVelocity(0);
+    // Only a turn further out stops at the limit: the nudge back, just given, stays.
+    if (rb2d->AngularVelocity() * z > 0) rb2d->SetAngularVelocity(0);
   }
 }
 

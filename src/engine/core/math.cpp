@@ -65,7 +65,15 @@ float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, 
 
 float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
 
-Vec2 Direction(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
+Vec2 Direction(float angle) {
+  // Along the axes exactly: code takes the sign of a heading straight up, whose x the cosine makes -4e-8.
+  const float turn = Repeat(angle, 360);
+  if (turn == 0) return {1, 0};
+  if (turn == 90) return {0, 1};
+  if (turn == 180) return {-1, 0};
+  if (turn == 270) return {0, -1};
+  return {std::cos(Radians(turn)), std::sin(Radians(turn))};
+}
 
 Vec2 Rotated(Vec2 vector, float angle) {
   const Vec2 x = Direction(angle);
@@ -98,9 +106,16 @@ Vec3 ToEuler(Quat rotation) {
   const bool locked = std::abs(sinX) > 0.99999f;
   const Vec3 angles(Degrees(std::asin(sinX)), locked ? AngleOf({m[0][0], -m[0][2]}) : AngleOf({m[2][2], m[2][0]}),
                     locked ? 0 : AngleOf({m[1][1], m[0][1]}));
-  const auto wrap = [](float angle) { return angle < -1e-4f ? angle + 360 : std::abs(angle); };
+  // A whole number of degrees comes back as it was set, not a hair to either side of a bound that a game tests.
+  constexpr float kSettle = 1e-3f;  // degrees, far more than a round trip through a quaternion is out
+  const auto wrap = [](float angle) {
+    const float whole = std::round(angle), settled = std::abs(angle - whole) < kSettle ? whole : angle;
+    return settled < 0 ? settled + 360 : std::abs(settled);
+  };
   return {wrap(angles.x), wrap(angles.y), wrap(angles.z)};
 }
+
+Vec2 Heading(Quat rotation) { return Direction(ToEuler(rotation).z); }
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 

@@ -67,7 +67,9 @@ bool IsFinite(Vec3 vector);
 
 Quat FromAngle(float aboutZ);
 Quat FromEuler(Vec3 angles);  // turns about z, then x, then y
-Vec3 ToEuler(Quat rotation);  // each from 0 to 360
+Vec3 ToEuler(Quat rotation);  // each from 0 to 360; a whole number of degrees comes back exactly
+// Where a turn about z takes +x: exact along the axes, so that a heading straight up has an x of 0.
+Vec2 Heading(Quat rotation);
 Quat Slerp(Quat from, Quat to, float t);
 
 struct Rect {

@@ -210,7 +210,7 @@ void PlaneBehaviour::Move(float accelerationFactor) {
 
 void PlaneBehaviour::SetDirection(Vec3 direction) {
   Owner().SetLocalRotation(Facing(direction));
-  _direction = Owner().LocalRotation() * Vec3(1, 0, 0);
+  _direction = Vec3(engine::Heading(Owner().LocalRotation()), 0);
 }
 
 void PlaneBehaviour::HoldDirection(Vec3 direction) {

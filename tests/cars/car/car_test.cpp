@@ -154,6 +154,16 @@ TEST_F(DrivingTest, TheOtherHalfBrakesUntilTheFingerLiftsAndThenReversesToTheWal
 }
 
 // Once the window has grown, a finger right of the old middle but left of the new one heads left.
+TEST_F(DrivingTest, ALeanPastTheLimitStopsThereAndKeepsItsNudgeBack) {
+  engine::Body& body = *_car->rb2d;
+  _car->Owner().SetPosition({X(), 40, _car->Owner().Position().z});  // in the air, where nothing else turns it
+  body.SetAngle(70);
+  body.SetAngularVelocity(0);
+  RunFrames(2);
+  EXPECT_LT(body.Angle(), 50);
+  EXPECT_LT(body.AngularVelocity(), -1);
+}
+
 TEST_F(DrivingTest, TheMiddleOfTheScreenMovesWithTheWindow) {
   engine::SetScreenSize(2560, 720);
   Press(Vec2(1000, 360));

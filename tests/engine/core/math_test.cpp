@@ -25,6 +25,18 @@ TEST(MathTest, EulerAnglesComeBack) {
   }
 }
 
+TEST(MathTest, AWholeTurnComesBackExactlyAndAHeadingUpHasNoSide) {
+  for (const float angle : {0.f, 25.f, 90.f, 155.f, 180.f, 210.f, 270.f, 330.f, 359.f, -90.f}) {
+    EXPECT_EQ(ToEuler(FromAngle(angle)).z, Repeat(angle, 360)) << angle;
+  }
+  EXPECT_NEAR(ToEuler(FromAngle(154.99f)).z, 154.99f, 1e-4f);
+  for (const auto& [angle, heading] : {std::pair(90.f, Vec2(0, 1)), std::pair(270.f, Vec2(0, -1)),
+                                       std::pair(180.f, Vec2(-1, 0)), std::pair(450.f, Vec2(0, 1))}) {
+    EXPECT_EQ(Heading(FromAngle(angle)), heading) << angle;
+    EXPECT_EQ(Direction(angle), heading) << angle;
+  }
+}
+
 TEST(MathTest, ACurveNeverOvershootsItsKeys) {
   const Curve curve = Curve::Through({{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}});
   for (float t = -0.5f; t < 1.5f; t += 0.01f) EXPECT_EQ(curve.Evaluate(t), Clamp(curve.Evaluate(t), 0, 1.1f)) << t;
