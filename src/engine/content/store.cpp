@@ -9,6 +9,7 @@
 #include "engine/content/codecs.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/net/sha256.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,16 @@ Catalogue ReadCatalogue(const std::filesystem::path& folder) {
   }
 }
 
+// Empty for a pack that is whole: as long as the catalogue says, with the catalogue's checksum.
+std::string FaultOf(const PackInfo& pack, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return "is missing";
+  if (size != static_cast<std::uintmax_t>(pack.size)) return fmt::format("has {} bytes of {}", size, pack.size);
+  if (Sha256OfFile(file) != pack.sha256) return "is damaged: its checksum is not the catalogue's";
+  return {};
+}
+
 }  // namespace
 
 ContentStore::ContentStore() { PHYSFS_init(nullptr); }
@@ -81,8 +92,16 @@ void ContentStore::Open(const std::filesystem::path& folder) {
   Catalogue catalogue = ReadCatalogue(folder);
   _packs = std::move(catalogue.packs);
   _entries = std::move(catalogue.entries);
-  for (const auto& [name, pack] : _packs) {
-    if (pack.shipped) Mount(pack, folder / pack.file);
+  for (auto& [name, pack] : _packs) {
+    if (!pack.shipped) continue;
+    const std::filesystem::path file = folder / pack.file;
+    if (const std::string fault = FaultOf(pack, file); !fault.empty()) {
+      if (pack.labels.empty()) throw ContentError(fmt::format("the pack {} {}", file.string(), fault));
+      LogError("The pack {} {}, and its islands are left out", file.string(), fault);
+      pack.shipped = false;
+      continue;
+    }
+    Mount(pack, file);
   }
 }
 

@@ -14,8 +14,8 @@ struct PackInfo {
   std::string file;  // a bare file name
   std::int64_t size = 0;
   std::string sha256;
-  std::vector<std::string> labels;
-  bool shipped = true;  // it lies beside the catalogue
+  std::vector<std::string> labels;  // the islands it belongs to; none for a pack that the app cannot start without
+  bool shipped = true;              // it lies beside the catalogue, and is whole
 };
 
 struct ContentEntry {
@@ -35,8 +35,10 @@ class ContentStore {
   ContentStore();
   ~ContentStore();
 
-  // Reads the folder's catalogue and mounts the packs that ship with it. Throws ContentError if there is no usable
-  // catalogue; a damaged pack is logged and left out.
+  // Reads the folder's catalogue and mounts the packs that ship with it, each once its size and checksum are the
+  // catalogue's. Throws ContentError if there is no usable catalogue, or if a pack without which the app cannot start
+  // is missing or damaged; any other such pack is logged and left out, as if it had never shipped, so that its islands
+  // can come again only as a download.
   void Open(const std::filesystem::path& folder);
 
   const std::map<std::string, PackInfo, std::less<>>& Packs() const { return _packs; }

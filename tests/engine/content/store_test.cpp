@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/pack_downloads.h"
 #include "engine/content/reader.h"
 #include "engine/core/service.h"
 #include "engine/net/sha256.h"
@@ -58,6 +59,31 @@ TEST_F(Escapes, APackNamedOutsideTheFolderIsBadContent) {
   catalogue["packs"]["base"]["file"] = "base.zip";
   catalogue["packs"]["../cache"] = catalogue["packs"]["base"];
   EXPECT_THROW(Open(), ContentError);
+}
+
+TEST_F(Escapes, APackThatIsNotWholeStopsTheStartOrIsLeftOutWithItsIslands) {
+  const std::string isle = test::Zip("isle.txt", "island");
+  std::string damaged = isle;
+  damaged[damaged.size() / 2] ^= 1;
+  ReplaceFile(folder.Path() / "isle.zip", damaged);
+  catalogue["packs"]["isle"] = {
+      {"file", "isle.zip"}, {"size", isle.size()}, {"sha256", Sha256(isle)}, {"labels", {"Isle"}}};
+  catalogue["entries"]["isle/text"] = {{"pack", "isle"}, {"path", "isle.txt"}, {"kind", "text"}};
+  Open();
+  EXPECT_EQ(ReadContent("base/text", "text"), "inside");
+  EXPECT_FALSE(IsOnDevice("Isle"));
+  EXPECT_THROW(ReadContent("isle/text", "text"), ContentError);
+
+  // The app cannot start without a pack that belongs to no island: cut off, damaged or missing, it names the file.
+  const std::string base = *ReadWholeFile(folder.Path() / "base.zip");
+  std::string flipped = base;
+  flipped[flipped.size() / 2] ^= 1;
+  for (const std::string& broken : {base.substr(0, base.size() - 10), flipped}) {
+    ReplaceFile(folder.Path() / "base.zip", broken);
+    EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("base.zip")));
+  }
+  std::filesystem::remove(folder.Path() / "base.zip");
+  EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("is missing")));
 }
 
 }  // namespace
