@@ -118,11 +118,14 @@ class ThrowawayIslandTest(unittest.TestCase):
         self.assertIn({"name": island_type, "vehicles": 4}, answers[0]["islands"])
         self.assertTrue(all(answer["ok"] for answer in answers), answers)
 
-        # Its own car, redrawn: only its pack is baked again.
-        bus = self.content / FOLDER / "cars/bus.svg"
-        bus.write_text(re.sub(r'fill="#[0-9a-f]{6}"', 'fill="#7fd0ee"', bus.read_text(), count=1))
-        after = self.bake()
-        self.assertEqual({name for name in after if after[name] != before.get(name)}, {FOLDER.replace("/", "-")})
+        # Its own car redrawn, and then its picture in the menu: each time only its own pack is baked again.
+        pack = FOLDER.replace("/", "-")
+        for drawing, changed in (("cars/bus.svg", pack), ("menu/diorama.svg", f"{pack}-menu")):
+            path = self.content / FOLDER / drawing
+            path.write_text(re.sub(r'fill="#[0-9a-f]{6}"', 'fill="#7fd0ee"', path.read_text(), count=1))
+            after = self.bake()
+            self.assertEqual({name for name in after if after[name] != before[name]}, {changed}, drawing)
+            before = after
 
 
 if __name__ == "__main__":

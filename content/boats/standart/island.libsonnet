@@ -8,6 +8,8 @@ local kit = import 'lib/kit.libsonnet';
   // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
   costume: { name: 'sailor', sheet: kit.sheet(import 'costume.sheet') },
   tune: 'boats/standart/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'horn_ship',
   menu: import 'menu/island.libsonnet',
   scenery: import 'selection/scenery.libsonnet',
   vehicles: import 'fleet.libsonnet',

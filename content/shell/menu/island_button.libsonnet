@@ -1,4 +1,4 @@
-// One island of the menu: its diorama, and all that makes it a button.
+// One island of the menu: the places of its pictures, and all that makes it a button.
 local analytics = import 'lib/analytics.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
@@ -6,6 +6,7 @@ local downloads = import 'lib/downloads.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
+local pictures = import 'pictures.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
@@ -30,7 +31,7 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
   render.group(),
   physics.box([8.8, 7.2], [0, 2.2], trigger=true),
   anim.use(moves),
-  sound.sound(island.menu.sound),
+  sound.sound(island.sound),
   analytics.island(island.type),
   { type: 'ButtonGame', sceneName: 'Selection_' + island.type },
   {
@@ -49,9 +50,10 @@ function(island, y) kit.object(island.type, position=[0, y], components=[
   { type: 'Kivo.Common.Swipe.SwipeBendMainMenu', _menuSwipe: '..', _easingCurve: [[0, 0], [0.3, 0.3], [1, 1]] },
 ], children=[
   diorama.sea.object('shallows', [0, -0.15], components=anim.idle.pulse(0.02, 3)),
+  // The land first, so that the vehicle is drawn in front of it.
   kit.object('Diorama', children=[
-    island.menu.diorama,
-    kit.object('Vehicle', position=island.menu.vehicle.position, children=island.menu.vehicle { position: [0, 0] }),
+    kit.object('Land', { type: 'Kivo.MainMenu.IslandPicture', picture: pictures.land(island) }),
+    kit.object('Vehicle', { type: 'Kivo.MainMenu.IslandPicture', picture: pictures.vehicle(island) }),
   ]),
   kit.object('Visitors', position=[4.5, -1.35], children=[
     local thing = diorama.put(diorama.sea, id, scale=0.8, life={ [id]: diorama.afloat(6) });

@@ -17,7 +17,6 @@ local things = {
 };
 
 {
-  sound: 'bell_ship',
   things: things,
   diorama: [
     art.object('land'),

@@ -15,7 +15,6 @@ local things = {
 };
 
 {
-  sound: 'horn_ship',
   things: things,
   diorama: [
     art.object('land'),

@@ -19,7 +19,6 @@ local things = {
 };
 
 {
-  sound: 'horn',
   things: things,
   diorama: [
     art.object('land'),

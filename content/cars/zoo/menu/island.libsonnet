@@ -15,7 +15,6 @@ local things = {
 };
 
 {
-  sound: 'horn_bulb',
   things: things,
   diorama: [
     art.object('land'),

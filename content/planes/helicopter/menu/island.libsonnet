@@ -13,7 +13,6 @@ local things = {
 };
 
 {
-  sound: 'whoosh_up',
   things: things,
   diorama: [
     art.object('land'),

@@ -14,7 +14,6 @@ local things = {
 };
 
 {
-  sound: 'fly_by',
   things: things,
   diorama: [
     art.object('land'),
