@@ -324,9 +324,11 @@ local gullAnimator = anim.animator({
   Idle: anim.loop(2.2, [anim.bob('gull', 0.06), anim.scale('gull_wing', y=[1, 0.8, 1])]) + anim.to('Fly', 'IsBoatDetected == false'),
   Fly: anim.loop(0.5, [anim.scale('gull_wing', y=[1, -0.7, 1])]) + anim.to('Idle', 'IsBoatDetected == true'),
 }, parameters={ IsBoatDetected: false }) + { keepState: true };
-// A gull that perches on a buoy when the boat comes near, and flies off when tapped.
-local buoyBird = kit.object('BuoyBird', components=[
-  physics.box([1.6, 1.4], [0, 0.5], trigger=true),
+// A gull that waits high over the sea, comes down to perch on a buoy as the boat comes near, and flies off when tapped.
+// Its own box is where it looks for the boat, down on the water well before the buoy, so that it lands as the boat
+// passes; once it has seen the boat it looks no more.
+local buoyBird = kit.object('BuoyBird', layer='Sensor', components=[
+  physics.box([4, 24], [-45, -8], trigger=true),
   gullAnimator,
   {
     type: 'BirdSit',
@@ -334,8 +336,14 @@ local buoyBird = kit.object('BuoyBird', components=[
     _birdFlyAwaySound: sound.clip('flap'),
     _xOffset: 10,
   },
-  { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'BirdClick') },
-], children=diorama.gull(0, 0.3, 1.1));
+  { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('.', 'FlyToBuoy') + kit.bind('.', 'BirdArrivesPlaySound') + kit.setEnabled('.:BoxCollider', false) },
+], children=[
+  diorama.gull(0, 0.3, 1.1),
+  kit.object('Body', [
+    physics.box([1.6, 1.4], [0, 0.5], trigger=true),
+    { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('..', 'BirdClick') },
+  ]),
+]);
 // A gull that swims on the water until tapped.
 local waterGull = kit.object('WaterGull', components=[
   physics.box([1.6, 1.4], [0, 0.5], trigger=true),
