@@ -156,6 +156,7 @@ using Forms::FormType;
 
 FormManager::~FormManager() {
   for (const auto& object : mForms) {
+    if (!object) continue;
     if (const auto form = object->Get<Form>()) form->mManager = nullptr;
   }
 }
