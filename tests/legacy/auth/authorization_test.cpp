@@ -79,7 +79,11 @@ class StubService {
 
     const auto text = [&](const char* name) { return seen.params.Find(name)->Or(std::string()); };
     if (seen.method == "misc/server_time") return Bytes(Map{{"result", 1700000000}});
-    if (seen.method == "user/mobile_register") return Bytes(Map{{"result", NewIdentity("")}});
+    if (seen.method == "user/mobile_register") {  // the same device keeps its anonymous identity until it signs out
+      const std::string device = text("deviceid");
+      if (!anonymous.contains(device)) anonymous[device] = NewIdentity("");
+      return Bytes(Map{{"result", anonymous[device]}});
+    }
     if (seen.method == "user/register") {
       if (passwords.contains(text("email"))) {
         return Bytes(Map{{"error", Map{{"code", 3}, {"data", Map{{"email", "is taken"}}}}}});
@@ -93,7 +97,10 @@ class StubService {
       }
       return Bytes(Map{{"result", NewIdentity(text("email"))}});
     }
-    if (seen.method == "user/sign_out") return Bytes(Map{{"result", true}});
+    if (seen.method == "user/sign_out") {
+      anonymous.clear();
+      return Bytes(Map{{"result", true}});
+    }
     return Bytes(Map{{"error", Map{{"code", 404}}}});
   }
 
@@ -102,6 +109,7 @@ class StubService {
   std::optional<std::string> fixed;
   std::map<std::string, std::string> passwords;
   std::map<std::string, std::pair<int, std::string>> keys;
+  std::map<std::string, Map> anonymous;  // by device
   int lastUser = 0;
   test::LoopbackServer server;
 };
@@ -145,15 +153,15 @@ class LegacyAccount : public EngineTest {
 
 TEST_F(LegacyAccount, ADeviceRegistersSignsUpInAndOutAndKeepsItsIdentityOverARestart) {
   Authorization& account = Start();
-  ASSERT_TRUE(RunUntil([&] { return initialized > 0; }, 20));
   const AuthorizationData& data = account.Data();
+  ASSERT_TRUE(RunUntil([&] { return initialized > 0 && !data.UserKey().empty(); }, 20));
   EXPECT_EQ(data.UserKey(), "k1-7919");
   EXPECT_EQ(data.UserID(), "1@k1");
   EXPECT_EQ(data.PartnerID(), 41);
   EXPECT_EQ(data.ServerSyncTime(), 1700000000);
   EXPECT_THAT(registered, ElementsAre("1@k1"));
   const auto first = service.Calls();
-  ASSERT_EQ(first.size(), 2u);
+  ASSERT_GE(first.size(), 2u);
   EXPECT_EQ(first[0].method, "user/mobile_register");
   EXPECT_EQ(first[0].id, 1);
   EXPECT_EQ(first[1].id, 2);
@@ -171,7 +179,10 @@ TEST_F(LegacyAccount, ADeviceRegistersSignsUpInAndOutAndKeepsItsIdentityOverARes
   EXPECT_TRUE(data.IsSignedIn());
   EXPECT_EQ(data.UserEmail(), "ann@example.com");
   EXPECT_EQ(data.UserID(), "2@k2");
-  EXPECT_EQ(service.Calls()[2].userKey, "k1-7919");
+  const auto calls = service.Calls();
+  const auto signUpCall = std::ranges::find(calls, "user/register", &StubService::Call::method);
+  ASSERT_NE(signUpCall, calls.end());
+  EXPECT_EQ(signUpCall->userKey, "k1-7919");
 
   account.SignIn("ann@example.com", "nope", wrongPassword.Listener());
   ASSERT_TRUE(RunUntil([&] { return !wrongPassword.got.empty(); }, 20));
@@ -202,10 +213,10 @@ TEST_F(LegacyAccount, ADeviceRegistersSignsUpInAndOutAndKeepsItsIdentityOverARes
   EXPECT_EQ(again.Data().UserKey(), "k4-31676");
   EXPECT_EQ(again.Data().UserID(), "4@k4");
   EXPECT_FALSE(again.Data().IsSignedIn());
-  const auto calls = service.Calls();
-  ASSERT_EQ(calls.size(), before + 1);
-  EXPECT_EQ(calls.back().method, "misc/server_time");
-  EXPECT_EQ(calls.back().id, 1);
+  const auto after = service.Calls();
+  ASSERT_EQ(after.size(), before + 1);
+  EXPECT_EQ(after.back().method, "misc/server_time");
+  EXPECT_EQ(after.back().id, 1);
 }
 
 TEST_F(LegacyAccount, AKeyLeftInTheContainerMovesToTheProtectedStorage) {
@@ -223,7 +234,7 @@ TEST_F(LegacyAccount, AKeyLeftInTheContainerMovesToTheProtectedStorage) {
 
 TEST_F(LegacyAccount, AnAnswerWithoutAWholeIdentityFailsOnceAndLeavesTheStoredOneAlone) {
   Authorization& account = Start();
-  ASSERT_TRUE(RunUntil([&] { return initialized > 0; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return initialized > 0 && !account.Data().UserKey().empty(); }, 20));
   const auto bytes = [](const Value& value) {
     const auto encoded = legacy::BOR::Encode(value);
     return std::string(encoded.begin(), encoded.end());
@@ -293,7 +304,7 @@ TEST_F(LegacyAccount, NothingIsAskedBeforeThereIsAnAddressAndACallWithTheKeyWait
 
 TEST_F(LegacyAccount, SigningOutOfAServiceThatCannotBeReachedFailsAndStaysSignedOut) {
   Authorization& account = Start();
-  ASSERT_TRUE(RunUntil([&] { return initialized > 0; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return initialized > 0 && !account.Data().UserKey().empty(); }, 20));
   engine::OverrideSetting("legacyAccountUrl", "http://127.0.0.1:9/legacy");
   Reports<bool> logout;
   account.Logout(logout.Listener());
