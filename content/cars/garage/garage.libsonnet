@@ -30,7 +30,7 @@ local upgradeDepartment = garage.department('Upgrade', { type: 'Roadvale.Upgrade
 ]);
 
 {
-  // The garage scene's address, from the island's manifest: Garage_City for Car_City.
+  // The garage scene's address, from the island's manifest: Garage_ and the word of its type after Car_.
   address(island):: 'Garage_' + std.splitLimit(island.type, '_', 1)[1],
 
   // `wheels` is the island's set (wheels.libsonnet), `room` its workshop (room.libsonnet), `size` the camera's, and

@@ -6,7 +6,7 @@ local sound = import 'lib/sound.libsonnet';
 
 local radius = 1.25;
 
-// `folder` is the set's address folder, spelled as the wheel sets are ('CityWheels'). `grow` gives, by key, how much
+// `folder` is the set's address folder, the manifest's `templates` and 'Wheels'. `grow` gives, by key, how much
 // larger than the car's own wheel each is put on (0.1 is 10%); the others grow by `usual`.
 function(folder, art, grow={}, usual=0.1) {
   keys:: art.roots,
