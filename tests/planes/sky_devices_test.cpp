@@ -249,7 +249,7 @@ TEST_F(SkyDevicesTest, TheCrabAndTheCandyCloudRideAlongAndTheCannonsBubblesPopUn
   DestroyNow(perch);
 
   Cruise(30);
-  Object& cloud = PutAhead("CandyCloud", {8, 0.8f});
+  Object& cloud = PutAhead("CandyCloud", {8, 1.6f});
   Object& mini = *FindObject("MiniCloud");
   ASSERT_TRUE(RunUntil([&] { return mini.Parent() && mini.Parent() != cloud; }, 4));
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
@@ -269,6 +269,59 @@ TEST_F(SkyDevicesTest, TheCrabAndTheCandyCloudRideAlongAndTheCannonsBubblesPopUn
   EXPECT_GT(pop.Count(), 0);  // the bubble under the finger burst
   Release();
   DestroyNow(cannon);
+}
+
+// The penguins slide in turn, one at a time, at a tap on their iceberg; the balloon pops on the plane but not from
+// inside the jelly monster; the sprout grows only while a finger holds its cloud raining over it.
+TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellyAndTheSproutGrowsInTheRain) {
+  TakeOff();
+  const auto onScreen = [](const Object& thing) {
+    const Vec3 at = Camera::Main()->WorldToScreen(thing.Position());
+    return Vec2(at.x, at.y);
+  };
+  Cruise(30);
+  Object& slide = PutAhead("PenguinSlide", {0, 9});
+  const Ref<Object> penguins = FindObject("Penguins");
+  for (const int expected : {0, 1, 2, 0}) {
+    const Vec3 before = penguins->Child(expected).LocalPosition();
+    Tap(onScreen(*FindObject("Iceberg")));
+    Tap(onScreen(*FindObject("Iceberg")));  // while one slides, the others wait
+    RunSeconds(2.2f);
+    EXPECT_GT(Distance(penguins->Child(expected).LocalPosition(), before), 1) << "penguin " << expected;
+    Cruise(30);
+    slide.SetPosition(Plane().Owner().Position() + Vec3(0, 9, 0));
+  }
+  DestroyNow(slide);
+
+  Cruise(30);
+  Object& monster = PutAhead("JellyMonster", {12, -3.5f});
+  ASSERT_TRUE(RunUntil([] { return JellyMonsterMediator::Instance()->IsHolding(); }, 8));
+  Object& held = PutAhead("Balloon", {0, 0});
+  RunSeconds(0.5f);
+  EXPECT_TRUE(held.Get<Animator>()->IsInState("Idle"));
+  DestroyNow(held);
+  DestroyNow(monster);
+  RunFrames(2);
+  Cruise(30);
+  Object& free = PutAhead("Balloon", {3, 0});
+  ASSERT_TRUE(RunUntil([&] { return free.Get<Animator>()->IsInState("Pop"); }, 2));
+  DestroyNow(free);
+
+  Cruise(30);
+  Object& plant = PutAhead("RainyPlant", {0, 8});
+  const Animator& sprout = *FindObject("Plant")->Get<Animator>();
+  RunSeconds(1);
+  EXPECT_LT(sprout.GetFloat("growth"), 0.05f);
+  const Vec2 cloud = onScreen(*FindObject("RainCloud"));
+  Press(cloud);
+  MoveTo(cloud + Vec2(30, 0), 6);
+  RunSeconds(3);
+  Release();
+  const float grown = sprout.GetFloat("growth");
+  EXPECT_GT(grown, 0.3f);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(sprout.GetFloat("growth"), grown);
+  DestroyNow(plant);
 }
 
 }  // namespace

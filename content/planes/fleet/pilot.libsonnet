@@ -42,7 +42,8 @@ local flight = {
   Hold: steering.brace + until('IsHolding == false') + anim.to('Down', 'IsFlyingDown == true') + anim.to('Fast', 'IsFast == true'),
   Tap: seated.giggle + anim.on('Tap') + back,
   LaughShort: seated.laugh + back,
-  JellyIn: seated.surprised + anim.on('JellyInTrigger') + back,  // swallowed by the jelly monster  // played by name, when a bubble that carried the plane pops
+  JellyIn: seated.surprised + anim.on('JellyInTrigger') + back,  // swallowed by the jelly monster
+  PepperReact: seated.surprised + anim.on('pepperTrigger') + back,  // the chilli was hot  // played by name, when a bubble that carried the plane pops
   Speed: seated.whee + anim.on('Speed') + anim.next('Fast', 'IsFast == true') + back,
   Stun: seated.dizzy + says(0.1, 'Stun') + anim.on('Stunning') + back,
   Hello: seated.wave + anim.on('HelloColoring') + anim.next('ColoringIdle', 'IsInColoring == true') + back,

@@ -4,5 +4,6 @@
   import 'air/air.libsonnet',
   (import 'air/things.libsonnet').objects,
   (import 'air/devices.libsonnet').objects,
+  (import 'air/props.libsonnet').objects,
   (import 'air/welcome.libsonnet').objects,
 ]

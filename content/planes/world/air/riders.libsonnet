@@ -55,9 +55,10 @@ local candyCloud = kit.object('CandyCloud', [
       FromRight: anim.loop(6, [anim.move('Engine', x=[[0, 4], [1, -4]]), anim.flip('Engine', [[0, 180], [1, 180]])]),
     }, parameters={ StartSide: 'int' }),
   ], art.object('candyTrain', order=2, sortingLayer=layer, name='Engine', components=idle.bob(0.04, 0.3)), position=[0, 1.3]),
-  // Its trigger lies under its picture, in the big cloud's middle; on the plane the picture floats as high above it.
+  // Its trigger lies under its picture, in the big cloud's middle; on the plane the picture floats as high above it,
+  // over the pilot's head.
   kit.object('MiniCloud', [
-    physics.circle(1.2, offset=[0, -2.4], trigger=true),
+    physics.circle(1.2, offset=[0, -3.6], trigger=true),
     {
       type: 'Kivo.Planes.CandyCloudController',
       miniCloudAnimator: '.',
@@ -76,7 +77,7 @@ local candyCloud = kit.object('CandyCloud', [
       startSpeed: [1, 2], gravity: 0.3, startSize: [0.15, 0.3], startColor: particles.oneOf(['#ff8fc0', '#ffd23f', '#8fe3a8', '#8ad4ff']),
       sortingLayer: 'OverVehicle', sortingOrder: 2,
     }),
-  ], position=[1.6, 1.6]),
+  ], position=[1.6, 2.6]),
 ]);
 
 local bubbleCannon = kit.object('BubbleCannon', [

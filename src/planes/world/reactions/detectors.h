@@ -14,6 +14,7 @@ class TouchDetector : public engine::Component {
  protected:
   virtual void ProcessTouchStart() { SetDelayForTouching(); }
   void SetDelayForTouching();
+  bool CanTouch() const { return canTouch; }  // not within the delay after a touch
 
  private:
   void OnEnable() final;
