@@ -7,6 +7,7 @@ local meadow = { top: '#a4e394', bottom: '#7fd084', rim: '#c0f0a6', hills: '#9dd
 local lighthouse(x) = built('lighthouse', x, 1, 1.1, { lamp: idle.pulse(0.35, 1.6) });
 
 {
+  hangar: '@planes/hangars/rescue',
   island: land.island('Town', meadow, [0.9, 1.2, 1.2, 1.3, 1.3, 1.2, 1.2, 1], [
     [built('skyscraper', at[0], 1, at[1]) for at in [[-9.5, 0.8], [-6.6, 1.15], [3.6, 1], [5, 1.25], [11, 0.85]]],
     [built('townhouse', x, 0.8) for x in [-12.4, -8, 6.6, 9.6]],

@@ -42,6 +42,11 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     barnSock: { components: anim.idle.sway(6, 1.3) },
     barnLamp: { components: anim.idle.pulse(0.12, 0.9, phase=0.5) },
   }),
+  // The helicopters' rescue base, whose islands give it as their `hangar`.
+  hangar('rescue', 'hangarHeli', 'heliDoor', 'heliDoorMask', {
+    heliBeacon: { components: anim.idle.pulse(0.2, 0.8) },
+    heliVane: { components: anim.idle.spin(-2) },
+  }),
 
   // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.
   kit.template(address='planes/ride/runway_tile', root=kit.object('RunwayTile', [

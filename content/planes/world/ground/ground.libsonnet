@@ -47,7 +47,7 @@ kit.object('Ground', children=[
     _prefabs: std.mapWithIndex(function(i, each) {
       island: 'Originals/' + each.island.name,
       subIsland: 'Originals/' + each.subIsland.name,
-      hangar: kit.cycle(hangars, i),
+      hangar: std.get(each, 'hangar', kit.cycle(hangars, i)),  // an island of the planes may have its own
       islandType: std.get(each, 'only'),
     }, islands),
   }),
