@@ -122,7 +122,8 @@ class ThrowawayIslandTest(unittest.TestCase):
         pack = FOLDER.replace("/", "-")
         for drawing, changed in (("cars/bus.svg", pack), ("menu/diorama.svg", f"{pack}-menu")):
             path = self.content / FOLDER / drawing
-            path.write_text(re.sub(r'fill="#[0-9a-f]{6}"', 'fill="#7fd0ee"', path.read_text(), count=1))
+            old = re.search(r'fill="(#[0-9a-f]{6})"', path.read_text()).group(1)
+            path.write_text(path.read_text().replace(old, "#7fd0ee" if old != "#7fd0ee" else "#f58a84", 1))
             after = self.bake()
             self.assertEqual({name for name in after if after[name] != before[name]}, {changed}, drawing)
             before = after
