@@ -76,6 +76,7 @@ local prop(id, x, y=0, mass=1, scale=1) = kit.object(id, position=placed(id, x, 
   body(id, mass, scale),
   sound.source(knocks[id], volume=0.7),
   { type: 'Roadvale.CollisionObject', addForceOnCollide: true, forceControl: 0.25 },
+  { type: 'Roadvale.TapHop' },
 ]);
 // Pushed along by the car, and dragged about by a finger.
 local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', position=placed(id, x, y, scale), scale=scale, components=[
@@ -83,6 +84,7 @@ local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', positi
   sound.source(knocks[id], volume=0.7),
   { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
   { type: 'Roadvale._RaceGeneration.PhysicsObjects', bodies: ['.'] },
+  { type: 'Roadvale.TapHop' },
 ]);
 
 // In the car's way: knocked flying, and then the car drives through it.
@@ -91,6 +93,7 @@ local barrier(id, x, y=0, mass=2, scale=1) = kit.object(id, position=placed(id, 
   sound.source(knocks[id], volume=0.7, play=false),
   { type: 'Roadvale.OffPhysics', _directionX: 400 * mass, _directionY: 250 * mass },
   { type: 'Roadvale.CollisionObject' },  // which plays the knock, and clears it away once it has fallen off the world
+  { type: 'Roadvale.TapHop' },
 ]);
 // Too tall to climb: a car pushing at it for a while is let through, and it is solid again once the car has gone.
 local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x, y, scale), scale=scale, components=[
