@@ -272,8 +272,9 @@ TEST_F(SkyDevicesTest, TheCrabAndTheCandyCloudRideAlongAndTheCannonsBubblesPopUn
 }
 
 // The penguins slide in turn, one at a time, at a tap on their iceberg; the balloon pops on the plane but not from
-// inside the jelly monster; the sprout grows only while a finger holds its cloud raining over it.
-TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellyAndTheSproutGrowsInTheRain) {
+// inside the jelly monster; the sprout grows only while a finger holds its cloud raining over it; and the plane knocks
+// the ice fortress into its pond.
+TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellySproutsGrowInTheRainAndIceSinks) {
   TakeOff();
   const auto onScreen = [](const Object& thing) {
     const Vec3 at = Camera::Main()->WorldToScreen(thing.Position());
@@ -322,6 +323,19 @@ TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellyAndTheSproutGrows
   RunSeconds(1);
   EXPECT_FLOAT_EQ(sprout.GetFloat("growth"), grown);
   DestroyNow(plant);
+
+  // The plane shoves blocks of the ice fortress off their floe, and they splash into the pond and sink.
+  Cruise(30);
+  Object& fortress = PutAhead("IceFortress", {8, -1.5f});
+  const auto sunk = [&] {
+    return std::ranges::count_if(fortress.GetAllInChildren<Component>(), [](const Ref<Component>& part) {
+      return part->Owner().Name().starts_with("Block") &&
+             part->Owner().Position().y < part->Owner().Parent()->Position().y - 4.5f;
+    });
+  };
+  ASSERT_TRUE(RunUntil([&] { return sunk() > 0; }, 10));
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  DestroyNow(fortress);
 }
 
 }  // namespace

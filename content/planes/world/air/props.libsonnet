@@ -182,6 +182,28 @@ local gift = kit.object('GiftToy', [
   particles.confetti('Confetti', { sortingLayer: layer, sortingOrder: 5 }) { position: [0, 0.6] },
 ]);
 
+// The plane knocks the blocks off their floe into the pond below, where they splash and sink; the pond is drawn over
+// them as they go. The spawner stands them up again for the next visit.
+local block(name, id, position) = kit.object(name, [
+  physics.body(0.25, { gravityScale: 1 }),
+  physics.box([0.96, 0.96]),
+  { type: 'Kivo.Planes.IceFortress.IceFortressPart', soundHittingWater: sound.clips(['splash']), _immersionDistance: 1.6, _immersionDuration: 1.5 },
+], [
+  art.object(id, order=0, sortingLayer=layer, name='Ice'),
+  // Its emission is switched on for a fifth of a second as it hits the water.
+  particles.system('Splash', particles.stream(60) + {
+    sprites: particles.pictures(['drop']), shape: 'Line', radius: 0.4, spread: 70, startLifetime: [0.5, 0.8], startSpeed: [3, 6], gravity: 1.4,
+    startSize: [0.2, 0.4], startColor: particles.oneOf(['#8fdcf5', '#ffffff']), sortingLayer: layer, sortingOrder: 12, emissionEnabled: false,
+  }),
+], position=position);
+local fortress = kit.object('IceFortress', [], [
+  art.object('skyPond', position=[0, -4.2], order=10, sortingLayer=layer, name='Pond', components=idle.bob(0.05, 3)),
+  kit.object('Water', [physics.box([11, 0.6], trigger=true)], tag='Water', position=[0, -4.7]),
+  kit.object('Floe', [physics.box([6.4, 0.4], offset=[0, -0.05])], art.object('iceFloe', order=-1, sortingLayer=layer), position=[0, -0.25]),
+  block('Block0', 'iceBlock', [-1, 0.5]), block('Block1', 'iceBlock', [0, 0.5]), block('Block2', 'iceBlock', [1, 0.5]),
+  block('Block3', 'iceBlock', [-0.5, 1.5]), block('Block4', 'iceBlock', [0.5, 1.5]), block('Tower', 'iceTower', [0, 2.5]),
+]);
+
 // Drawn small, and shown at a size that the plane does not hide.
 local originals = [each { scale: [1.6, 1.6, 1] } for each in [penguinSlide, pepper, dancer, ketchup, balloon, rainyPlant, cat, pigeon, gift]];
 
@@ -197,6 +219,7 @@ local originals = [each { scale: [1.6, 1.6, 1] } for each in [penguinSlide, pepp
     cameraZDepth: 10,
     _minSpawnRadius: 10,
     _minSpawnY: 6,
-    _prefabs: [{ type: 'SINGLE_HIT', item: 'Originals/' + each.name, triggerName: '' } for each in originals],
-  }, kit.object('Originals', children=originals, active=false)),
+    _prefabs: [{ type: 'SINGLE_HIT', item: 'Originals/' + each.name, triggerName: '' } for each in originals]
+              + [{ type: 'PHYSICS', item: 'Originals/IceFortress', backStateDelay: -1 }],
+  }, kit.object('Originals', children=originals + [fortress], active=false)),
 }
