@@ -158,6 +158,8 @@ local toy(art, id, own) = {
         physics.boxAround([-12, -20, 24, 40], trigger=true),
         { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'BoatEnter'), _onBoatExit: kit.bind('..', 'BoatExit') },
       ]),
+      // Where the island stands, for what floats on the sea to keep clear of.
+      kit.object('Area', tag='IslandArea', layer='Sensor', position=[0, 0, 9], components=physics.boxAround([-7, -20, 14, 40], trigger=true)),
       art.rig('Island', overrides, [0, 0, 0.2], orders.land) { name: 'Scenery' },
       shared.object('surf', [0.2, -0.25], orders.front, name='Surf', scale=2, components=anim.idle.pulse(0.02, 2.6)),
       kit.object('Near', active=false, children=[seabed(name, foot), bounds(ground)]),

@@ -112,6 +112,7 @@ local cake(x) = kit.object('Cake', position=[x, water + 0.1], layer='Sensor', co
     cakeSound: sound.clip('splat'),
     _splashVol: 0.6,
   },
+  { type: 'CakeOnCollisionPosition' },  // should an island ever stand on it
   anim.animator({
     Idle: anim.loop(2.6, [anim.bob('.', 0.06), anim.breathe('cake_body', 0.02)]),
     Tort: anim.once(1, [anim.squash('cake_body', 0.3), anim.turn('cake_body', [0, -8, 6, 0])]) + anim.next('Idle'),
