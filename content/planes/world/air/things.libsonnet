@@ -10,6 +10,7 @@ local spawning = import 'planes/world/spawning.libsonnet';
 local company = import 'company.libsonnet';
 local playthings = import 'playthings.libsonnet';
 local sky = import 'space.libsonnet';
+local starGames = import 'star_games.libsonnet';
 local art = kit.sheet(import 'planes/world/air/things.sheet');
 local idle = anim.idle;
 
@@ -142,9 +143,10 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   day: day,
   space: space,
   objects: [
-    spawner('DayThings', [-2, 56], day + company.things + playthings.things, 1.8),
-    spawner('SpaceThings', [54, 110], space + sky.things, 1.5),
+    spawner('DayThings', [-2, 56], day + company.things + playthings.things + starGames.day, 1.8),
+    spawner('SpaceThings', [54, 110], space + sky.things + starGames.space, 1.5),
     company.objects,
     sky.objects,
+    starGames.objects,
   ],
 }
