@@ -113,5 +113,5 @@ local pieces = [
 ];
 
 t.track('Zoo', island.track, pieces, look, island.tune,
-        startScenery=[paddock(0), t.front(-90, 0, 2, lawn=['#9ad35f', '#6fb84a'])],
+        startScenery=[paddock(0), t.owlTree(-14), t.front(-90, 0, 2, lawn=['#9ad35f', '#6fb84a'])],
         finishScenery=[savanna(0), t.front(-10, 200, 4, y=-2.2, lawn=['#9ad35f', '#6fb84a'])])
