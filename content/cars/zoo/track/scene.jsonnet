@@ -2,6 +2,7 @@
 local diorama = import 'lib/diorama.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local sound = import 'lib/sound.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
@@ -32,6 +33,7 @@ local animals = [
 ];
 // An animal at the fence that jumps for joy as the car goes by.
 local greeters = [zoo.giraffe, zoo.lion, zoo.flamingo, zoo.elephant];
+local voices = ['boing_big', 'common/animals/lion', 'common/animals/parrot', 'common/animals/elephant'];
 // It stands on the verge, where its feet show between the road and the fence, however high the road is there.
 local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components=[
   physics.box([6, 10], [0, 5], trigger=true),
@@ -42,6 +44,9 @@ local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components
   }, parameters={ RandomIndex: 'int' }) { enabled: false },
   { type: 'Roadvale.RandomAnimationPlay', states: ['Idle'], _animationCount: 3 },
   { type: 'Roadvale.PlayAnimation' },
+  // A finger makes it call out at once, and jump again as the finger lifts.
+  sound.source(voices[seed % 4], volume=0.8),
+  { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.:AudioSource', 'Play') + kit.bind('.', 'DisableAnimator') },
 ], children=[kit.object('Animal', children=greeters[seed % 4](0, 0, if seed % 4 == 3 then -2.6 else 2.6))]) {
   onPiece(road):: self { position: [x, road.heightAt(x) + 0.5, 4] },
 };
