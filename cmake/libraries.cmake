@@ -20,5 +20,7 @@ target_compile_definitions(kivo_options INTERFACE GLM_FORCE_CTOR_INIT KIVO_VERSI
 target_compile_options(kivo_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off
   -Wno-deprecated-declarations  # std::stable_sort of libstdc++ 12 trips it
-  "SHELL:-Xclang -fno-pch-timestamp")
+  "SHELL:-Xclang -fno-pch-timestamp"
+  # Paths in the debug information, and so in the compiler cache's keys, are the same in any clone of the tree.
+  -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 target_link_libraries(kivo_options INTERFACE fmt::fmt Threads::Threads)
