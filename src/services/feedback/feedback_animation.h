@@ -14,6 +14,7 @@ class FeedbackAnimation final : public engine::Component {
 
   // A pulse that is still running is dropped, with its callback.
   void PlayFeedback(engine::Listener<> callback = {}, const engine::Listener<>& onStart = {});
+  float Duration() const { return _feedbackDuration; }  // seconds
 
  private:
   void OnCreate() override;

@@ -12,14 +12,16 @@ void ButtonGame::Describe(engine::Type<ButtonGame>& type) {
 }
 ENGINE_COMPONENT(ButtonGame);
 
+// The change of scene begins with the island's bounce, so that a tap meanwhile, on the parents' button say, reaches
+// nothing: it would answer over the next scene.
 void ButtonGame::PressButton() {
   if (!std::exchange(_canClick, false)) return;
   Get<Kivo::Common::Sound>()->PlaySound();
-  Get<Kivo::Common::FeedbackAnimation>()->PlayFeedback({this, [this] {
-                                                          SwitchScene();
-                                                          MenuSwipe::IsFromGames = true;
-                                                          MenuSwipe::LastSelectedIslandId = _islandId;
-                                                        }});
+  const auto feedback = Get<Kivo::Common::FeedbackAnimation>();
+  feedback->PlayFeedback();
+  MenuSwipe::IsFromGames = true;
+  MenuSwipe::LastSelectedIslandId = _islandId;
+  SceneTransition::Instance()->LoadSceneAddress(sceneName, feedback->Duration());
 }
 
 void ButtonGame::SwitchScene() const { SceneTransition::Instance()->LoadSceneAddress(sceneName); }
