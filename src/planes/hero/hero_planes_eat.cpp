@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "planes/hero/hero_planes.h"
-#include "planes/hero/present_content.h"
+#include "planes/world/presents/present_content.h"
 
 namespace Kivo::Planes::Controllers {
 
