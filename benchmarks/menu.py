@@ -57,9 +57,10 @@ def write_catalogue(programs: Path, folder: Path) -> Path:
         shutil.copy(source / "costume.svg", target)
         (target / "pack.json").write_text(json.dumps({"labels": [island_type]}))
         (target / "island.libsonnet").write_text(
+            "local kit = import 'lib/kit.libsonnet';\n"
             f"(import '{original}/island.libsonnet') + {{\n"
             f"  type: '{island_type}',\n"
-            f"  costume: {{ name: '{island_type.lower()}', sheet: (import 'lib/kit.libsonnet').sheet(import 'costume.sheet') }},\n"
+            f"  costume: {{ name: '{island_type.lower()}', sheet: kit.sheet(import 'costume.sheet') }},\n"
             "  menu: import 'menu/island.libsonnet',\n"
             "}\n"
         )
@@ -69,8 +70,9 @@ def write_catalogue(programs: Path, folder: Path) -> Path:
     start, end = text.index("local order = ["), text.index("];", text.index("local order = ["))
     listing.write_text(text[:start] + "local order = [\n" + "".join(f"  '{each}',\n" for each in order) + text[end:])
 
-    environment = os.environ | {"KIVO_BAKE_CACHE": os.environ.get("KIVO_BAKE_CACHE", str(REPOSITORY / "build/bake-cache"))}
-    subprocess.run([REPOSITORY / "tools/bake/bake", "--root", root, "--out", folder / "content"], check=True, env=environment)
+    cache = os.environ.get("KIVO_BAKE_CACHE", str(REPOSITORY / "build/bake-cache"))
+    command = [REPOSITORY / "tools/bake/bake", "--root", root, "--out", folder / "content"]
+    subprocess.run(command, check=True, env=os.environ | {"KIVO_BAKE_CACHE": cache})
     program = folder / "bin/playtest"
     program.parent.mkdir(parents=True, exist_ok=True)
     program.unlink(missing_ok=True)

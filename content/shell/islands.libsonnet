@@ -16,5 +16,10 @@ local missing = [folder for folder in order if !std.objectHas(gathered, folder)]
 local unplaced = [folder for folder in std.objectFields(gathered) if !std.member(order, folder)];
 assert missing == [] : 'no island.libsonnet in ' + std.join(', ', missing);
 assert unplaced == [] : 'no place in the order of shell/islands.libsonnet for ' + std.join(', ', unplaced);
+local types = [gathered[folder].type for folder in order];
+local twice = std.set([type for type in types if std.count(types, type) > 1]);
+assert twice == [] : 'more than one island is ' + std.join(', ', twice);
+local astray = [folder for folder in order if gathered[folder].game != std.split(folder, '/')[0]];
+assert astray == [] : 'the game of an island is the folder that holds it, unlike in ' + std.join(', ', astray);
 
 [gathered[folder] for folder in order]

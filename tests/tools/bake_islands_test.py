@@ -1,6 +1,9 @@
 """The islands' gathering: one folder makes an island, and an edit to an island bakes again only its own pack."""
 
-from bake_project import BakeTest, asset, svg
+import re
+import shutil
+
+from bake_project import REPOSITORY, BakeTest, asset, svg
 
 ISLANDS = "asset([i.type for i in std.objectValues(import 'gathered/islands.libsonnet') if i.game == 'cars'])"
 
@@ -10,7 +13,7 @@ def island(game: str, name: str, type: str) -> dict[str, str]:
     folder = f"{game}/{name}"
     return {
         f"{folder}/pack.json": f'{{"labels": ["{type}"]}}',
-        f"{folder}/island.libsonnet": f"{{ type: '{type}', game: '{game}', look: (import 'art.sheet').parts.dot.size }}",
+        f"{folder}/island.libsonnet": f"{{ type: '{type}', game: '{game}', dot: (import 'art.sheet').parts.dot }}",
         f"{folder}/art.svg": svg('<g id="dot"><circle r="9" fill="red"/></g>'),
         f"{folder}/scene.jsonnet": asset("(import 'island.libsonnet').type"),
     }
@@ -60,3 +63,40 @@ class GatheringTest(BakeTest):
         after = {name: pack["sha256"] for name, pack in self.catalogue()["packs"].items()}
         self.assertEqual({name for name in after if after[name] != before[name]}, {"cars-city"})
         self.assertNotIn("cars/shared/all.jsonnet", baked)
+
+
+class MenuOrderTest(BakeTest):
+    """The menu's order and the gathered islands must name the same islands, each once and in its own game."""
+
+    def setUp(self):
+        super().setUp()
+        (self.root / "content/shell").mkdir()
+        shutil.copy(REPOSITORY / "content/shell/islands.libsonnet", self.root / "content/shell")
+        self.order = re.findall(r"^  '([\w/]+)',$", (self.root / "content/shell/islands.libsonnet").read_text(), re.M)
+        self.write({"menu.jsonnet": asset("[island.type for island in import 'shell/islands.libsonnet']")})
+        for i, folder in enumerate(self.order):
+            self.manifest(folder, f"Type{i}")
+
+    def manifest(self, folder: str, type: str, game: str | None = None) -> None:
+        self.write({f"{folder}/island.libsonnet": f"{{ type: '{type}', game: '{game or folder.split('/')[0]}' }}"})
+
+    def test_the_order_and_the_folders_agree(self):
+        self.bake()
+        self.assertEqual(self.json("menu")["value"], [f"Type{i}" for i in range(len(self.order))])
+        first, second = self.order[0], self.order[1]
+        cases = [
+            ("a folder in the order without a manifest",
+             lambda: (self.root / "content" / first / "island.libsonnet").unlink(), f"no island.libsonnet in {first}"),
+            ("a manifest without a place in the order", lambda: self.manifest("cars/stray", "Stray"),
+             "no place in the order of shell/islands.libsonnet for cars/stray"),
+            ("two islands of one type", lambda: self.manifest(second, "Type0"), "more than one island is Type0"),
+            ("an island in another game's folder", lambda: self.manifest(first, "Type0", game="elsewhere"),
+             f"the game of an island is the folder that holds it, unlike in {first}"),
+        ]
+        for case, spoil, message in cases:
+            with self.subTest(case):
+                shutil.rmtree(self.root / "content/cars/stray", ignore_errors=True)
+                for i, folder in enumerate(self.order):
+                    self.manifest(folder, f"Type{i}")
+                spoil()
+                self.assertIn(message, self.bake_errors())

@@ -25,7 +25,7 @@ def manifests(names) -> list[str]:
 
 
 def bake(job: Job) -> list[Output]:
-    lines = ["// Written by the baker from the islands' folders: each island's manifest, and the folder that holds it.", "{"]
+    lines = ["// Written by the baker: each island's manifest, and the folder that holds it.", "{"]
     for name in job.argument:
         folder = posixpath.dirname(name)
         if FOLDER.fullmatch(folder):  # a folder of other letters cannot be an address, and is no island
