@@ -117,8 +117,9 @@ local toy(art, id, own) = {
 
   // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children } }: scenery
   // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
-  // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water.
-  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'])::
+  // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water. A game
+  // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does.
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], children=[], onOpen=[], onClose=[])::
     local markers = std.objectFields(goods);
     local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
     local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
@@ -149,8 +150,8 @@ local toy(art, id, own) = {
         _cameraZoomValue: view.size,
         objects: 'Loose',
         onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + kit.bind('Islander', 'SetTrigger', 'Greet')
-                + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers),
-        onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1),
+                + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers) + onOpen,
+        onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1) + onClose,
       },
     ], children=[
       // The music steps back while the boat is here, so that the island's own sounds are heard.
@@ -181,7 +182,7 @@ local toy(art, id, own) = {
       kit.object('Berth', position=berth),
       kit.object('Start', position=[2 * view.left, 0]),  // twice as far, since they are read while it is half its size
       kit.object('End', position=[2 * view.right, 0]),
-    ]),
+    ] + children),
 
   // The documents of a port's islands: a template for each, and the list that spreads them along the route in this order.
   route(address, port, islands, children=[])::

@@ -57,6 +57,8 @@ local ride = {
   Eat: moves.chew + anim.event(0.1, 'Play', part='Crumbs') + anim.event(0.1, 'PlaySound', part='Crumbs')
        + anim.event(0.8, 'Play', part='Hearts') + back,
   Eats: moves.lick + back,
+  Fun: moves.cheer + back,
+  Fun2: moves.laugh + back,
   No: moves.refuse + back,
   Cake: moves.creamed + anim.on('cakeTrigger') + back,
 

@@ -3,6 +3,7 @@ local cargo = import 'boats/cargo/cargo.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 
@@ -82,4 +83,46 @@ local beach = route.island(
   ground=0.7,
 );
 
-route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach])
+// Snowmen peep out of the bank's three holes, one at a time; a tapped one ducks down with a puff of snow, and another
+// pops up from a different hole. The snowmen stand at rest while the island is closed.
+local snowmen =
+  local art = kit.sheet(import 'snowmen.sheet');
+  local holes = ['SnowmanA', 'SnowmanB', 'SnowmanC'];
+  local snowman = {
+    components: [
+      physics.boxAround([-0.62, 0, 1.24, 2.5], trigger=true),
+      { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'Tap') + kit.bind('/IslandSnowmen', 'Open') },
+      {
+        type: 'Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitItem',
+        _moveOffset: [0, -1.98],
+        _moveUpTime: 0.45,
+        _moveDownTime: 0.3,
+        _onHideAction: kit.bind('.:Animator', 'SetTrigger', 'Tap') + kit.bind('.', 'PlayRandomSound') + kit.bind('Powder', 'Play'),
+      },
+      sound.sound(clips=['boing', 'boing_2', 'pop_3']),
+      anim.animator({
+        Idle: anim.loop(2.4, [anim.sway('.', 4), anim.breathe('.', 0.03)]),
+        Tapped: anim.once(0.5, [anim.squash('.', 0.3), anim.wiggle('.', 10)]) + anim.on('Tap', fade=0.02) + anim.next('Idle'),
+      }),
+    ],
+    children: particles.puff('Powder') { position: [0, 1.4, -0.1] },
+  };
+  route.island(
+    'IslandSnowmen',
+    art,
+    voice=sound.animal('bear'),
+    goods={ Treats: route.shelf(['ice_cream', 'ice_lolly']) },
+    toys={
+      Sled: { sound: 'bell', tapped: anim.once(0.8, [anim.wiggle('.', 5), anim.squash('.', 0.08)]), burst: particles.stars('Stars') { position: [0, 0.6] } },
+    },
+    parts={ [hole]: snowman for hole in holes } + { Drift: { position: art.part('Drift').position + [-0.1] } } + { Snow: { children: particles.snow('Flakes', behind { radius: 5.5, rateOverTime: 4, startLifetime: [4, 5] }) } },
+    foot=['#b5e3fa', '#7fc2ee'],
+    children=[kit.object('Snowmen', [
+      { type: 'Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitSpawn', _items: holes, _onShowAction: kit.bind('.', 'PlaySound') },
+      sound.sound('whoosh_up', volume=0.6),
+    ])],
+    onOpen=kit.bind('Snowmen', 'Init'),
+    onClose=kit.bind('Snowmen', 'Exit'),
+  );
+
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, snowmen])
