@@ -23,6 +23,25 @@ std::size_t HashBytes(const T& value) {
   return hash;
 }
 
+// What an element of a key holds, hashed so that values that compare equal hash alike: 0 and -0 among them.
+template <class T>
+std::size_t HashPart(const T& part) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return part == 0 ? 0 : HashBytes(part);
+  } else if constexpr (std::is_same_v<T, engine::Vec2> || std::is_same_v<T, engine::Vec3> ||
+                       std::is_same_v<T, engine::Vec4>) {
+    std::size_t hash = 0;
+    for (int i = 0; i < T::length(); ++i) hash = Mix(hash, HashPart(part[i]));
+    return hash;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return std::hash<std::string>{}(part);
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return Hash(part);
+  } else {
+    return HashBytes(part);
+  }
+}
+
 }  // namespace
 
 Map::Map() = default;
@@ -94,16 +113,28 @@ std::size_t Hash(const Value& value) {
   const std::size_t kind = value.AsVariant().index();
   return std::visit(
       [kind]<class T>(const T& held) -> std::size_t {
-        if constexpr (std::is_same_v<T, std::string>) {
-          return Mix(kind, std::hash<std::string>{}(held));
-        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, DateTime>) {
-          return Mix(kind, HashBytes(held));
-        } else if constexpr (std::is_same_v<T, std::monostate>) {
+        if constexpr (std::is_same_v<T, std::monostate>) {
           return kind;
+        } else if constexpr (std::is_same_v<T, Map>) {
+          // Equal maps may differ in order, so the entries add up in any order.
+          std::size_t sum = 0;
+          for (const auto& [key, item] : held) sum += Mix(Hash(key), Hash(item));
+          return Mix(kind, sum);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return Mix(kind, HashPart(held));
         } else if constexpr (requires { held.size(); }) {
-          return Mix(kind, held.size());  // containers are rare keys: equal ones only need to meet
+          // By what they hold: a received map of many keys that differ may not make each new key meet all the others.
+          std::size_t hash = Mix(kind, held.size());
+          for (const auto& item : held) {
+            if constexpr (std::is_same_v<T, BoolArray>) {
+              hash = Mix(hash, item ? 1 : 0);
+            } else {
+              hash = Mix(hash, HashPart(item));
+            }
+          }
+          return hash;
         } else {
-          return Mix(kind, HashBytes(held));
+          return Mix(kind, HashPart(held));
         }
       },
       value.AsVariant());

@@ -1,5 +1,7 @@
 #include "legacy/bor.h"
 
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
 #include "tests/legacy/bytes.h"
@@ -133,4 +135,22 @@ TEST(Bor, FailsOnBrokenInputWithoutMakingRoomForIt) {
   EXPECT_EQ(BOR::Decode(Hex("00 e0")), Value());
   EXPECT_EQ(BOR::Decode(Hex("00 fb 01")), Value());
   EXPECT_EQ(BOR::Decode(Hex("00 01 02")), Value(1));
+}
+
+TEST(Bor, ReadsMapKeysOfAnyKindByWhatTheyHold) {
+  // Keys that compare equal are one key, whatever the order of a map's entries or the sign of a zero.
+  const Value maps = BOR::Decode(Hex("00 c2 c2 4161 01 4162 02 01 c2 4162 02 4161 01 02"));
+  EXPECT_EQ(maps, Value(Map{{Map{{"a", 1}, {"b", 2}}, 2}}));
+  EXPECT_EQ(maps.As<Map>()->size(), 1u);
+  const Value zeros = BOR::Decode(Hex("00 c2 ff 0000000000000000 01 ff 0000000000000080 02"));
+  EXPECT_EQ(zeros.As<Map>()->size(), 1u);
+  EXPECT_EQ(*zeros.As<Map>()->Find(-0.0), Value(2));
+
+  // Keys that differ spread apart, so that an answer of many keys need not compare each new one with all the others.
+  std::unordered_set<std::size_t> hashes;
+  for (int i = 0; i < 1000; ++i) {
+    for (const Value& key : {Value(List{i}), Value(IntArray{i}), Value(Map{{"k", i}}), Value(engine::Vec2(i, 0))})
+      hashes.insert(Hash(key));
+  }
+  EXPECT_GT(hashes.size(), 3900u);
 }
