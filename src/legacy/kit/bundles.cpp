@@ -27,10 +27,11 @@ void AssetBundleManager::Update() {
       store.Mount(*mRequest, mAssetBundlePath)) {
     mAssetBundles[mAssetBundlePath] = *mRequest;
   }
+  // Idle before the handlers hear of it, so that one of them may start the next load.
   mRequest.reset();
   mPending = false;
-  mLoadedEvent.Invoke(*this);
   mAssetBundlePath.clear();
+  mLoadedEvent.Invoke(*this);
 }
 
 const engine::PackInfo* AssetBundleManager::Get(const std::string& path) const {

@@ -85,7 +85,14 @@ TEST_F(Kit, FilesAreLookedForInTheDataFolderFirstAndNeverCopiedOntoThemselves) {
 TEST_F(Kit, BundlesAreLoadedOneAtATimeInTheNextUpdate) {
   IO::AssetBundleManager bundles;
   int loaded = 0;
-  bundles.LoadedEvent().Add([&](IO::AssetBundleManager&) { ++loaded; });
+  const auto& store = engine::Service<engine::ContentStore>();
+  const auto shipped = std::ranges::find_if(store.Packs(), [](const auto& pack) { return pack.second.shipped; });
+  ASSERT_NE(shipped, store.Packs().end());
+  const std::string path = (engine::ContentFolder() / shipped->second.file).string();
+
+  bundles.LoadedEvent().Add([&](IO::AssetBundleManager& manager) {
+    if (++loaded == 1) EXPECT_TRUE(manager.Load(path));  // the next load, started as the last one is reported
+  });
   EXPECT_EQ(bundles.Progress(), 1);
   EXPECT_TRUE(bundles.Load("nowhere/none.zip"));
   EXPECT_FALSE(bundles.Load("nowhere/other.zip"));
@@ -93,14 +100,10 @@ TEST_F(Kit, BundlesAreLoadedOneAtATimeInTheNextUpdate) {
   bundles.Update();
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(bundles.Get("nowhere/none.zip"), nullptr);
-  EXPECT_FALSE(bundles.IsLoad());
-
-  const auto& store = engine::Service<engine::ContentStore>();
-  const auto shipped = std::ranges::find_if(store.Packs(), [](const auto& pack) { return pack.second.shipped; });
-  ASSERT_NE(shipped, store.Packs().end());
-  const std::string path = (engine::ContentFolder() / shipped->second.file).string();
-  EXPECT_TRUE(bundles.Load(path));
+  EXPECT_TRUE(bundles.IsLoad());
   bundles.Update();
+  EXPECT_EQ(loaded, 2);
+  EXPECT_FALSE(bundles.IsLoad());
   ASSERT_NE(bundles.Get(path), nullptr);
   EXPECT_FALSE(bundles.Load(path));
   EXPECT_TRUE(store.IsMounted(shipped->first));
