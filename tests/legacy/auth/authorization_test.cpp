@@ -282,6 +282,17 @@ TEST_F(LegacyAccount, AnAnswerWithoutAWholeIdentityFailsOnceAndLeavesTheStoredOn
   EXPECT_THAT(registration.got, ElementsAre(std::tuple(true)));
   EXPECT_EQ(account.Data().UserID(), "9@zz");
   EXPECT_TRUE(account.Data().IsSignedIn());
+
+  // What an operation changed is on disk once it has reported, though those fields do not save when set.
+  const auto stored = [] { return Prefs::Load("AuthorizationData"); };
+  EXPECT_EQ(stored().Get<std::string>("user_email", ""), "bo@example.com");
+  EXPECT_TRUE(stored().Get("user_sign_in", false));
+  service.AnswerWith(bytes(Map{{"result", true}}));
+  Reports<std::string, bool> changed;
+  account.ChangeEmail("new@example.com", "pw", changed.Listener());
+  ASSERT_TRUE(RunUntil([&] { return !changed.got.empty(); }, 20));
+  EXPECT_THAT(changed.got, ElementsAre(std::tuple("", true)));
+  EXPECT_EQ(stored().Get<std::string>("user_email", ""), "new@example.com");
 }
 
 TEST_F(LegacyAccount, NothingIsAskedBeforeThereIsAnAddressAndACallWithTheKeyWaitsForIt) {
