@@ -389,7 +389,13 @@ std::optional<std::vector<Plist::KeyValue>> Plist::GetDict(int i) const {
 Value Plist::GetValue(int i) const {
   inProgress.assign(offsets.size(), false);
   budget = 8 * data.size() + 4096;  // a file that shares its containers may not multiply without end
+  textBudget = 64 * data.size() + (std::size_t{1} << 20);  // nor one that refers to a long text again and again
   return Resolve(i, 0);
+}
+
+void Plist::Spend(std::size_t bytes) const {
+  if (bytes > textBudget) throw CodecError("The objects repeat too much text");
+  textBudget -= bytes;
 }
 
 std::optional<Map> Plist::GetHashtable(int i) const {
@@ -414,9 +420,17 @@ Value Plist::Resolve(int i, int depth) const {
     case 0x1: return GetInt(i);
     case 0x2: return GetReal(i);
     case 0x3: return marker == 0x33 ? Value(GetDate(i)) : Value();
-    case 0x4: return *GetData(i);
+    case 0x4: {
+      Bytes bytes = *GetData(i);
+      Spend(bytes.size());
+      return bytes;
+    }
     case 0x5:
-    case 0x6: return *GetString(i);
+    case 0x6: {
+      std::string text = *GetString(i);
+      Spend(text.size());
+      return text;
+    }
     case 0xA:
     case 0xD: {
       if (inProgress[static_cast<std::size_t>(i)]) throw CodecError("An object holds itself");
@@ -434,6 +448,7 @@ Value Plist::Resolve(int i, int depth) const {
         for (std::size_t k = 0; k < count; ++k) {
           std::optional<std::string> key = GetString(refs[k]);
           if (!key) throw CodecError("A dictionary key is not a text");
+          Spend(key->size());
           keys[k] = std::move(*key);
         }
         Map map;

@@ -96,6 +96,7 @@ class Plist {
   std::vector<int> ReadRefs(std::size_t position, std::size_t count) const;
   double GetReal(int i) const;
   Value Resolve(int i, int depth) const;
+  void Spend(std::size_t bytes) const;
 
   std::vector<std::uint8_t> encoded;
   std::span<const std::uint8_t> data;
@@ -110,6 +111,7 @@ class Plist {
   // While decoding: the containers being read, against one that holds itself, and how many values are left to make.
   mutable std::vector<bool> inProgress;
   mutable std::size_t budget = 0;
+  mutable std::size_t textBudget = 0;  // bytes of text and data that the values may take, shared ones each time
 };
 
 }  // namespace legacy

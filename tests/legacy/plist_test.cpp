@@ -146,4 +146,25 @@ TEST(Plist, FailsOnFilesThatPointOutsideOrHoldThemselves) {
   EXPECT_THROW(Plist::Decode(File(objects, 0)), CodecError);
   // The same shape a few levels deep is fine.
   EXPECT_EQ(Plist::Decode(File({"a20101", "a20202", "1001"}, 0)), Value(List{List{1, 1}, List{1, 1}}));
+
+  // A list that refers to one long text again and again: each byte of the file would become 200 of text.
+  const auto repeated = [](std::uint32_t count) {
+    std::vector<std::uint8_t> file = Hex("62706c6973743030 5f10c8");
+    const auto append = [&](std::uint64_t number) {  // 4 bytes, big-endian
+      for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(number >> shift));
+    };
+    file.insert(file.end(), 200, 'x');
+    const auto list = file.size();
+    file.push_back(0xaf), file.push_back(0x12), append(count);
+    file.insert(file.end(), count, 0x00);
+    const auto table = file.size();
+    append(8), append(list);
+    for (std::uint8_t byte : Hex("000000000000 04 01 00000000")) file.push_back(byte);
+    append(2);                                 // objects
+    file.insert(file.end(), 4, 0), append(1);  // the top one
+    file.insert(file.end(), 4, 0), append(table);
+    return file;
+  };
+  EXPECT_EQ(Plist::Decode(repeated(1000)), Value(List(1000, std::string(200, 'x'))));
+  EXPECT_THROW(Plist::Decode(repeated(20000)), CodecError);
 }
