@@ -29,6 +29,8 @@ function(design)
     extras: std.get(design, 'children', []),
     heroScale: heroScale,
     isBigCar: std.get(design, 'isBigCar', false),  // the garage steps back for it on a narrow screen
+    // On skis: each wheel rolls unseen inside a runner, the design's `runner`, that lies along the car.
+    isSkiingCar: std.objectHas(design, 'runner'),
     speedParts: std.get(design, 'speedParts', []),
     rattleParts: std.get(design, 'rattleParts', []),
     swimParts: std.get(design, 'swimParts', []),  // a water car's: they paddle while it moves
@@ -42,11 +44,14 @@ function(design)
       scale: scale,
       wheelPosition: positions[id],
       components: [tyre],
-      children: [],
+      children: if std.objectHas(design, 'runner') then [design.runner] else [],
     } for id in axles],
     children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')],
 
     // Its wheels roll as the selection list is scrolled.
-    picture: kit.object(design.name, { type: 'Roadvale.CarMovementSimulator' }, children=[shell, [kit.object(id, tyre, position=art.place(id), scale=scale) for id in axles]]),
+    picture: kit.object(design.name, { type: 'Roadvale.CarMovementSimulator' }, children=[shell, [
+      kit.object(id, tyre, position=art.place(id), scale=scale, children=if std.objectHas(design, 'runner') then [design.runner] else [])
+      for id in axles
+    ]]),
     bounds: [box[0], ground, box[2], box[1] + box[3] - ground],
   }

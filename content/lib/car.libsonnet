@@ -87,6 +87,7 @@ local root(car, driver=null) =
       _bodySprite: 'body',
       paintingScenePosition: [0, -car.ground],
       isBigCar: car.isBigCar,
+      isSkiingCar: car.isSkiingCar,
     },
     {
       type: type('CarWheel'),
@@ -135,7 +136,7 @@ local root(car, driver=null) =
     [wheel(axle) for axle in car.axles],
     [smoke(axle) for axle in car.axles],
     particles.exhaust('Exhaust', { rateOverDistance: 1.2, sortingOrder: -12 }) { position: car.exhaust },
-    kit.object('RoadDust', [{ type: 'Roadvale.Cars.OnRoadParticles', _particles: ['Dust'] }], children=[
+    kit.object('RoadDust', [{ type: 'Roadvale.Cars.OnRoadParticles', _particles: ['Dust'], _isSkids: car.isSkiingCar }], children=[
       particles.smoke('Dust', {
         rateOverTime: 0,
         rateOverDistance: 0.7,

@@ -10,6 +10,7 @@ local order = [
   'boats/pirate',
   'cars/monster_trucks',
   'planes/helicopter',
+  'cars/christmas1',
 ];
 
 local missing = [folder for folder in order if !std.objectHas(gathered, folder)];

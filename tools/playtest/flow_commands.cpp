@@ -1,5 +1,6 @@
 // Letting the game run, and moving it from scene to scene.
 #include "commands.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "fields.h"
 
@@ -41,6 +42,9 @@ constexpr Command kCommands[] = {
     {"scene", "ADDRESS", 1, 1, [](Call call) { call.session.GoToScene(call.words.Text()); }},
     {"allow", "TEXT", 1, kAnyNumber, [](Call call) { call.session.Allow(call.words.Rest()); }},
     {"restart", "", 0, 0, [](Call call) { call.session.wantsRestart = true; }},
+    // From here on the run draws as if it had started with this seed, whatever came before: a journey that wants a
+    // road of its own gives one, and keeps it however many islands the menu it came through shows.
+    {"seed", "N", 1, 1, [](Call call) { engine::Random::Seed(static_cast<std::uint64_t>(call.words.Integer())); }},
 };
 
 }  // namespace

@@ -7,10 +7,11 @@ local sound = import 'lib/sound.libsonnet';
 local radius = 1.25;
 
 // `folder` is the set's address folder, the manifest's `templates` and 'Wheels'. `grow` gives, by key, how much
-// larger than the car's own wheel each is put on (0.1 is 10%); the others grow by `usual`.
-function(folder, art, grow={}, usual=0.1) {
+// larger than the car's own wheel each is put on (0.1 is 10%); the others grow by `usual`. `runners` gives, by key, the
+// runner that a pair of skis hangs under its wheel; a car that it is put on takes the runner with it.
+function(folder, art, grow={}, usual=0.1, runners={}) {
   keys:: art.roots,
-  wheel(key):: kit.object(key, [
+  wheel(key):: kit.object(key, children=if std.objectHas(runners, key) then [runners[key]] else [], components=[
     art.renderer(key, 5),
     physics.circle(radius, trigger=true),
     sound.sound('wrench'),
@@ -19,6 +20,7 @@ function(folder, art, grow={}, usual=0.1) {
       wheelsPath: folder,
       wheelKey: key,
       percentOfScale: std.get(grow, key, usual),
+      isSkiing: std.objectHas(runners, key),
     },
   ]),
   templates:: [kit.template(self.wheel(key), folder + '/' + key + '.prefab') for key in self.keys],
