@@ -114,7 +114,7 @@ local pinata =
         physics.hinge([0, 0], '../Hook'),
         { type: 'PinataController', _sound: '.', _pinataToy: 'Toys', _touchForce: 230, _timeBetweenClicks: 0.3, _hitParticle: 'Confetti', _superHitParticle: 'Stars', _squareParticle: 'Burst', _animator: '.' },
         sound.sound('party_horn', clips=['bonk', 'boing', 'pop_2', 'drum']),
-        { type: 'TapGesture', onTap: kit.bind('.', 'PinataClick') + kit.bind('/IslandPinata', 'Open') },
+        { type: 'TapGesture', onTap: kit.bind('.', 'PinataClick') + kit.bind('..', 'Open') },
         anim.animator({
           Idle: anim.loop(2.6, anim.breathe('Art', 0.03)),
           OnHit: anim.once(0.5, anim.squash('Art', 0.2)) + anim.next('Idle'),

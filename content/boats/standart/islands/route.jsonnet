@@ -91,7 +91,7 @@ local snowmen =
   local snowman = {
     components: [
       physics.boxAround([-0.62, 0, 1.24, 2.5], trigger=true),
-      { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'Tap') + kit.bind('/IslandSnowmen', 'Open') },
+      { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'Tap') + kit.bind('../../..', 'Open') },
       {
         type: 'Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitItem',
         _moveOffset: [0, -1.98],
