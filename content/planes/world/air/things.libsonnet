@@ -12,6 +12,7 @@ local playthings = import 'playthings.libsonnet';
 local sky = import 'space.libsonnet';
 local starGames = import 'star_games.libsonnet';
 local presents = import 'presents.libsonnet';
+local polaroid = import 'polaroid.libsonnet';
 local art = kit.sheet(import 'planes/world/air/things.sheet');
 local idle = anim.idle;
 
@@ -144,7 +145,7 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   day: day,
   space: space,
   objects: [
-    spawner('DayThings', [-2, 56], day + company.things + playthings.things + starGames.day + presents.things, 1.8),
+    spawner('DayThings', [-2, 56], day + company.things + playthings.things + starGames.day + presents.things + polaroid.things, 1.8),
     spawner('SpaceThings', [54, 110], space + sky.things + starGames.space, 1.5),
     company.objects,
     sky.objects,

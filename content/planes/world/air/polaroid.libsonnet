@@ -1,0 +1,46 @@
+// Instant-photo frames in the sky. The plane flies through the cream one and its window fills with a photo of the
+// pilot, a square around him; every cream frame shows the newest photo. The sunny one takes its own photo of the whole
+// screen when the plane flies through it or a finger taps it, and keeps the square around the pilot. Each takes one
+// photo a trip and is ready again when the spawner sends it out once more. Both sway at rest and jump at a touch.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local art = kit.sheet(import 'planes/world/air/polaroid.sheet');
+local idle = anim.idle;
+
+local layer = 'FlyingObjects';
+local window = 2.2;  // units, as drawn
+
+local snap = kit.bind('.', 'PlaySound') + kit.bind('.:Animator', 'SetTrigger', 'Snap') + kit.bind('Flash', 'Play');
+
+local frame(name, id, photo, onPlane, onTap) = kit.object(name, [
+  physics.circle(1.8, trigger=true),
+  photo,
+  { type: 'Kivo.Planes.OnPlaneDetected', _onPlaneEnter: onPlane },
+  { type: 'TapGesture', onTap: onTap },
+  sound.sound('shutter', volume=0.9),
+  anim.animator({
+    Idle: anim.state(),
+    Snap: anim.once(0.7, [anim.squash('Art', 0.22), anim.wiggle('Art', 9)]) + anim.on('Snap') + anim.next('Idle'),
+  }),
+], [
+  kit.object('Art', [idle.sway(5, 3.4), idle.bob(0.18, 2.6)], [
+    art.object(id, order=1, sortingLayer=layer),
+    art.object('polaroidBlank', order=2, sortingLayer=layer),
+    kit.object('Picture', { type: 'SpriteRenderer', size: [window, window], sortingLayer: layer, sortingOrder: 3 }),
+    art.object('polaroidGlass', order=4, sortingLayer=layer),
+  ]),
+  particles.twinkle('Flash', { sortingLayer: layer, sortingOrder: 20, radius: 1.2 }),
+], scale=[0.9, 0.9, 1]);
+
+local cream = frame('PolaroidFrame', 'polaroidFrame',
+                    { type: 'Kivo.Planes.InstaShoot.PolaroidPhoto', imageSprite: 'Art/Picture' }, snap, snap);
+local take = kit.bind('.', 'TakePolaroidPhoto');
+local sunny = frame('PolaroidSnapshot', 'polaroidFrameSun',
+                    { type: 'Kivo.Planes.InstaShoot.PolaroidPhotoNew', _imageSprite: 'Art/Picture' }, take + snap, take + snap);
+
+{
+  things: [cream, sunny],
+}
