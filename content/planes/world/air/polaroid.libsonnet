@@ -33,7 +33,7 @@ local frame(name, id, photo, onPlane, onTap) = kit.object(name, [
     art.object('polaroidGlass', order=4, sortingLayer=layer),
   ]),
   particles.twinkle('Flash', { sortingLayer: layer, sortingOrder: 20, radius: 1.2 }),
-], scale=[0.9, 0.9, 1]);
+], scale=[1.25, 1.25, 1]);
 
 local cream = frame('PolaroidFrame', 'polaroidFrame',
                     { type: 'Kivo.Planes.InstaShoot.PolaroidPhoto', imageSprite: 'Art/Picture' }, snap, snap);
