@@ -14,27 +14,27 @@ class SoundOnRoad final : public engine::Component {
  private:
   static constexpr float kHumming = 10;  // units a second
 
-  void OnStart() override {
-    isScene = engine::ActiveScene().Name() == "City";
-    if (!isScene) return;
-    _source = &Owner().Add<engine::AudioSource>([&](engine::AudioSource& source) {
-      source.SetClip(_clip);
-      source.SetLoop(true);
-      source.SetVolume(0);
-    });
-    _source->Play();
-  }
+  // The car is kept from its garage on, and starts there: so the scene is asked every frame, and the hum begins on
+  // the city's road.
   void OnLateFrame() override {
-    if (!isScene || !_source) return;
+    const bool isScene = engine::ActiveScene().Name() == "City";
+    if (isScene && !_source) {
+      _source = &Owner().Add<engine::AudioSource>([&](engine::AudioSource& source) {
+        source.SetClip(_clip);
+        source.SetLoop(true);
+        source.SetVolume(0);
+      });
+      _source->Play();
+    }
+    if (!_source) return;
     const engine::Ref<GetOnRoad> road = Get<GetOnRoad>();
-    const bool humming = road && road->onRoad && std::abs(TrackCar::Velocity().x) >= kHumming;
+    const bool humming = isScene && road && road->onRoad && std::abs(TrackCar::Velocity().x) >= kHumming;
     _volume = std::clamp(_volume + (humming ? 1 : -1) * engine::DeltaTime(), 0.f, 1.f);
     _source->SetVolume(_volume);
   }
 
   engine::Asset<engine::AudioClip> _clip;
   engine::Ref<engine::AudioSource> _source;
-  bool isScene = true;
   float _volume = 0;
 };
 ENGINE_COMPONENT(SoundOnRoad);
