@@ -21,7 +21,7 @@ class HelicopterBodyLevel final : public engine::Component {
  private:
   // After the animator has rolled the body to the side the plane faces.
   void OnLateFrame() override {
-    const float heading = engine::ToEuler(_plane->Owner().LocalRotation()).z;  // 0 to 360
+    const float heading = engine::ToEuler(_plane->Owner().LocalRotation()).z;        // 0 to 360
     const bool facingLeft = (_roll->LocalRotation() * engine::Vec3(0, 1, 0)).y < 0;  // rolled over
     const float climb = facingLeft ? engine::DeltaAngle(heading, 180) : engine::DeltaAngle(0, heading);
     const float speed = engine::Clamp01(_plane->Velocity() / _plane->TurboVelocity());

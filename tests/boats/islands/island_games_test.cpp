@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kItem = "Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitItem";
 
-void Call(engine::Object& object, std::string_view action) { engine::BoundAction(object, action, std::nullopt).Invoke(); }
+void Call(engine::Object& object, std::string_view action) {
+  engine::BoundAction(object, action, std::nullopt).Invoke();
+}
 
 std::string Field(engine::Object& object, std::string_view type, std::string_view field) {
   for (engine::Component* each : object.Components()) {
@@ -23,9 +25,10 @@ class SnowmenTest : public EngineTest {
     for (int i = 0; i < snowmen; ++i) {
       const std::string name = "Snowman" + std::to_string(i);
       items += (i ? ", \"" : "\"") + name + "\"";
-      holes += fmt::format(R"(, {{"name": "{}", "position": [{}, 0, 0], "components": [{{"type": "{}", "_moveOffset": [0, -2],
+      holes += fmt::format(
+          R"(, {{"name": "{}", "position": [{}, 0, 0], "components": [{{"type": "{}", "_moveOffset": [0, -2],
           "_moveUpTime": 0.2, "_moveDownTime": 0.2}}]}})",
-                           name, 3 * i, kItem);
+          name, 3 * i, kItem);
     }
     return Build(fmt::format(R"({{"name": "Island", "children": [{{"name": "Spawn", "components": [
         {{"type": "Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitSpawn", "_items": [{}]}}]}}{}]}})",
