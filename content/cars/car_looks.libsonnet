@@ -1,5 +1,6 @@
 // What a car looks like, from its sheet: the parts of its template, and its picture for the selection scene.
 // docs/cars.md lists the groups of a sheet and the fields of a design.
+local caterpillar = import 'cars/caterpillar/belt.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 
@@ -19,6 +20,17 @@ function(design)
   local tyre = kit.renderer(design.wheel, order.wheel);
   local ground = art.place('RearWheel')[1] - wheelRadius * scale;
   local box = art.bounds('trim');
+  local plainAxles = [{
+    name: id,
+    position: art.place(id),
+    radius: wheelRadius,  // before `scale`
+    scale: scale,
+    wheelPosition: positions[id],
+    components: [tyre],
+    children: if std.objectHas(design, 'runner') then [design.runner] else [],
+  } for id in axles];
+  local belted = std.objectHas(design, 'belt');
+  local belt = if belted then caterpillar(plainAxles, std.get(design.belt, 'tread', 'tread_steel'), std.get(design.belt, 'plate', '#5d5585'));
 
   {
     name: design.name,
@@ -37,21 +49,17 @@ function(design)
     outline: art.outline('body'),
     exhaust: art.place('Exhaust'),
     ground: ground,  // the height of the road under it
-    axles: [{
-      name: id,
-      position: art.place(id),
-      radius: wheelRadius,  // before `scale`
-      scale: scale,
-      wheelPosition: positions[id],
-      components: [tyre],
-      children: if std.objectHas(design, 'runner') then [design.runner] else [],
-    } for id in axles],
-    children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')],
+    hasTrack: belted,  // it runs on a caterpillar belt
+    axles: if belted then [axle { components+: belt.wheelParts(axle), belted: true } for axle in plainAxles] else plainAxles,
+    children: shell + [kit.object('Hero', position=art.place('Hero'), scale=heroScale), kit.object('Upgrades')]
+              + (if belted then [belt.object] else []),
+    beltComponents: if belted then belt.components(std.range(0, std.length(axles) - 1)) else [],
 
     // Its wheels roll as the selection list is scrolled.
-    picture: kit.object(design.name, { type: 'Roadvale.CarMovementSimulator' }, children=[shell, [
-      kit.object(id, tyre, position=art.place(id), scale=scale, children=if std.objectHas(design, 'runner') then [design.runner] else [])
-      for id in axles
-    ]]),
+    picture: kit.object(design.name, [if belted then belt.pictureComponents, { type: 'Roadvale.CarMovementSimulator' }], children=[
+      shell,
+      [kit.object(id, tyre, position=art.place(id), scale=scale, children=if std.objectHas(design, 'runner') then [design.runner] else []) for id in axles],
+      if belted then belt.picture,
+    ]),
     bounds: [box[0], ground, box[2], box[1] + box[3] - ground],
   }

@@ -69,7 +69,8 @@ local wheel(axle) = kit.object(axle.name, tag='Car', layer='Cars', position=axle
   physics.body(tyre.mass, { angularDrag: 0.3 }),
   physics.circle(axle.radius, fields={ friction: tyre.friction, bounce: tyre.bounce }),
   { type: type('GetOnRoad') },
-  { type: type('WheelDropCell'), wheelPosition: axle.wheelPosition },  // where the garage's wheels are dropped
+  // Where the garage's wheels are dropped; a belt round the wheel is told of the new one's size.
+  { type: type('WheelDropCell'), wheelPosition: axle.wheelPosition, [if std.get(axle, 'belted', false) then 'fixSizeTrack']: 'Belt' },
   // The rear tyre hums on the city's street, and is silent on every other road.
   if axle.name == 'RearWheel' then { type: type('SoundOnRoad'), _clip: 'common/sounds/road_hum' },
 ], children=axle.children);
@@ -88,6 +89,7 @@ local root(car, driver=null) =
       paintingScenePosition: [0, -car.ground],
       isBigCar: car.isBigCar,
       isSkiingCar: car.isSkiingCar,
+      _hasTrack: car.hasTrack,
     },
     {
       type: type('CarWheel'),
@@ -130,6 +132,7 @@ local root(car, driver=null) =
     analytics.paintedVehicle,
     // It rocks on its wheels as the garage slides past it.
     { type: type('CarMovementSimulator'), garageForwardTorque: 250, garageBackTorque: -250 },
+    car.beltComponents,
     car.components,
   ], children=[seated(part) for part in car.children] + [
     kit.object('CenterOfMass', position=[0, axleHeight + 0.45]),

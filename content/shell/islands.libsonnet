@@ -9,6 +9,7 @@ local order = [
   'cars/zoo',
   'boats/pirate',
   'cars/monster_trucks',
+  'cars/construction1',
   'planes/helicopter',
   'cars/christmas1',
 ];

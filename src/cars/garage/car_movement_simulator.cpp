@@ -1,9 +1,11 @@
 #include "cars/garage/car_movement_simulator.h"
 
 #include "cars/car/car_wheel.h"
+#include "cars/caterpillar/move_track.h"
 #include "engine/physics/body.h"
 #include "engine/physics/forces.h"
 #include "engine/physics/joints.h"
+#include "engine/render/material.h"
 #include "framework/signals/game_signals.h"
 #include "framework/transition/scene_transition.h"
 #include "vehicles/garage/garage_animations.h"
@@ -37,6 +39,8 @@ void CarMovementSimulator::Describe(engine::Type<CarMovementSimulator>& type) {
 void CarMovementSimulator::OnCreate() {
   currentCarWheel = Get<CarWheel>();
   _carRigidbody2D = Get<engine::Body>();
+  _track = Get<Track::MoveTrack>();
+  if (_track && _track->Material()) curTextureOffset = _track->Material()->textureOffset;
   _constantForce2D = Get<engine::ConstantForce>();
   if (!_constantForce2D && _carRigidbody2D) _constantForce2D = Owner().Add<engine::ConstantForce>();
   if (!currentCarWheel) {
@@ -125,6 +129,13 @@ void CarMovementSimulator::SpinWheels(float degreesPerSecond) {
       wheel->Turn(degreesPerSecond * engine::DeltaTime());
     }
   }
+}
+
+void CarMovementSimulator::DriveTrack(CarSimulationDirection direction, float velocity) {
+  if (!_track || !_track->Material()) return;
+  const float step = std::abs(3 * velocity);
+  curTextureOffset.x += direction == CarSimulationDirection::Front ? step : -step;
+  _track->Material()->textureOffset = curTextureOffset;
 }
 
 void CarMovementSimulator::RotateWheels(float angularSpeed) {

@@ -16,6 +16,9 @@ enum class GarageAnimation;
 namespace Roadvale {
 
 class CarWheel;
+namespace Track {
+class MoveTrack;
+}
 
 enum class CarSimulationDirection { Back, Front };
 
@@ -33,6 +36,8 @@ class CarMovementSimulator final : public engine::Component {
   void AddUpForce(float value);
   void SimulateSelection() { AddUpForce(4000); }
   void RotateWheels(float angularSpeed);
+  // Scrolls the belt of a tracked car by the list's move; a car without one is left alone.
+  void DriveTrack(CarSimulationDirection direction, float velocity);
   void SpinWheels(float degreesPerSecond);
 
   int garageForwardTorque = 0;  // while the garage moves on to the next department
@@ -54,6 +59,8 @@ class CarMovementSimulator final : public engine::Component {
   bool _initialized = false;
   float _slideSpin = 0;  // degrees a second that the wheels turn while the garage slides
   engine::Ref<CarWheel> currentCarWheel;
+  engine::Ref<Track::MoveTrack> _track;
+  engine::Vec2 curTextureOffset{0};
 };
 
 }  // namespace Roadvale

@@ -37,6 +37,7 @@ class CarsListAnimator final : public engine::Component {
     for (const engine::Ref<CarMovementSimulator>& car : _carMovementSimulators) {
       if (!car) continue;
       if (engine::IsMouseHeld()) car->Torque(direction, carsListRect->velocity.x);
+      car->DriveTrack(direction, delta);
       car->RotateWheels(delta);
     }
   }

@@ -3,11 +3,13 @@
 #include "cars/car/car_data.h"
 #include "cars/car/car_view.h"
 #include "cars/car/car_wheel.h"
+#include "cars/caterpillar/fix_size_track.h"
 #include "cars/garage/dragable_wheel.h"
 #include "engine/animation/animator.h"
 #include "engine/content/addressing.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
@@ -23,12 +25,14 @@ constexpr float kFadeSeconds = 0.3f;
 void WheelDropCell::Describe(engine::Type<WheelDropCell>& type) {
   type.Field("wheelPosition", &WheelDropCell::wheelPosition)
       .Field("defaultWheelScale", &WheelDropCell::defaultWheelScale, engine::ReadOnly)
+      .Field("fixSizeTrack", &WheelDropCell::fixSizeTrack)
       .Action("ResetRotationOfWheel", &WheelDropCell::ResetRotationOfWheel);
 }
 
 void WheelDropCell::OnCreate() {
   _wheelSprite = Get<engine::SpriteRenderer>();
   _startPos = Owner().LocalPosition();
+  if (const auto tyre = Get<engine::CircleCollider>()) _defaultRadiusSize = tyre->Radius();
 }
 
 void WheelDropCell::OnStart() {
@@ -87,6 +91,12 @@ void WheelDropCell::ApplyModel(const engine::Pending<engine::Ref<engine::Object>
   float scale = defaultWheelScale;
   const auto wheel = model->Get<_DragableObjects::DragableWheel>();
   if (wheel && !view->HasTrack()) scale += scale * wheel->percentOfScale;
+  if (wheel && fixSizeTrack) {
+    const float step = wheel->visualPercentOfScale * (fixSizeTrack->shouldCutByTwo ? 0.5f : 1);
+    fixSizeTrack->SetNewPointsPositionByWheelSize(wheelPosition, step);
+    const auto tyre = Get<engine::CircleCollider>();
+    if (wheel->percentOfScale <= 0 && tyre) tyre->SetRadius(_defaultRadiusSize);
+  }
   view->SetWheel(wheelPosition, *model, scale);
 }
 

@@ -14,6 +14,8 @@ class SpriteRenderer;
 
 namespace Roadvale {
 
+class FixSizeTrack;
+
 // On each wheel of a car: where a wheel from the garage's platforms may be dropped, and how that wheel is put on. On
 // the road it marks the car's wheels.
 class WheelDropCell final : public engine::Component {
@@ -30,7 +32,8 @@ class WheelDropCell final : public engine::Component {
   void ResetRotationOfWheel();
 
   WheelPosition wheelPosition = WheelPosition::Front;
-  float defaultWheelScale = 1;  // the local scale it starts with, from which a new model is sized
+  float defaultWheelScale = 1;             // the local scale it starts with, from which a new model is sized
+  engine::Ref<FixSizeTrack> fixSizeTrack;  // the belt round this wheel, if there is one
 
  private:
   void OnCreate() override;
@@ -42,6 +45,7 @@ class WheelDropCell final : public engine::Component {
 
   engine::Ref<engine::SpriteRenderer> _wheelSprite;
   engine::Vec3 _startPos{0};
+  float _defaultRadiusSize = 0;  // of its tyre, as the car was made
   std::vector<engine::Tween> _fades;
 };
 
