@@ -10,6 +10,7 @@ local order = [
   'boats/pirate',
   'cars/monster_trucks',
   'cars/construction1',
+  'cars/construction2',
   'planes/helicopter',
   'cars/christmas1',
 ];

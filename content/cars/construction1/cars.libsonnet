@@ -8,7 +8,7 @@ local belted = { wheelScale: 0.8, driveUnit: 'AllWheelDrive', mass: 17 };
 local sandArt = kit.sheet(import 'cars/dumper.sheet');
 
 // Sand that trickles off the tipper's back while the truck falls; BoxShake sets how much.
-local spill = kit.object('SandSpill', position=sandArt.place('Spill'), active=false, children=[
+local spill = kit.object('SandSpill', position=sandArt.place('Spill'), children=[
   particles.system('Sand', particles.stream(0) + {
     sprites: ['common/particles#crumb'],
     radius: 0.35,
@@ -23,7 +23,7 @@ local spill = kit.object('SandSpill', position=sandArt.place('Spill'), active=fa
     sizeOverLife: [[0.7, 1], [1, 0]],
     space: 'World',
     sortingOrder: 6,
-  }),
+  }) { active: false },  // BoxShake shows it on the road
 ]);
 
 [

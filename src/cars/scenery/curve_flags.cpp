@@ -1,3 +1,4 @@
+#include "cars/track/scenery_random.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/body.h"
@@ -45,7 +46,7 @@ class CurveFlags final : public engine::Component {
     _tween = engine::tween::Value(this, kRest, to, kSwingSeconds, [this](float value) { Pose(value); })
                  .SetEase(engine::Ease::Linear)
                  .OnComplete(this, [this, to] {
-                   _tween = engine::tween::Value(this, to, kRest, engine::RandomRange(2.f, 3.f), [this](float value) {
+                   _tween = engine::tween::Value(this, to, kRest, SceneryRandom().Range(2.f, 3.f), [this](float value) {
                               Pose(value);
                             }).SetEase(engine::Ease::InOutFlash, {.amplitude = amplitude, .period = 1});
                  });

@@ -1,4 +1,5 @@
 #include "cars/car/car_wheel.h"
+#include "cars/track/scenery_random.h"
 #include "engine/engine.h"
 #include "framework/signals/game_signals.h"
 #include "vehicles/garage/garage_animations.h"
@@ -13,7 +14,7 @@ class AnimationChinaLightern final : public engine::Component {
   }
 
  private:
-  void OnStart() override { speed = engine::RandomRange(1.f, 10.f); }
+  void OnStart() override { speed = SceneryRandom().Range(1.f, 10.f); }
   void OnFrame() override {
     engine::Vec3 position = Owner().LocalPosition();
     position.y += std::sin(engine::Time() + speed) / 50;  // a step a frame
