@@ -7,6 +7,8 @@ local kit = import 'lib/kit.libsonnet';
   game: 'cars',
   costume: { name: 'construction1', sheet: kit.sheet(import 'costume.sheet') },
   tune: 'cars/construction1/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'horn_truck',
   menu: import 'menu/island.libsonnet',
   scenery: import 'selection/scenery.libsonnet',
   room: import 'garage/room.libsonnet',

@@ -8,6 +8,8 @@ local kit = import 'lib/kit.libsonnet';
   game: 'cars',
   costume: { name: 'construction2', sheet: kit.sheet(import 'costume.sheet') },
   tune: 'cars/construction2/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'horn_truck',
   menu: import 'menu/island.libsonnet',
   scenery: import 'selection/scenery.libsonnet',
   room: import 'garage/room.libsonnet',

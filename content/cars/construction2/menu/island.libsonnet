@@ -15,7 +15,6 @@ local things = {
 };
 
 {
-  sound: 'horn_truck',
   things: things,
   diorama: [
     art.object('land'),
