@@ -58,13 +58,6 @@ class LogoController final : public engine::Component {
 };
 ENGINE_COMPONENT(LogoController);
 
-// Which thing floats by an island draws from a stream of its own, so that the number of islands on the menu never
-// changes what the rides after it draw, such as their roads.
-inline engine::Random& ThingChoice() {
-  static engine::Random random = engine::Random::Stream("menu island things");
-  return random;
-}
-
 // Shows one of several things, another at each visit.
 class MenuItemController final : public engine::Component {
  public:
@@ -80,8 +73,7 @@ class MenuItemController final : public engine::Component {
 
  private:
   void OnStart() override {
-    if (Things.empty()) return;
-    if (const auto& thing = Things[ThingChoice().Range(0, static_cast<int>(Things.size()))]) thing->SetActive(true);
+    if (const auto thing = engine::RandomItem(Things)) thing->SetActive(true);
   }
 
   std::vector<engine::Ref<engine::Object>> Things;

@@ -12,13 +12,6 @@ struct SnowmanHitSignal final : ASignal<> {};  // a snowman is back down in its 
 
 namespace Kivo::Boats::MiniGames::SnowmanHit {
 
-// Which hole a snowman rises from draws from a stream of its own, so that what the menu and the route drew before the
-// island never changes the game.
-inline engine::Random& HoleChoice() {
-  static engine::Random random = engine::Random::Stream("boats snowmen");
-  return random;
-}
-
 using Utils::Messaging::Signals;
 using Utils::Messaging::BoatsSignals::MiniGames::SnowmanHitSignal;
 
@@ -149,8 +142,8 @@ class SnowmanHitSpawn final : public engine::Component {
 
   int GetRandomIndex() const {
     const int count = static_cast<int>(_items.size());
-    int i = HoleChoice().Range(0, count);
-    while (i == _lastShownItemIndex) i = HoleChoice().Range(0, count);
+    int i = engine::RandomRange(0, count);
+    while (i == _lastShownItemIndex) i = engine::RandomRange(0, count);
     return i;
   }
 

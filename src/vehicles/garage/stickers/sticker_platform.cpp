@@ -11,13 +11,6 @@ namespace {
 constexpr float kDip = 500;  // canvas units
 constexpr float kDipSeconds = 0.3f;
 
-// The order in which a platform offers its stickers has a stream of its own, so that what the menu or a ride draws
-// before the garage never changes which sticker comes first.
-engine::Random& StickerOrder() {
-  static engine::Random random = engine::Random::Stream("garage stickers");
-  return random;
-}
-
 }  // namespace
 
 void StickerPlatform::Describe(engine::Type<StickerPlatform>& type) {
@@ -29,7 +22,7 @@ void StickerPlatform::Describe(engine::Type<StickerPlatform>& type) {
 }
 
 void StickerPlatform::OnStart() {
-  if (!_isFree) StickerOrder().Shuffle(stickerPrefabs);
+  if (!_isFree) engine::Random::Shared().Shuffle(stickerPrefabs);
   _stickersPrefabsQueue.assign(stickerPrefabs.begin(), stickerPrefabs.end());
   const int earned = _isFree ? UserPreferences::Instance()->EarnedStickersAmout() : 0;
   for (int i = 0; i < earned && i < std::ssize(_extendedStickerPrefabs); ++i) {

@@ -1,1 +1,0 @@
-(import 'lib/car.libsonnet').selectionScene(import 'island.libsonnet')

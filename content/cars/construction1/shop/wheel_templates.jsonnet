@@ -1,1 +1,0 @@
-(import 'wheel_set.libsonnet').templates

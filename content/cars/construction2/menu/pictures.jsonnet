@@ -1,1 +1,0 @@
-(import 'shell/menu/pictures.libsonnet').templates(import '../island.libsonnet')
