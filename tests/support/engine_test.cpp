@@ -1,7 +1,9 @@
 #include "tests/support/engine_test.h"
 
+#include "engine/content/action_event.h"
 #include "engine/content/addressing.h"
 #include "engine/content/document.h"
+#include "engine/content/type_info.h"
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
 
@@ -48,4 +50,18 @@ engine::Ref<engine::Scene> EngineTest::Load(std::string address) {
   const engine::SceneLoad load = engine::LoadScene(std::move(address));
   EXPECT_TRUE(RunUntil([&] { return load.IsDone(); }) && load.Succeeded()) << load.Error();
   return load.Result();
+}
+
+void CallAction(engine::Object& object, std::string_view action) {
+  engine::BoundAction(object, action, std::nullopt).Invoke();
+}
+
+std::string FieldOf(engine::Object& object, std::string_view type, std::string_view field) {
+  for (engine::Component* component : object.Components()) {
+    if (component->GetType().name == type) {
+      if (auto value = engine::Inspect(*component, field)) return *value;
+      throw std::runtime_error(fmt::format("{} of {} has no field {}", type, object.Name(), field));
+    }
+  }
+  throw std::runtime_error(fmt::format("{} has no {}", object.Name(), type));
 }

@@ -34,3 +34,8 @@ class EngineTest : public testing::Test {
   engine::LogHook _hook;
   std::optional<engine::Runtime> _runtime;
 };
+
+// Calls a described action of the object's components, with no argument, as scene data would.
+void CallAction(engine::Object& object, std::string_view action);
+// A described field of the first component of that type on the object, as JSON text. Throws when there is none.
+std::string FieldOf(engine::Object& object, std::string_view type, std::string_view field);

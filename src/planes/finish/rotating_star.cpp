@@ -35,4 +35,24 @@ void RotatingStar::ScaleAnimation() {
   _scaleTween = ToAndFro(engine::tween::Scale(*star, {scale + 0.15f, scale + 0.15f, scale}, _scaleDuration));
 }
 
+void RotatingStar::FloatFrom(float fromY) {
+  const engine::Vec3 at = Owner().LocalPosition();
+  Owner().SetLocalPosition(engine::Vec3(at.x, fromY, at.z));
+  _floatTween.Kill();
+  _floatTween = ToAndFro(engine::tween::LocalMoveY(Owner(), fromY + 1, 3 * _time));
+}
+
+void RotatingStar::StopMoving() {
+  engine::tween::KillAll(star);
+  engine::tween::KillAll(Owner());
+  _scaleTween.Kill();
+  _rotateTween.Kill();
+  _floatTween.Kill();
+}
+
+engine::Tween RotatingStar::PopPicture() {
+  const float s = star->LocalScale().x;
+  return engine::tween::Scale(*star, engine::Vec3(s + 0.7f, s + 0.7f, s), 0.2f).SetEase(engine::Ease::InSine);
+}
+
 }  // namespace Kivo::Planes

@@ -16,6 +16,14 @@ class RotatingStar : public engine::Component {
   void ScaleAnimation();
 
  protected:
+  // Up by one unit from `fromY` and back, for ever, at a third of its swing's pace.
+  void FloatFrom(float fromY);
+  // Stops every motion of the star and of its picture.
+  void StopMoving();
+  // The picture swells as the star is caught; the tween ends there.
+  engine::Tween PopPicture();
+
+  engine::Tween _floatTween;
   engine::Ref<engine::ParticleSystem> particle;  // optional
   engine::Ref<engine::Object> star;
   float _time = 1;  // seconds of a swing, and of a pulse

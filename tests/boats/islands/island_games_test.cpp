@@ -7,17 +7,6 @@ namespace {
 
 constexpr std::string_view kItem = "Kivo.Boats.MiniGames.SnowmanHit.SnowmanHitItem";
 
-void Call(engine::Object& object, std::string_view action) {
-  engine::BoundAction(object, action, std::nullopt).Invoke();
-}
-
-std::string Field(engine::Object& object, std::string_view type, std::string_view field) {
-  for (engine::Component* each : object.Components()) {
-    if (each->GetType().name == type) return engine::Inspect(*each, field).value_or("none");
-  }
-  return "no " + std::string(type);
-}
-
 class SnowmenTest : public EngineTest {
  protected:
   engine::Object& Island(int snowmen) {
@@ -37,7 +26,7 @@ class SnowmenTest : public EngineTest {
   static std::vector<int> Up(engine::Object& island) {
     std::vector<int> up;
     for (int i = 1; i < static_cast<int>(island.ChildCount()); ++i) {
-      if (Field(island.Child(i), kItem, "IsActive") == "true") up.push_back(i - 1);
+      if (FieldOf(island.Child(i), kItem, "IsActive") == "true") up.push_back(i - 1);
     }
     return up;
   }
@@ -46,19 +35,19 @@ class SnowmenTest : public EngineTest {
 TEST_F(SnowmenTest, ATappedSnowmanSinksAndAnotherRisesFromADifferentHole) {
   engine::Object& island = Island(4);
   RunFrames(1);
-  Call(island.Child(1), "Tap");  // before the game starts: nothing
+  CallAction(island.Child(1), "Tap");  // before the game starts: nothing
   EXPECT_TRUE(Up(island).empty());
   EXPECT_EQ(island.Child(1).LocalPosition().y, 0);
 
-  Call(island.Child(0), "Init");
+  CallAction(island.Child(0), "Init");
   for (int round = 0; round < 24; ++round) {
     RunSeconds(0.3f);
     const std::vector<int> up = Up(island);
     ASSERT_EQ(up.size(), 1u) << round;
     EXPECT_NEAR(island.Child(up[0] + 1).LocalPosition().y, 0, 1e-4f) << round;
-    Call(island.Child(up[0] + 1), "Tap");
+    CallAction(island.Child(up[0] + 1), "Tap");
     RunSeconds(0.1f);
-    Call(island.Child(up[0] + 1), "Tap");  // again while it sinks: it starts sinking again from where it is
+    CallAction(island.Child(up[0] + 1), "Tap");  // again while it sinks: it starts sinking again from where it is
     EXPECT_EQ(Up(island), up) << "the next rises only when the sinking is over";
     RunSeconds(0.3f);
     const std::vector<int> next = Up(island);
@@ -66,9 +55,9 @@ TEST_F(SnowmenTest, ATappedSnowmanSinksAndAnotherRisesFromADifferentHole) {
     EXPECT_NE(next[0], up[0]) << round;
   }
 
-  Call(island.Child(0), "Exit");  // every snowman back at rest, and taps do nothing
+  CallAction(island.Child(0), "Exit");  // every snowman back at rest, and taps do nothing
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(island.Child(i).LocalPosition().y, 0) << i;
-  Call(island.Child(1), "Tap");
+  CallAction(island.Child(1), "Tap");
   RunSeconds(0.5f);
   EXPECT_TRUE(Up(island).empty());
   EXPECT_EQ(island.Child(1).LocalPosition().y, 0);
@@ -78,7 +67,7 @@ TEST_F(SnowmenTest, ATappedSnowmanSinksAndAnotherRisesFromADifferentHole) {
 TEST_F(SnowmenTest, TooFewSnowmenLeaveTheGameIdle) {
   engine::Object& island = Island(2);
   RunFrames(1);
-  Call(island.Child(0), "Init");
+  CallAction(island.Child(0), "Init");
   RunSeconds(1);
   EXPECT_TRUE(Up(island).empty());
   EXPECT_FALSE(island.Child(0).Components().front()->IsEnabled());

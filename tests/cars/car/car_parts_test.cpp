@@ -13,14 +13,6 @@ namespace {
 
 using Roadvale::CarWheel;
 
-// A described field of the first component of that type on the object, as text.
-std::string Field(engine::Object& object, std::string_view type, std::string_view field) {
-  for (engine::Component* component : object.Components()) {
-    if (component->GetType().name == type) return engine::Inspect(*component, field).value();
-  }
-  throw std::runtime_error(fmt::format("{} has no {}", object.Name(), type));
-}
-
 // The city's roadster on a flat road, in a scene named as a track is.
 class CarPartsTest : public EngineTest {
  protected:
@@ -73,7 +65,7 @@ TEST_F(CarPartsTest, TheLoadSpillsOnlyWhileTheCarFallsOrLoopsAndOnlyOnATrack) {
 
   SceneTransition::onPaintingSceneLoaded.Dispatch();
   EXPECT_FALSE(spill->Owner().IsActiveSelf()) << "quiet in the garage";
-  EXPECT_EQ(Field(box, "Roadvale.BoxShake", "canPlay"), "false");
+  EXPECT_EQ(FieldOf(box, "Roadvale.BoxShake", "canPlay"), "false");
 }
 
 TEST_F(CarPartsTest, ASpringyWheelBouncesOnTheTrackAndRestsStiffInTheGarage) {
@@ -93,7 +85,7 @@ TEST_F(CarPartsTest, ASpringyWheelBouncesOnTheTrackAndRestsStiffInTheGarage) {
   SceneTransition::onPaintingSceneLoaded.Dispatch();
   RunSeconds(0.5f);
   EXPECT_EQ(joint->suspension.frequency, 6);
-  EXPECT_EQ(Field(front, "Roadvale.MonkeyWheelAnimation", "_isPlayingAnimation"), "false");
+  EXPECT_EQ(FieldOf(front, "Roadvale.MonkeyWheelAnimation", "_isPlayingAnimation"), "false");
 }
 
 TEST_F(CarPartsTest, TheDrillAndTheWashingRigChangeOnlyOnTheSnowyCitysRoad) {

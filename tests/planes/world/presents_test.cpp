@@ -11,17 +11,6 @@ using Kivo::Planes::Presents::PresentContent;
 using Kivo::Utils::Messaging::Signals;
 using Kivo::Utils::Messaging::Hero::HeroPresentGrabSignal;
 
-void Call(engine::Object& object, std::string_view action) {
-  engine::BoundAction(object, action, std::nullopt).Invoke();
-}
-
-std::string Field(engine::Object& object, std::string_view type, std::string_view field) {
-  for (engine::Component* each : object.Components()) {
-    if (each->GetType().name == type) return engine::Inspect(*each, field).value_or("none");
-  }
-  return "no " + std::string(type);
-}
-
 class PresentsTest : public EngineTest {
  protected:
   PresentsTest() { Signals::Get<HeroPresentGrabSignal>().AddListener(this, &PresentsTest::Given); }
@@ -36,7 +25,7 @@ class PresentsTest : public EngineTest {
   }
   void Appear(engine::Object& present) {
     _appeared = engine::RealTime();
-    Call(present, "Appear");
+    CallAction(present, "Appear");
   }
 
   std::vector<float> given;  // seconds after appearing
@@ -59,8 +48,8 @@ TEST_F(PresentsTest, APresentGoesToThePilotOnceAtTheFirstOfItsTimes) {
     Appear(present);
     if (each.touch) {
       RunSeconds(*each.touch);
-      Call(present, "TouchDown");
-      Call(present, "TouchDown");  // a second touch starts nothing more
+      CallAction(present, "TouchDown");
+      CallAction(present, "TouchDown");  // a second touch starts nothing more
     }
     RunSeconds(8);
     ASSERT_EQ(given.size(), 1u) << each.guaranteed;
@@ -72,8 +61,8 @@ TEST_F(PresentsTest, APresentGoesToThePilotOnceAtTheFirstOfItsTimes) {
 TEST_F(PresentsTest, APresentThatHasNotAppearedIsNeverGiven) {
   engine::Object& present = Present(2);
   RunFrames(1);
-  Call(present, "TouchDown");
-  Call(present, "GivePresent");
+  CallAction(present, "TouchDown");
+  CallAction(present, "GivePresent");
   RunSeconds(5);
   EXPECT_TRUE(given.empty());
 }
@@ -88,17 +77,17 @@ TEST_F(PinataTest, EveryTwelfthThenTwentyFirstTapIsASuperHit) {
   RunFrames(1);
   std::vector<std::string> directions;
   for (int tap = 1; tap <= 12; ++tap) {
-    Call(pinata, "PinataClick");
+    CallAction(pinata, "PinataClick");
     if (tap == 1) {
-      Call(pinata, "PinataClick");  // still swinging
-      EXPECT_EQ(Field(pinata, kPinata, "_counter"), "11");
+      CallAction(pinata, "PinataClick");  // still swinging
+      EXPECT_EQ(FieldOf(pinata, kPinata, "_counter"), "11");
     }
-    directions.push_back(Field(pinata, kPinata, "_direction"));
+    directions.push_back(FieldOf(pinata, kPinata, "_direction"));
     RunSeconds(0.4f);
   }
   EXPECT_EQ(directions[0], "-1");
   EXPECT_EQ(directions[1], "1");
-  EXPECT_EQ(Field(pinata, kPinata, "_counter"), "1") << "the twelfth tap was a super hit";
+  EXPECT_EQ(FieldOf(pinata, kPinata, "_counter"), "1") << "the twelfth tap was a super hit";
 }
 
 }  // namespace

@@ -26,12 +26,6 @@ class StarGamesTest : public EngineTest {
     }
     return stars;
   }
-  static std::string Field(engine::Object& object, std::string_view type, std::string_view field) {
-    for (engine::Component* each : object.Components()) {
-      if (each->GetType().name == type) return engine::Inspect(*each, field).value_or("none");
-    }
-    return "no " + std::string(type);
-  }
 
   engine::Ref<engine::Object> _plane;
 };
@@ -53,8 +47,8 @@ TEST_F(StarGamesTest, AConstellationBrightensWithEachStarAndCelebratesTheLast) {
   } steps[] = {{3, "1", "0"}, {0, "2", "0.25"}, {0, "2", "0.25"}, {4, "3", "0.5"}, {1, "4", "0.75"}, {2, "5", "1"}};
   for (const auto& step : steps) {
     FlyThrough(10.f * step.star);
-    EXPECT_EQ(Field(sky, kTrick, "_currentStarIndex"), step.caught) << "star " << step.star;
-    EXPECT_EQ(Field(sky, kFade, "_currentAlpha"), step.alpha) << "star " << step.star;
+    EXPECT_EQ(FieldOf(sky, kTrick, "_currentStarIndex"), step.caught) << "star " << step.star;
+    EXPECT_EQ(FieldOf(sky, kFade, "_currentAlpha"), step.alpha) << "star " << step.star;
   }
 }
 
@@ -81,13 +75,13 @@ TEST_F(StarGamesTest, AShapeIsFlownInOrderAndItsLastStarBringsAnother) {
     RunFrames(2);
   };
   through(1);  // the second star first: nothing
-  EXPECT_EQ(Field(game, kGame, "_lastCollctedStarIndex"), "0");
+  EXPECT_EQ(FieldOf(game, kGame, "_lastCollctedStarIndex"), "0");
   through(0);
   through(1);
-  EXPECT_EQ(Field(game, kGame, "_lastCollctedStarIndex"), "2");
+  EXPECT_EQ(FieldOf(game, kGame, "_lastCollctedStarIndex"), "2");
   through(2);
   EXPECT_NE(std::string(shown()), first) << "never the same shape twice in a row";
-  EXPECT_EQ(Field(game, kGame, "_lastCollctedStarIndex"), "0");
+  EXPECT_EQ(FieldOf(game, kGame, "_lastCollctedStarIndex"), "0");
 }
 
 }  // namespace

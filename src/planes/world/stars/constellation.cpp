@@ -97,14 +97,7 @@ class StarController final : public RotatingStar {
   }
 
   void RotateAnimation() override {
-    if (canMove) {
-      engine::Vec3 at = Owner().LocalPosition();
-      Owner().SetLocalPosition(engine::Vec3(at.x, _defaultYPosition, at.z));
-      _floatTween.Kill();
-      _floatTween = engine::tween::LocalMoveY(Owner(), _defaultYPosition + 1, 3 * _time)
-                        .SetEase(engine::Ease::InOutSine)
-                        .SetLoops(engine::kForever, engine::LoopType::Yoyo);
-    }
+    if (canMove) FloatFrom(_defaultYPosition);
     RotatingStar::RotateAnimation();
   }
 
@@ -116,7 +109,7 @@ class StarController final : public RotatingStar {
   }
 
   void DisableStar() {
-    KillTweens();
+    StopMoving();
     star->SetLocalScale(_startDefaultScale);
     star->SetActive(false);
     if (_starCollider) _starCollider->SetEnabled(false);
@@ -125,12 +118,9 @@ class StarController final : public RotatingStar {
   void InteractionAnimation() {
     _isCaught = true;
     if (_soundPlayer) _soundPlayer->PlaySound();
-    KillTweens();
+    StopMoving();
     if (particle) particle->Play();
-    const float s = star->LocalScale().x;
-    engine::tween::Scale(*star, engine::Vec3(s + 0.7f, s + 0.7f, s), 0.2f)
-        .SetEase(engine::Ease::InSine)
-        .OnComplete(this, &StarController::DisableStar);
+    PopPicture().OnComplete(this, &StarController::DisableStar);
   }
 
   bool IsCaught() const { return _isCaught; }
@@ -142,13 +132,6 @@ class StarController final : public RotatingStar {
     InteractionAnimation();
     if (_trickController) _trickController->NextStar();
   }
-  void KillTweens() {
-    engine::tween::KillAll(star);
-    engine::tween::KillAll(Owner());
-    _scaleTween.Kill();
-    _rotateTween.Kill();
-    _floatTween.Kill();
-  }
 
   engine::Ref<TrickController> _trickController;
   bool canMove = false;
@@ -157,7 +140,6 @@ class StarController final : public RotatingStar {
   bool _isCaught = false;
   engine::Ref<engine::Collider> _starCollider;
   engine::Vec3 _startDefaultScale{1};
-  engine::Tween _floatTween;
 };
 ENGINE_COMPONENT(StarController);
 

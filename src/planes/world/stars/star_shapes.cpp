@@ -114,14 +114,7 @@ class StarOnRoad final : public RotatingStar {
   }
 
   void RotateAnimation() override {
-    if (canMove) {
-      const engine::Vec3 at = Owner().LocalPosition();
-      Owner().SetLocalPosition(engine::Vec3(at.x, _defaultYPosition, at.z));
-      _floatTween.Kill();
-      _floatTween = engine::tween::LocalMoveY(Owner(), _defaultYPosition + 1, 3 * _time)
-                        .SetEase(engine::Ease::InOutSine)
-                        .SetLoops(engine::kForever, engine::LoopType::Yoyo);
-    }
+    if (canMove) FloatFrom(_defaultYPosition);
     _isAnimate = true;
     RotatingStar::RotateAnimation();
   }
@@ -129,13 +122,9 @@ class StarOnRoad final : public RotatingStar {
   void InteractionAnimation() {
     _isCatched = true;
     if (_soundPlayer) _soundPlayer->PlaySound();
-    KillTweens();
+    StopMoving();
     if (particle) particle->Play();
-    const float s = star->LocalScale().x;
-    engine::Object& picture = *star;
-    engine::tween::Scale(picture, engine::Vec3(s + 0.7f, s + 0.7f, s), 0.2f)
-        .SetEase(engine::Ease::InSine)
-        .OnComplete(this, [this] { star->SetActive(false); });
+    PopPicture().OnComplete(this, [this] { star->SetActive(false); });
     // In real time, so that a star caught during a pause still goes.
     engine::tween::After(this, 3, [this] { engine::Destroy(Owner()); }).IgnoreTimeScale();
   }
@@ -151,19 +140,12 @@ class StarOnRoad final : public RotatingStar {
     }
   }
   void OnDisable() override {
-    KillTweens();
+    StopMoving();
     _isAnimate = false;
   }
   void OnTriggerEnter(engine::Collider& other) override {
     if (_isCatched || !other.Owner().HasTag(ConstantsPlanes::player)) return;
     InteractionAnimation();
-  }
-  void KillTweens() {
-    engine::tween::KillAll(star);
-    engine::tween::KillAll(Owner());
-    _scaleTween.Kill();
-    _rotateTween.Kill();
-    _floatTween.Kill();
   }
 
   bool canMove = false;
@@ -172,7 +154,6 @@ class StarOnRoad final : public RotatingStar {
   bool _isCatched = false;
   bool _isAnimate = true;  // until first disabled
   bool _isInitStar = false;
-  engine::Tween _floatTween;
 };
 ENGINE_COMPONENT(StarOnRoad);
 
