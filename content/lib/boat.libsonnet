@@ -72,7 +72,7 @@ local reach(art) =
   local top = std.foldl(function(best, point) if point[1] > best[1] then point else best, points, [0, 3.2]);
   [[-3.7, 2.4], [-3.6, -1.3], [3.6, -1.3], [3.7, 2.4], [top[0] + 1, top[1]], [top[0] - 1, top[1]]];
 
-local root(name, art, motor, horn) =
+local root(name, art, motor, horn, robot, fins) =
   local effects = sea.boat({ motor: motor, length: 7, stern: [-3.2, waterLine], bow: [3.1, waterLine] });
   local smokes = art.has('Smoke');
   kit.object(name, tag='Boat', layer='Boat', components=[
@@ -115,8 +115,15 @@ local root(name, art, motor, horn) =
     { type: 'BoatClick' },
     analytics.paintedVehicle,
     effects.components,
+    if robot != [] then { type: 'Headquarters', _headquarters: robot },
+    if fins != [] then { type: 'TransformerBoatCollidersController', _colliders: fins },
   ], children=[
-    picture(art, { body: { components: physics.polygon(art.outline('body'), trigger=true) } }),
+    // A fin is more of the boat for a finger to take on the sea, and off in the garage, where it would keep the
+    // sponge and the brush from the body.
+    picture(art, { body: { components: physics.polygon(art.outline('body'), trigger=true) } } + {
+      [fin]: { layer: 'Stowed', components: physics.polygon(art.outline(fin), trigger=true, fields={ enabled: false }) }
+      for fin in fins
+    }),
     kit.object('Seat', position=art.place('Hero'), scale=seatScale),
     cargo.hold(art.place('Hold')),
     // On the layer that neither the water nor the sand touches.
@@ -133,9 +140,10 @@ local root(name, art, motor, horn) =
 {
   // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap. A boat that lies low in
   // the water, a raft, rises by `rise` units of its drawing where it waits to be chosen, so that the waves in front
-  // of it do not hide it.
-  boat(name, art, horn, motor=null, rise=0):: {
-    template(folder):: kit.template(root(name, art, motor, horn), folder + '/' + name + '.prefab'),
+  // of it do not hide it. A boat that changes names the groups of its sheet that it shows only in the garage,
+  // `robot`, and those that it puts out on the sea, `fins`, by whose outlines a finger may take it there.
+  boat(name, art, horn, motor=null, rise=0, robot=[], fins=[]):: {
+    template(folder):: kit.template(root(name, art, motor, horn, robot, fins), folder + '/' + name + '.prefab'),
     choice:: selection.vehicle(name, picture(art), [-3.9, -0.75 - rise, 7.8, 5.6], horn),
   },
 
