@@ -2,6 +2,7 @@
 
 #include "engine/content/document.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/scene/world.h"
 
@@ -102,6 +103,7 @@ SceneLoad LoadScene(std::string address, SceneOptions options) {
 
     World& world = Service<World>();
     if (options.mode == SceneMode::Single) world.UnloadAllButKept();
+    if (!load->result->IsOverlay()) Random::BeginScene(address);
     world.RunScene(*load->result);
     Service<Loads>().startingScenes.push_back(load);
     return true;

@@ -1,10 +1,23 @@
 #include "engine/core/random.h"
 
+#include <map>
+#include <string>
+
 namespace engine {
 
 namespace {
 std::uint64_t runSeed = 0;
+
+std::map<std::string, int, std::less<>>& SceneLoads() {
+  static std::map<std::string, int, std::less<>> loads;
+  return loads;
 }
+
+std::map<std::string, Random, std::less<>>& NamedStreams() {
+  static std::map<std::string, Random, std::less<>> streams;
+  return streams;
+}
+}  // namespace
 
 Random& Random::Shared() {
   static Random shared(0);
@@ -14,6 +27,13 @@ Random& Random::Shared() {
 void Random::Seed(std::uint64_t seed) {
   runSeed = seed;
   Shared() = Random(seed);
+  SceneLoads().clear();
+  NamedStreams().clear();
+}
+
+void Random::BeginScene(std::string_view address) {
+  auto [load, _] = SceneLoads().try_emplace(std::string(address), 0);
+  Shared() = Stream("scene " + load->first + " " + std::to_string(load->second++));
 }
 
 Random Random::Stream(std::string_view name) {
@@ -21,6 +41,12 @@ Random Random::Stream(std::string_view name) {
   for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
   Random mixed(runSeed ^ hash);
   return Random(mixed.Next());
+}
+
+Random& Random::Named(std::string_view name) {
+  auto found = NamedStreams().find(name);
+  if (found == NamedStreams().end()) found = NamedStreams().emplace(std::string(name), Stream(name)).first;
+  return found->second;
 }
 
 // SplitMix64.

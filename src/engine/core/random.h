@@ -22,6 +22,13 @@ class Random {
   // A generator for one kind of thing, from the run's seed and `name` alone. It never draws from the shared one, so a
   // thing that a finger plays with may be as random as it likes without changing, say, the road.
   static Random Stream(std::string_view name);
+  // The run's one stream of that name, made from the seed on first use and made again by `Seed`: each draw goes on
+  // where the last left off, in whichever scene it is.
+  static Random& Named(std::string_view name);
+  // A scene begins, other than an overlay such as a transition's cover: the shared generator starts again from the
+  // run's seed, the scene's address and how many times this run has loaded it. What the scenes before drew, or how many
+  // islands the menu held, changes nothing in it, and a second ride of one road is still a new ride.
+  static void BeginScene(std::string_view address);
 
   std::uint64_t Next();
   float Value();                       // 0 to 1, both included

@@ -72,8 +72,12 @@ class MenuItemController final : public engine::Component {
   }
 
  private:
+  // Each island's things draw from a stream of their own, so that the number of islands on the menu, and the order
+  // their starts run in, never changes what another island shows.
   void OnStart() override {
-    if (const auto thing = engine::RandomItem(Things)) thing->SetActive(true);
+    if (Things.empty()) return;
+    engine::Random& choice = engine::Random::Named("menu things " + Owner().Path());
+    if (const auto& thing = Things[choice.Range(0, static_cast<int>(Things.size()))]) thing->SetActive(true);
   }
 
   std::vector<engine::Ref<engine::Object>> Things;

@@ -105,9 +105,21 @@ TEST_F(SnowGroovesTest, GroovesFollowTheWheelsBreakOverAGapAndAreClearedFarBehin
     longest = std::max(longest, segment->FindChild("FrontLine")->Get<engine::TrailRenderer>()->PointCount());
   }
   EXPECT_GT(longest, 20) << "a wheel on the road draws on and on";
-  const std::size_t onTheRoad = Segments().size();
-  ASSERT_TRUE(RunUntil([&] { return at() > 100; }, 10));
-  EXPECT_GE(Segments().size(), onTheRoad + 2) << "a jump breaks each groove";
+  const auto landedAgain = [&] {
+    const auto wheels = engine::FindAll<SnowTrack::SleighOnGround>();
+    return at() > 100 && std::ranges::all_of(wheels, [](const auto& wheel) { return wheel->IsOnGround(); });
+  };
+  ASSERT_TRUE(RunUntil(landedAgain, 15));
+  RunSeconds(0.5f);
+  // The ramp ends at 72 and the far road begins at 90: each wheel starts a stretch of its own on landing, and no
+  // stretch reaches across the gap. (A wheel may also bounce clear of the road before that, as chance has it.)
+  int landed = 0;
+  for (const auto& segment : Segments()) {
+    const engine::Rect bounds = segment->FindChild("FrontLine")->Get<engine::TrailRenderer>()->WorldBounds();
+    EXPECT_FALSE(bounds.min.x < 72 && bounds.max.x > 90) << "a jump breaks each groove";
+    landed += bounds.min.x > 80;
+  }
+  EXPECT_GE(landed, 2) << "both wheels plough on from where they land";
   Release();
   RunSeconds(8);
   for (const auto& segment : before) EXPECT_FALSE(segment) << "far behind, the first stretches are gone";

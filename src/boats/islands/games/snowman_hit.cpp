@@ -142,8 +142,10 @@ class SnowmanHitSpawn final : public engine::Component {
 
   int GetRandomIndex() const {
     const int count = static_cast<int>(_items.size());
-    int i = engine::RandomRange(0, count);
-    while (i == _lastShownItemIndex) i = engine::RandomRange(0, count);
+    // A stream of their own, so that what the route drew before the island never changes the game.
+    engine::Random& holes = engine::Random::Named("boats snowmen");
+    int i = holes.Range(0, count);
+    while (i == _lastShownItemIndex) i = holes.Range(0, count);
     return i;
   }
 
