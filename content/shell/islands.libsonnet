@@ -9,6 +9,8 @@ local order = [
   'cars/zoo',
   'boats/pirate',
   'cars/monster_trucks',
+  'cars/construction1',
+  'cars/construction2',
   'planes/helicopter',
   'cars/christmas1',
 ];
