@@ -118,8 +118,9 @@ local toy(art, id, own) = {
   // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children } }: scenery
   // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
   // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water. A game
-  // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does.
-  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], children=[], onOpen=[], onClose=[])::
+  // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does;
+  // `onOpened` runs once the island stands in its open place, for a game that reads where things are in the world.
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], children=[], onOpen=[], onOpened=[], onClose=[])::
     local markers = std.objectFields(goods);
     local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
     local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
@@ -152,6 +153,7 @@ local toy(art, id, own) = {
         onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + kit.bind('Islander', 'SetTrigger', 'Greet')
                 + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers) + onOpen,
         onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1) + onClose,
+        onOpenComplete: onOpened,
       },
     ], children=[
       // The music steps back while the boat is here, so that the island's own sounds are heard.

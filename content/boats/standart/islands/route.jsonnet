@@ -6,6 +6,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local fishing = import 'boats/games/fishing.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -125,4 +126,23 @@ local snowmen =
     onClose=kit.bind('Snowmen', 'Exit'),
   );
 
-route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, snowmen])
+// A fishers' cove: the hero casts from the jetty, and what bites is swung into the boat's hold. An old walrus keeps
+// the bait and the buckets.
+local fishingCove = route.island(
+  'IslandFishing',
+  kit.sheet(import 'fishing.sheet'),
+  voice=sound.animal('walrus'),
+  goods={ Bait: route.shelf(['bucket', 'lifebuoy']) },
+  toys={
+    Hut: { sound: 'knock_wood', tapped: anim.once(0.7, anim.squash('.', 0.05)), burst: particles.puff('Dust') { position: [0, 2] } },
+    Net: { sound: 'flap', idle: anim.loop(3.2, anim.sway('.', 1.5)), tapped: anim.once(0.9, anim.wiggle('.', 5)) },
+    Barrels: { sound: 'knock_wood_2', tapped: anim.once(0.6, anim.squash('.', 0.12)) },
+    Palm: { sound: 'rustle', idle: anim.loop(3.6, anim.sway('.', 1.5)), tapped: anim.once(0.9, anim.wiggle('.', 5)), burst: particles.leaves('Leaves') { position: [0.2, 4] } },
+  },
+  parts={ Chime: { components: anim.idle.sway(6, 2) }, Door: { components: anim.idle.sway(2, 3) } },
+  children=fishing.game(fisherAt=[-3.6, 1.38], rodTip=[-5.05, 4.5], hold=[[-0.6, 1.2], [-1.0, 0.2]]),
+  onOpened=fishing.onOpen,
+  onClose=fishing.onClose,
+);
+
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen])
