@@ -21,7 +21,8 @@ int URandom::GetRandomFromList() {
   if (_list.empty()) ResetList();
   int position = 0;
   if (_list.size() > 1) {
-    do position = engine::RandomIndex(_list);
+    const int size = static_cast<int>(_list.size());
+    do position = _source ? _source->Range(0, size) : engine::RandomIndex(_list);
     while (position == _lastId);
   }
   const int id = _list[position];

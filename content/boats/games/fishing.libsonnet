@@ -11,18 +11,17 @@ local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local fisher = import 'fisher.libsonnet';
 local catches = import 'catch.libsonnet';
-local islands = import 'gathered/islands.libsonnet';
 
 local tackle = kit.sheet(import 'tackle.sheet');
 local order = { fish: route.orders.seabed - 1, tackle: -3 };
 
 // Lanes in the island's space: their heights, their way, and how many slots each carries. Their ends lie out of
 // sight: off the screen's left edge, even at 21:9, and behind the island's foot, in front of which the fish never swim.
-// The highest passes just under the reach of a boat at the berth, so that a tap on a fish casts rather than horns.
+// The highest passes under the reach of a laden boat at the berth, so that a tap on a fish casts rather than horns.
 local lanes = [
-  { y: -1.1, direction: 'Right', slots: 4 },
-  { y: -1.85, direction: 'Left', slots: 3 },
-  { y: -2.6, direction: 'Right', slots: 3 },
+  { y: -1.6, direction: 'Right', slots: 4 },
+  { y: -2.25, direction: 'Left', slots: 3 },
+  { y: -2.9, direction: 'Right', slots: 3 },
 ];
 local laneLeft = -19.5, laneRight = -3.4;
 
@@ -38,7 +37,9 @@ local slotNames = std.flatMap(function(i) [slot.name for slot in slotsOf(i)], st
 {
   // `rodTip` is where the tip of the resting rod is, `hold` the offsets of the way from the float's rest to where
   // the catch leaves it. `kinds` and `junk` name what the lanes carry (catch.libsonnet).
-  game(fisherAt, rodTip, hold, box=null, kinds=catches.fish, junk=catches.junk)::
+  // `homes` are the manifests of the islands whose costumes the fisher may wear: only those whose pack is sure to be
+  // there whenever this island is, since the fisher's templates are loaded with it. The first serves any other boat.
+  game(fisherAt, rodTip, hold, homes, box=null, kinds=catches.fish, junk=catches.junk)::
     local rest = kit.add(rodTip, [0, -1.55]);
     local gripToTip = tackle.place('Tip', 'Rod');
     [
@@ -52,7 +53,7 @@ local slotNames = std.flatMap(function(i) [slot.name for slot in slotsOf(i)], st
       ], [
         // The water that a finger taps, with its lanes.
         kit.object('Water', [
-          physics.boxAround([laneLeft, -3.7, laneRight - laneLeft, 3.6], trigger=true),
+          physics.boxAround([laneLeft, -3.8, laneRight - laneLeft, 3.7], trigger=true),
           {
             type: 'Kivo.Boats.MiniGames.Fishing.FishingAreaController',
             fishingHook: '../Hook',
@@ -119,8 +120,7 @@ local slotNames = std.flatMap(function(i) [slot.name for slot in slotsOf(i)], st
           _fishingRodPosition: '../RodStand',
           _heroDatum: [
             { heroPrefab: '@' + fisher.address(island.costume.name), garageType: island.type }
-            for island in std.objectValues(islands)
-            if island.game == 'boats'
+            for island in homes
           ],
         }], position=fisherAt, rotation=[0, 180, 0]),
       ]),

@@ -140,7 +140,7 @@ local fishingCove = route.island(
     Palm: { sound: 'rustle', idle: anim.loop(3.6, anim.sway('.', 1.5)), tapped: anim.once(0.9, anim.wiggle('.', 5)), burst: particles.leaves('Leaves') { position: [0.2, 4] } },
   },
   parts={ Chime: { components: anim.idle.sway(6, 2) }, Door: { components: anim.idle.sway(2, 3) } },
-  children=fishing.game(fisherAt=[-3.6, 1.38], rodTip=[-5.05, 4.5], hold=[[-0.6, 1.2], [-1.0, 0.2]]),
+  children=fishing.game(fisherAt=[-3.6, 1.38], rodTip=[-5.05, 4.5], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
   onOpened=fishing.onOpen,
   onClose=fishing.onClose,
 );

@@ -113,7 +113,9 @@ void FishingAreaController::Describe(engine::Type<FishingAreaController>& type) 
 ENGINE_COMPONENT(FishingAreaController);
 
 void FishingAreaController::OnCreate() {
-  const auto bag = [](const auto& list) { return URandom(0, std::max(static_cast<int>(list.size()) - 1, 0)); };
+  const auto bag = [this](const auto& list) {
+    return URandom(0, std::max(static_cast<int>(list.size()) - 1, 0), _rolls.Fork());
+  };
   _collectingObjectsRandom = bag(_collectingObjects);
   _penalizingObjectsRandom = bag(_penalizingObjects);
 }

@@ -137,15 +137,13 @@ ENGINE_COMPONENT(FishingRod);
 namespace {
 
 // What an animator shows of each moment of the catch.
-void Act(engine::Animator& animator, FishingHeroAnimations animation) {
+void Act(engine::Animator& animator, FishingHeroAnimations animation, engine::Random& joy) {
   switch (animation) {
     case FishingHeroAnimations::Swing: return animator.SetTrigger("Swing");
     case FishingHeroAnimations::Caught: return animator.SetTrigger("Caught");
     case FishingHeroAnimations::Try: return animator.SetTrigger("Try");
     case FishingHeroAnimations::Sad: return animator.SetTrigger("Sad");
-    case FishingHeroAnimations::Fun:
-      animator.SetInt("Random", engine::RandomRange(0, 2));
-      return animator.SetTrigger("Fun");
+    case FishingHeroAnimations::Fun: animator.SetInt("Random", joy.Range(0, 2)); return animator.SetTrigger("Fun");
   }
 }
 
@@ -162,7 +160,7 @@ class FishingHero final : public MiniGameHero {
   }
 
   void PlayAnimation(FishingHeroAnimations animation) {
-    if (heroAnimator) Act(*heroAnimator, animation);
+    if (heroAnimator) Act(*heroAnimator, animation, _joy);
   }
   void PlayFunAnimation() { PlayAnimation(FishingHeroAnimations::Fun); }
   void RebindAnimator() {
@@ -185,6 +183,7 @@ class FishingHero final : public MiniGameHero {
 
   engine::Ref<FishingRodPosition> _fishingRodPosition;
   engine::Ref<FishingRodPosition> _herofishingRodPosition;
+  engine::Random _joy = engine::Random::Stream("fisher's joy");  // which way it shows its joy
 };
 ENGINE_COMPONENT(FishingHero);
 
@@ -197,7 +196,7 @@ class BearFishingHero final : public engine::Component {
         .Action("RebindAnimator", &BearFishingHero::RebindAnimator);
   }
 
-  void PlayAnimation(FishingHeroAnimations animation) { Act(*_animator, animation); }
+  void PlayAnimation(FishingHeroAnimations animation) { Act(*_animator, animation, _joy); }
   void PlayFunAnimation() { PlayAnimation(FishingHeroAnimations::Fun); }
   void RebindAnimator() { _animator->Rebind(); }
 
@@ -210,6 +209,7 @@ class BearFishingHero final : public engine::Component {
   }
 
   engine::Ref<engine::Animator> _animator;
+  engine::Random _joy = engine::Random::Stream("fisher's joy");
 };
 ENGINE_COMPONENT(BearFishingHero);
 
