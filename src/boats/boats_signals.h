@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "boats/world/special_colors.h"
 #include "engine/core/color.h"
 #include "framework/signals/signals.h"
 
@@ -16,6 +19,9 @@ struct GetObjectEdgeSignal final : ASignal<Game::Games::Boats::OverlappingObject
 // The sea's colour, sent by a place of the route; and back to the colours that the scene was made with.
 struct WaterColorChangeSignal final : ASignal<engine::Color> {};
 struct ReturnDefaultSkyColorsSignal final : ASignal<> {};
+// A special island's sky, and the tint of its far islands; none sent means the sky's own.
+struct SkyColorChangeSignal final : ASignal<std::optional<Kivo::Boats::Specials::SkyColors>> {};
+struct FarIslandColorChangeSignal final : ASignal<engine::Color> {};
 // The sand's front and back colours, and the seconds the change takes.
 struct ChangeSandColorSignal final : ASignal<engine::Color, engine::Color, float> {};
 

@@ -4,6 +4,7 @@
 #include "boats/world/decorations.h"
 #include "boats/world/sand.h"
 #include "boats/world/sky_fade.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -116,6 +117,53 @@ TEST_F(SeaWorldTest, ASecondSkyFadeStartsFromTheColoursShownAndEndsOnItsOwn) {
   fade.Change(0.5f);  // back to the default, which the first fade set
   RunSeconds(0.6f);
   EXPECT_EQ(fade.Shown().toColorTop, engine::Color(1, 1, 1, 1));
+}
+
+// A special island's sky starts in its own colours, tweens each of its four to what a place of the route sends, takes
+// its own again when nothing is sent, and the sea and the sky go back together when the defaults are asked for.
+TEST_F(SeaWorldTest, ASpecialSkyTakesItsOwnColoursAndTheOnesThatAreSent) {
+  engine::Object& sky = Build(R"({"name": "Sky", "components": [
+      {"type": "SpriteRenderer", "size": [4, 4], "material": {"shading": "FourGradient",
+        "_ColorTop": "#000000", "_ColorMidTop": "#000000", "_ColorMidBot": "#000000", "_ColorBot": "#000000"}},
+      {"type": "Kivo.Boats.Specials.SkyColor", "_skyMaterial": ".", "_waterSprite": "Sea", "_waterColor": "#0000ff",
+       "_changeDuration": 1, "_skyColors": {"ColorTop": "#ff0000", "ColorMidTop": "#00ff00", "ColorMidBot": "#0000ff",
+       "ColorBot": "#ffffff"}}],
+    "children": [{"name": "Sea", "components": [{"type": "SpriteRenderer", "size": [4, 1]}]}]})");
+  engine::Object& place = Build(R"({"name": "Cave", "components": [{"type": "Kivo.Boats.Specials.ChangeSkyColor",
+      "_waterColor": "#00ff00", "_skyColors": {"ColorTop": "#ffffff", "ColorMidTop": "#ff0000", "ColorMidBot": "#00ff00",
+      "ColorBot": "#0000ff"}}]})");
+  const engine::Material& shown = sky.Get<engine::Renderer>()->OwnMaterial();
+  const auto sea = [&] { return sky.FindChild("Sea")->Get<engine::SpriteRenderer>()->color; };
+  const auto colours = [&] {
+    return std::vector{shown.GetColor("_ColorTop"), shown.GetColor("_ColorMidTop"), shown.GetColor("_ColorMidBot"),
+                       shown.GetColor("_ColorBot")};
+  };
+  const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+  EXPECT_THAT(colours(), testing::ElementsAre(red, green, blue, white)) << "its own from the start";
+  EXPECT_EQ(sea(), blue);
+
+  CallAction(place, "ChangeSkyColors");
+  CallAction(place, "ChangeWaterColor");
+  RunSeconds(0.5f);
+  EXPECT_GT(colours()[0].g, 0.1f) << "red on its way to white";
+  EXPECT_LT(colours()[0].g, 0.9f);
+  EXPECT_GT(colours()[3].r, 0.1f) << "white on its way to blue";
+  EXPECT_LT(colours()[3].r, 0.9f);
+  RunSeconds(0.6f);
+  EXPECT_THAT(colours(), testing::ElementsAre(white, red, green, blue));
+  EXPECT_EQ(sea(), green);
+
+  Signals::Get<Kivo::Utils::Messaging::BoatsSignals::SkyColorChangeSignal>().Dispatch(std::nullopt);
+  RunSeconds(1.1f);
+  EXPECT_THAT(colours(), testing::ElementsAre(red, green, blue, white)) << "nothing sent is its own";
+
+  CallAction(place, "ChangeSkyColors");
+  RunSeconds(1.1f);
+  CallAction(place, "ChangeFarIslandColor");  // no far islands in this scene: nothing to tint, nothing breaks
+  CallAction(place, "ReturnDefaultColors");
+  RunSeconds(1.1f);
+  EXPECT_THAT(colours(), testing::ElementsAre(red, green, blue, white));
+  EXPECT_EQ(sea(), blue);
 }
 
 TEST_F(SeaWorldTest, ADecorSnapshotBuildsAgainWithoutEveryChildOfAName) {
