@@ -13,6 +13,7 @@ local order = [
   'cars/construction2',
   'planes/helicopter',
   'cars/christmas1',
+  'cars/crazy',
 ];
 
 local missing = [folder for folder in order if !std.objectHas(gathered, folder)];

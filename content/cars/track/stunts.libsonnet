@@ -1,13 +1,15 @@
-// Set pieces that take the car out of the child's hands for a moment: a loop-the-loop, a trampoline, a jelly block,
-// sticky mud that catches a wheel, a monkey who runs after the car and a bush that watches it. Each stands on the road
-// at its x; `onTheRoad` of the track kit lifts it there on a piece with hills.
+// Set pieces that take the car out of the child's hands for a moment: a loop-the-loop, a trampoline, a jelly block, a
+// launch pad, sticky mud that catches a wheel, a monkey who runs after the car and a bush that watches it. Each stands
+// on the road at its x; `onTheRoad` of the track kit lifts it there on a piece with hills. An island that draws its
+// own gives its sheet as `art`, with the same ids (and the same parts inside them) as this one's.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
-local art = kit.sheet(import 'cars/track/stunts.sheet');
+local stunts = kit.sheet(import 'cars/track/stunts.sheet');
+local art = stunts;
 
 local pi = 3.14159265;
 local rad(degrees) = degrees * pi / 180;
@@ -21,7 +23,7 @@ local zone(name, position, size, calls) = kit.object(name, position=position, co
 // A ring of road that the car runs round on its own speed, with a boost pad before it so that even a slow car goes
 // all the way. Up the right half, over the top, and down the left half, which is solid only from the top on; beyond
 // the far side and behind the entry, zones give the car back to the finger whatever happened inside.
-local loop(x, radius, road) =
+local loop(x, radius, road, art=stunts, band=['#ee4548', '#ff9a96']) =
   local arc(from, to, steps=28) = [
     [radius * std.cos(rad(from + (to - from) * i / steps)), radius + radius * std.sin(rad(from + (to - from) * i / steps))]
     for i in std.range(0, steps)
@@ -37,8 +39,8 @@ local loop(x, radius, road) =
     // The road's band, outside the running surface, behind the car.
     kit.object('Ring', position=[0, 0, 0.6], components=render.ribbon(arc(-90, 270, 72), [
       render.strip(1.3, top=0, sprite=road),
-      render.strip(0.35, top=-1.25, color='#ee4548'),
-      render.strip(0.12, top=-1.35, color='#ff9a96'),
+      render.strip(0.35, top=-1.25, color=band[0]),
+      render.strip(0.12, top=-1.35, color=band[1]),
     ], order=0)),
     kit.object('Posts', position=[0, 0, 1.2], children=[
       art.object('loop_post', position=[-radius - 0.3, 0], scale=radius / 5.2, order=1),
@@ -52,7 +54,7 @@ local loop(x, radius, road) =
   ]);
 
 // Throws a car that is over its middle high into the air, once, and is armed again when its bounce is over.
-local trampoline(x, force=5500) = kit.object('Trampoline', position=[x, 0, 0.5], components=[
+local trampoline(x, force=5500, art=stunts) = kit.object('Trampoline', position=[x, 0, 0.5], components=[
   physics.box([2.2, 1.8], [0, 1.7], trigger=true),
   { type: 'Roadvale.Trampline', force: force, parametr: 'Bounce', shouldDisableCarDrag: true },
   sound.sound('boing_big', volume=0.8),
@@ -66,7 +68,7 @@ local trampoline(x, force=5500) = kit.object('Trampoline', position=[x, 0, 0.5],
 ], children=art.rig('trampoline', {}, [0, 0]) { scale: 1.6 });
 
 // A wobbly block that bounces the car up as it drives on, and wobbles back.
-local jelly(x, force=160) = kit.object('Jelly', position=[x, 0, 0.5], components=[
+local jelly(x, force=160, art=stunts) = kit.object('Jelly', position=[x, 0, 0.5], components=[
   physics.box([2.6, 2.2], [0, 1.4], trigger=true),
   { type: 'Roadvale.Jelly', force: force, parametr: 'Wobble' },
   sound.sound('jelly', volume=0.9),
@@ -76,6 +78,25 @@ local jelly(x, force=160) = kit.object('Jelly', position=[x, 0, 0.5], components
             + anim.event(0.85, 'ResetParametr') + anim.event(0.9, 'SwitchOnCollider') + anim.next('Idle'),
   }, parameters={ Wobble: false }),
 ], children=art.rig('jelly', {}, [0, 0]) { scale: 1.2 });
+
+// A springboard on the road with a boost well before it: the car runs up it and flies off its lip, and the pad notes
+// the jump as the trailing wheel leaves it fast. Its back slopes down again, so that a car rolling back climbs over
+// it. It is drawn from (-9, 0) to its lip at (0, 1.5), and its back comes down at (3.4, 0).
+local launchPad(x, art) =
+  local lip = 1.5;
+  kit.object('LaunchPad', position=[x, 0, 0.2], children=[
+    kit.object('RoadLaunchPad', tag='Road', components=[
+      // It curves up, so that the wheels run onto it rather than bounce off its foot.
+      physics.polygon([[-9, 0], [-7, 0.08], [-5, 0.3], [-2.5, 0.75], [0, lip], [0.6, lip], [3.4, 0]], fields={ friction: 1 }),
+      { type: 'Roadvale.JumpingPlatform' },
+    ]),
+    art.rig('launch_pad', { arrows: { components: anim.idle.pulse(0.12, 0.6) } }, [0, 0], 5),
+    kit.object('Boost', position=[-30, 0.02], components=[
+      physics.box([3.6, 3], [0, 1.5], trigger=true),
+      { type: 'Roadvale.SpeedUps', force: 9000 },
+      sound.sound('boost', volume=0.8),
+    ], children=art.object('launch_strip', order=5, scale=1.2)),
+  ]);
 
 // A strand of sticky mud from a puddle on the road: its end catches the rear wheel, stretches behind the car and
 // slows it once, then lets go with a plop and lies ready again.
@@ -132,6 +153,7 @@ local peekingBush(x, y=0) = kit.object('PeekingBush', position=[x, y, 1.5], comp
   loop:: loop,
   trampoline:: trampoline,
   jelly:: jelly,
+  launchPad:: launchPad,
   stickyMud:: stickyMud,
   monkey:: monkey,
   peekingBush:: peekingBush,
