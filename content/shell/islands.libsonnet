@@ -12,6 +12,7 @@ local order = [
   'cars/construction1',
   'cars/construction2',
   'planes/helicopter',
+  'planes/christmas',
   'cars/christmas1',
   'cars/crazy',
 ];

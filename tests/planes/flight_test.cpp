@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/format.h>
+
 #include "engine/content/addressing.h"
 #include "framework/transition/scene_transition.h"
 #include "planes/camera/plane_camera.h"
@@ -128,5 +132,42 @@ TEST_F(FlightTest, ThingsComeAheadOfTheSteeredPlaneOnly) {
     RunSeconds(1);
   }
 }
+
+// Each airfield's aircraft fly over islands and land at hangars that are its own, so no two flights look alike.
+struct Airfield {
+  const char* island;
+  const char* plane;
+  std::set<std::string> below;  // the islands, sub-islands and hangars that the flight holds
+};
+class AirfieldTest : public TouchTest, public testing::WithParamInterface<Airfield> {};
+
+TEST_P(AirfieldTest, FliesOverItsOwnIslandsAndLandsAtItsOwnHangars) {
+  Build(fmt::format(R"({{"name": "Record", "components": [{{"type": "Kivo.Planes.Outdoor.PlaneData",
+                       "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "{}"}}]}})",
+                    GetParam().island));
+  PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate(GetParam().plane)));
+  PlaneData::instance->Init();
+  SceneTransition::Instance()->LoadSceneAddress("Planes");
+  ASSERT_TRUE(
+      RunUntil([] { return SceneTransition::CurrentSceneName() == "Planes" && !SceneTransition::IsLoading(); }, 30));
+
+  std::set<std::string> below;
+  for (const Ref<Object>& each : FindObject("Islands")->Children()) below.insert(each->Name());
+  EXPECT_EQ(below, GetParam().below);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest,
+                         testing::Values(Airfield{"PlaneStandart",
+                                                  "Standart/PropPlane.prefab",
+                                                  {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)",
+                                                   "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"}},
+                                         Airfield{"PlaneHelicopter",
+                                                  "Helicopters_New/Rescue.prefab",
+                                                  {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)",
+                                                   "Harbour(Clone)", "rescue(Clone)"}},
+                                         Airfield{"PlanesChristmas",
+                                                  "Planes/ReindeerSleigh.prefab",
+                                                  {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)",
+                                                   "gingerbread(Clone)"}}));
 
 }  // namespace

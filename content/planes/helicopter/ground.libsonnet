@@ -1,5 +1,6 @@
-// The rescue base's islands under the flight, which only its own aircraft pass: a town, and a harbour. Every flight
-// holds them, so they are drawn from the shared landmarks, which ship with every flight.
+// The rescue base's islands under the flight, which only its own aircraft pass: a town, and a harbour, and the
+// volcano of the shared islands. Every flight holds them, so they are drawn from the shared landmarks, which ship
+// with every flight.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local land = import 'planes/world/ground/land.libsonnet';

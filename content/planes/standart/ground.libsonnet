@@ -1,4 +1,5 @@
-// The airfield's islands under the flight, which only its own aircraft pass: a funfair, and a mill on an isle. Every
+// The airfield's islands under the flight, which only its own aircraft pass: a funfair, and a mill on an isle, and
+// the farm of the shared islands. Every
 // flight holds them, so they are drawn from the shared landmarks, which ship with every flight.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -13,6 +14,7 @@ local bigWheel(x) =
   built('bigWheel', x, 1, 1.1, { wheel: idle.spin(seconds, phase=0) }, { wheel: kit.times(8, gondola) });
 
 {
+  hangar: '@planes/hangars/arch',
   island: land.island('Funfair', meadow, [0.9, 1.2, 1.1, 1.2, 1.2, 1.1, 1.3, 1], [
     row('blossom', [-16, -8, 7.5, 16]), row('poplar', [-14.5, 1, 14.5]),
     bigWheel(-3.5), built('bigTop', 4, 0.8, 1.2), built('bigTop', -11.5, 0.8, 0.85),

@@ -24,7 +24,7 @@ local heroAndThing(reaction) = {
   heroAnimationReaction: { _heroAnimation: reaction },
   delayTouching: 0.5,
 };
-local thing(name, id, radius, reaction, clips, hit, parts={}, size=1, rest=[idle.bob(0.18, 2.4)], answer=[heroAndThing(reaction)]) = kit.object(name, [
+local thing(name, id, radius, reaction, clips, hit, parts={}, size=1, rest=[idle.bob(0.18, 2.4)], answer=[heroAndThing(reaction)], sheet=art) = kit.object(name, [
   anim.animator({
     Idle: anim.state(),
     Hit: anim.once(0.9, hit) + anim.on('Hit') + anim.next('Idle') + anim.event(0.02, 'PlayRandomSound'),
@@ -33,7 +33,7 @@ local thing(name, id, radius, reaction, clips, hit, parts={}, size=1, rest=[idle
   answer,
   sound.source(volume=0.8),
   { type: 'Kivo.Planes.PlanesSound', clips: sound.clips(clips) },
-], kit.object('Art', rest, art.rig(id, { [part]: { components: parts[part] } for part in std.objectFields(parts) }, order=0, sortingLayer=layer)), scale=[size, size, 1]);
+], kit.object('Art', rest, sheet.rig(id, { [part]: { components: parts[part] } for part in std.objectFields(parts) }, order=0, sortingLayer=layer)), scale=[size, size, 1]);
 
 local bounce = [anim.squash('Art', 0.3), anim.hop('Art', 0.5)];
 local twirl = [anim.spin('Art'), anim.scale('Art', [[0, 1], [0.3, 1.25], [0.7, 0.9], [1, 1]])];
@@ -122,6 +122,10 @@ local space = [
 
 // Things come into view ahead of the plane while the child steers it. They have to leave only well beyond the camera's
 // reach at their depth: they are put 10 beyond a width of the view ahead of the plane.
+// The airfields' own, which only their aircraft meet.
+local islands = (import 'islands.libsonnet')(function(name, id, radius, reaction, clips, hit, parts={}, rest=[idle.bob(0.18, 2.4)])
+  thing(name, id, radius, reaction, clips, hit, parts, rest=rest, sheet=kit.sheet(import 'planes/world/air/islands.sheet')), bounce, twirl, wobble);
+
 local spawner(name, heights, originals, interval) = kit.object(name, {
   type: 'Kivo.Planes.Environment.Spawning.Spawner',
   _camera: spawning.camera,
@@ -137,6 +141,7 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
     if 'hits' in each then { type: 'MULTIPLE_HIT', item: 'Originals/' + each.name, triggerName: 'Hit', hitCount: each.hits }
     else if 'parts' in each then { type: 'PHYSICS', item: 'Originals/' + each.name, backStateDelay: 1.5, backStateTime: 1, enablePhysics: true }
     else { type: 'SINGLE_HIT', item: 'Originals/' + each.name, triggerName: '' }
+    + (if 'island' in each then { islandType: each.island } else {})
     for each in originals
   ],
 }, kit.object('Originals', children=originals, active=false));
@@ -145,7 +150,7 @@ local spawner(name, heights, originals, interval) = kit.object(name, {
   day: day,
   space: space,
   objects: [
-    spawner('DayThings', [-2, 56], day + company.things + playthings.things + starGames.day + presents.things + polaroid.things, 1.8),
+    spawner('DayThings', [-2, 56], day + company.things + playthings.things + starGames.day + presents.things + polaroid.things + islands, 1.8),
     spawner('SpaceThings', [54, 110], space + sky.things + starGames.space, 1.5),
     company.objects,
     sky.objects,

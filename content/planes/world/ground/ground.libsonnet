@@ -7,7 +7,7 @@ local islands = import 'islands.libsonnet';
 
 local camera = '/Main Camera';
 local horizon = { y: -1.5, z: 68 };
-local hangars = ['@planes/hangars/arch', '@planes/hangars/barn'];
+local hangars = ['@planes/hangars/arch', '@planes/hangars/barn'];  // the airfield's, for an island that names none
 
 // A stretch of open water, 100 wide. Its waves lie at many depths, which makes the flat sea read as a floor.
 local stretch(name, seed, vessels) =
@@ -47,7 +47,7 @@ kit.object('Ground', children=[
     _prefabs: std.mapWithIndex(function(i, each) {
       island: 'Originals/' + each.island.name,
       subIsland: 'Originals/' + each.subIsland.name,
-      hangar: std.get(each, 'hangar', kit.cycle(hangars, i)),  // an island of the planes may have its own
+      hangar: std.get(each, 'hangar', kit.cycle(hangars, i)),
       islandType: std.get(each, 'only'),
     }, islands),
   }),

@@ -22,8 +22,9 @@ local smoke(position, size) = particles.smoke('Smoke', { prewarm: true, rateOver
                               { position: position, scale: size };
 local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)]);
 
-// The islands that every flight passes. Each island of the planes adds its own, which only its aircraft come by:
-// the `ground` of its manifest.
+// The islands under the flight. A flight passes those of its island only: the `ground` of its manifest, a list of
+// islands each with its sub-island and hangar, and those below that name its island as `only`. An island of the
+// planes with none of its own passes those that name none.
 [
   {
     island: land.island('Farm', meadow, [1, 1.6, 1.9, 1.4, 1.2, 1.7, 2, 1.3], [
@@ -38,6 +39,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
       cow(-8.4, 0.35), cow(-4.6, 0.3), cow(13, 0.35),
       row('sunflower', [4.6, 5.3, 6, 6.7, 7.4, -15, -14.3], 0.35),
     ]),
+    only: 'PlaneStandart',
+    hangar: '@planes/hangars/barn',
     subIsland: land.subIsland('LighthouseRock', meadow, [0.7, 1.3, 2, 1.1], [
       row('tree', [-5.5, 7]), built('cottage', -2), lighthouse(1.8), row('bush', [-3.8, 4], 0.5), row('rock', [-8.5, 0, 9], 0.15),
     ]),
@@ -50,6 +53,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
       dinosaur(4.6, 0.6, 1.15), dinosaur(-5.5, 0.35, 0.6),
       row('fern', [-15, -8.5, -2, 0.5, 8.5, 11, 13.5], 0.4),
     ]),
+    only: 'PlaneHelicopter',
+    hangar: '@planes/hangars/rescue',
     subIsland: land.subIsland('PalmBeach', sand, [0.6, 1, 0.9, 0.7], [
       row('palm', [-7, -4.8, 3, 6.5]), built('hut', -1), row('fern', [-3, 4.8], 0.5), row('rock', [8.5], 0.2),
     ]),
@@ -62,6 +67,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
       built('snowman', -1.5, 0.45, parts={ snowman: idle.sway(4, 2.5) }),
       penguin(-11, 0.3), penguin(-10.2, 0.25), penguin(7.6, 0.35), penguin(8.4, 0.3),
     ]),
+    only: 'PlanesChristmas',
+    hangar: '@planes/hangars/gingerbread',
     subIsland: land.subIsland('IceFloe', snow, [0.6, 0.8, 0.7, 0.6], [
       land.behind('iceberg', -3.5, 1.4), land.behind('iceberg', 5, 0.9), [penguin(x, 0.7) for x in [-7, 0, 0.9, 1.8, 7.5]],
     ]),
@@ -74,6 +81,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
       camel(3.4, 0.4), camel(5.2, 0.4), camel(6.6, 0.35, 0.65),
       row('rock', [-12.5, 10], 0.25),
     ]),
+    only: 'PlanesHalloween',
+    hangar: '@planes/hangars/spooky',
     subIsland: land.subIsland('Oasis', sand, [0.7, 1.2, 0.9, 0.8], [
       row('palm', [-4.5, -2.5, 4]), row('cactus', [-7.5, 7]), camel(0.6, 0.55), row('fern', [-3.5, 3], 0.4),
     ]),
@@ -91,7 +100,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
     ]),
   },
 ] + [
-  island.ground { only: island.type }
+  block { only: island.type }
   for island in std.objectValues(import 'gathered/islands.libsonnet')
   if island.game == 'planes' && std.objectHas(island, 'ground')
+  for block in (if std.isArray(island.ground) then island.ground else [island.ground])
 ]

@@ -34,7 +34,7 @@ Ref<Object> BlockManagerNew::GetCurrentBlockHangar() { return instance->Item(ins
 
 void BlockManagerNew::OnCreate() {
   if (!instance) instance = this;
-  DropOtherIslands(_prefabs);
+  KeepOwnIsland(_prefabs);
   Init(_prefabs);
 }
 

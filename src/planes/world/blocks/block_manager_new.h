@@ -15,7 +15,7 @@ class BlockManagerNew final : public engine::Component {
     static void Describe(engine::Type<BlockItem>& type);
 
     engine::Ref<engine::Object> island, subIsland, hangar;  // templates, until Init replaces them by their copies
-    IslandType islandType = IslandType::None;               // the only aircraft that come by it; None for all
+    IslandType islandType = IslandType::None;  // the only aircraft that come by it; None for an island without its own
   };
   struct Block {
     engine::Ref<engine::Object> object;

@@ -1,0 +1,21 @@
+// What each airfield's own sky holds besides what every sky has: given the things' maker and answers of
+// things.libsonnet. Each names the only island whose aircraft meet it.
+function(thing, bounce, twirl, wobble)
+  local idle = (import 'lib/animation.libsonnet').idle;
+  local mine(island, things) = [each { island:: island } for each in things];
+  mine('PlanesChristmas', [
+    thing('FlyingReindeer', 'flyingReindeer', 1.2, 'Laugh', ['bell', 'common/voice/whee'], bounce, {
+      reindeerLegs: [idle.sway(10, 0.7)],
+      reindeerHeadUp: [idle.sway(6, 1.6)],
+    }, rest=[idle.bob(0.25, 1.4), idle.sway(4, 2.6)]),
+    thing('Bauble', 'bauble', 1.1, 'Happy', ['knock_glass', 'chime'], twirl, { baubleShine: [idle.pulse(0.15, 1.2)] },
+          rest=[idle.sway(8, 2.8), idle.bob(0.15, 3)]),
+    thing('SnowCloud', 'snowCloud', 1.3, 'Laugh', ['wind', 'sparkle'], wobble, { snowFlakes: [idle.bob(0.12, 0.9), idle.pulse(0.06, 1.3)] },
+          rest=[idle.bob(0.15, 3.4), idle.breathe(0.04, 2.2)]),
+  ]) + mine('PlanesHalloween', [
+    thing('Bat', 'bat', 1, 'Laugh', ['flap', 'squeak'], wobble, { batWings: [idle.breathe(0.25, 0.35)] },
+          rest=[idle.bob(0.25, 1.1), idle.drift(0.3, 2.2)]),
+    thing('SkyGhost', 'skyGhost', 1.2, 'Laugh', ['whoosh_long', 'common/voice/giggle'], twirl, { ghostArms: [idle.sway(8, 1.4)] },
+          rest=[idle.bob(0.3, 2.2), idle.sway(6, 3)]),
+    thing('PumpkinBalloon', 'pumpkinBalloon', 1.2, 'Happy', ['boing', 'pop_cork'], bounce, rest=[idle.bob(0.2, 2.6), idle.sway(5, 3.4)]),
+  ])
