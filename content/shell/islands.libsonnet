@@ -13,6 +13,7 @@ local order = [
   'cars/construction2',
   'planes/helicopter',
   'planes/christmas',
+  'planes/halloween',
   'cars/christmas1',
   'cars/crazy',
 ];

@@ -156,18 +156,20 @@ TEST_P(AirfieldTest, FliesOverItsOwnIslandsAndLandsAtItsOwnHangars) {
   EXPECT_EQ(below, GetParam().below);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest,
-                         testing::Values(Airfield{"PlaneStandart",
-                                                  "Standart/PropPlane.prefab",
-                                                  {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)",
-                                                   "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"}},
-                                         Airfield{"PlaneHelicopter",
-                                                  "Helicopters_New/Rescue.prefab",
-                                                  {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)",
-                                                   "Harbour(Clone)", "rescue(Clone)"}},
-                                         Airfield{"PlanesChristmas",
-                                                  "Planes/ReindeerSleigh.prefab",
-                                                  {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)",
-                                                   "gingerbread(Clone)"}}));
+const Airfield airfields[] = {
+    {"PlaneStandart",
+     "Standart/PropPlane.prefab",
+     {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)", "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"}},
+    {"PlaneHelicopter",
+     "Helicopters_New/Rescue.prefab",
+     {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)", "Harbour(Clone)", "rescue(Clone)"}},
+    {"PlanesChristmas",
+     "Planes/ReindeerSleigh.prefab",
+     {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)", "gingerbread(Clone)"}},
+    {"PlanesHalloween",
+     "Planes/PumpkinPlane.prefab",
+     {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"}},
+};
+INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields));
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The spooky airfield: a crooked house on the hill, grinning pumpkins, a friendly ghost and bats at dusk.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'PlanesHalloween',
+  game: 'planes',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'spooky_pilot', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'planes/halloween/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'magic',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its aircraft' templates, shared with the winter island.
+  templates: 'Planes',
+  // Its islands under the flight, which only its own aircraft pass.
+  ground: import 'ground.libsonnet',
+}
