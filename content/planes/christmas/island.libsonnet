@@ -15,6 +15,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its aircraft' templates, shared with the spooky island.
   templates: 'Planes',
+  // Its sky in the flight: a clear winter blue, nearly white at the horizon.
+  sky: { top: ['#6cc4f2', '#5aaeea'], bottom: ['#f2fbff', '#c6e9fb'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
 }

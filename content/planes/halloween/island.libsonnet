@@ -15,6 +15,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its aircraft' templates, shared with the winter island.
   templates: 'Planes',
+  // Its sky in the flight: an evening of violet over a peach horizon.
+  sky: { top: ['#7f78d8', '#6a64c8'], bottom: ['#ffd2b0', '#d8b4e8'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
 }

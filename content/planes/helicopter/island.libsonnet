@@ -15,6 +15,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its aircraft' templates.
   templates: 'Helicopters_New',
+  // Its sky in the flight: the clear turquoise of the mountains.
+  sky: { top: ['#3fc2d8', '#3ab0d8'], bottom: ['#dff8f4', '#aee8ee'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
 }

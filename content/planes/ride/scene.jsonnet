@@ -18,9 +18,19 @@ local music = import 'music.libsonnet';
 local lowestCamera = -1, highestCamera = 106;
 local top = 104;  // the plane's upper bound, where space is deepest
 
-// From the ground to space, top and bottom of the sky at each height.
-local skyTop = [[0, '#4db8f5'], [0.3, '#4aa8f0'], [0.55, '#5b7fdc'], [0.75, '#5a4fb0'], [0.9, '#3a2e5c']];
-local skyBottom = [[0, '#d4f3ff'], [0.3, '#a9e2fb'], [0.55, '#8cb8f2'], [0.75, '#7a6cc8'], [0.9, '#4b3d7a']];
+// From the ground to space, top and bottom of the sky at each height. An island's manifest may give its own `sky`:
+// the top and the bottom of it at the ground and a little higher, which space takes over from.
+local skyOf(low) = {
+  top: [[0, low.top[0]], [0.3, low.top[1]], [0.55, '#5b7fdc'], [0.75, '#5a4fb0'], [0.9, '#3a2e5c']],
+  bottom: [[0, low.bottom[0]], [0.3, low.bottom[1]], [0.55, '#8cb8f2'], [0.75, '#7a6cc8'], [0.9, '#4b3d7a']],
+};
+local daySky = skyOf({ top: ['#4db8f5', '#4aa8f0'], bottom: ['#d4f3ff', '#a9e2fb'] });
+local skyTop = daySky.top, skyBottom = daySky.bottom;
+local islandSkies = [
+  { islandType: island.type } + skyOf(island.sky)
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'planes' && std.objectHas(island, 'sky')
+];
 
 local camera = render.perspectiveCamera(54, [0, 0, -10], kit.palette.sky, [
   render.follow(null, 10, [0, 0, 0], [0.5, 0.46]) + {
@@ -39,7 +49,7 @@ local camera = render.perspectiveCamera(54, [0, 0, -10], kit.palette.sky, [
 ], [
   kit.object('Sky', position=[0, 0, 200], components=[
     render.box([700, 300], material=render.gradient(skyBottom[0][1], skyTop[0][1]), sortingLayer='Sky', order=-10),
-    { type: 'Kivo.Planes.PlaneSkyView', mSkyImage: '.', mTopGradient: skyTop, mBottomGradient: skyBottom },
+    { type: 'Kivo.Planes.PlaneSkyView', mSkyImage: '.', mTopGradient: skyTop, mBottomGradient: skyBottom, _islandSkies: islandSkies },
   ]),
   // Behind everything, so that whatever is in the sky is picked before it.
   space.cameraChildren,
