@@ -14,6 +14,7 @@ local order = [
   'planes/helicopter',
   'planes/christmas',
   'planes/halloween',
+  'planes/future',
   'cars/christmas1',
   'cars/crazy',
 ];

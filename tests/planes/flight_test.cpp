@@ -169,6 +169,9 @@ const Airfield airfields[] = {
     {"PlanesHalloween",
      "Planes/PumpkinPlane.prefab",
      {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"}},
+    {"PlaneFuture",
+     "Future_new/Saucer.prefab",
+     {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"}},
 };
 INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields));
 

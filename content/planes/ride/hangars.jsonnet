@@ -48,7 +48,7 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     heliVane: { components: anim.idle.spin(-2) },
   }),
 
-  // The winter airfield's and the spooky airfield's.
+  // The winter, spooky and future airfields'.
   hangar('gingerbread', 'hangarGinger', 'gingerDoor', 'gingerDoorMask', {
     gingerStar: { components: [anim.idle.pulse(0.1, 1.4), anim.idle.sway(6, 2.6)] },
     gingerLamp: { components: anim.idle.pulse(0.12, 1.1) },
@@ -57,6 +57,11 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     spookyPumpkin: { components: [anim.idle.breathe(0.04, 1.3), anim.idle.sway(3, 2.2)] },
     spookyVane: { components: anim.idle.sway(14, 2.4) },
     spookyLamp: { components: anim.idle.pulse(0.15, 0.7) },
+  }),
+
+  hangar('future', 'hangarFuture', 'futureDoor', 'futureDoorMask', {
+    futureDish: { components: [anim.idle.sway(20, 4)] },
+    futureLamp: { components: anim.idle.pulse(0.15, 0.8) },
   }),
 
   // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.

@@ -18,4 +18,11 @@ function(thing, bounce, twirl, wobble)
     thing('SkyGhost', 'skyGhost', 1.2, 'Laugh', ['whoosh_long', 'common/voice/giggle'], twirl, { ghostArms: [idle.sway(8, 1.4)] },
           rest=[idle.bob(0.3, 2.2), idle.sway(6, 3)]),
     thing('PumpkinBalloon', 'pumpkinBalloon', 1.2, 'Happy', ['boing', 'pop_cork'], bounce, rest=[idle.bob(0.2, 2.6), idle.sway(5, 3.4)]),
+  ]) + mine('PlaneFuture', [
+    thing('HoverCar', 'hoverCar', 1.2, 'Laugh', ['horn_bulb', 'whoosh_up'], bounce, { hoverJets: [idle.pulse(0.15, 0.4)] },
+          rest=[idle.bob(0.2, 1.8), idle.sway(4, 2.4)]),
+    thing('SkyDrone', 'skyDrone', 1, 'Happy', ['beeps', 'shutter'], twirl, { droneProps: [idle.pulse(0.3, 0.12)] },
+          rest=[idle.bob(0.15, 1.2), idle.drift(0.3, 3)]),
+    thing('JetRobot', 'jetRobot', 1.2, 'Laugh', ['power_up', 'beeps'], wobble, { robotFlames: [idle.pulse(0.25, 0.2)], robotArms: [idle.sway(6, 1.6)] },
+          rest=[idle.bob(0.25, 1.6), idle.sway(5, 2.8)]),
   ])
