@@ -137,6 +137,9 @@ local picture(art, more={}) = art.rig('plane', {
   [if art.has('Skids') then 'Skids']: { order: order.wheels },
 } + more);
 
+// What moves of its own on an aircraft's picture, by group: `look.parts` gives their components.
+local living(look) = { [id]: { components: look.parts[id] } for id in std.objectFields(look.parts) };
+
 local root(name, art, look) =
   local outline = art.outline('body');
   kit.object(name, tag='Player', layer='Plane', components=[
@@ -179,7 +182,7 @@ local root(name, art, look) =
     analytics.paintedVehicle,
   ], children=[
     local wobble = kit.object('Wobble', children=[
-      picture(art, {
+      picture(art, living(look) + {
         body: { tag: 'Player', layer: 'Plane' },
         plane: { children: [
           kit.object('Seat', position=art.place('Hero', 'plane'), scale=pilot.scale),
@@ -235,11 +238,12 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
 
   // `look` holds `engine` (a family of planes/fleet/engines.sounds), `blades` (whether rotors beat over the engine),
   // `flame` (a sprite of planes/fleet/fittings),
-  // `trailWidth`, `length` and `top` (in units, from the origin) and `garageY`, the height that it stands at in the garage.
+  // `trailWidth`, `length` and `top` (in units, from the origin), `garageY`, the height that it stands at in the garage,
+  // and `parts`, the components of groups of its drawing that move of their own, such as a cape in the wind.
   plane(name, art, look):: {
-    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up', blades: false } + look,
+    local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up', blades: false, parts: {} } + look,
     template(folder):: kit.template(root(name, art, full), folder + '/' + name + '.prefab'),
-    choice:: selection.vehicle(name, picture(art, { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
+    choice:: selection.vehicle(name, picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
   },
 
   // `island` is its manifest, island.libsonnet.

@@ -15,6 +15,7 @@ local order = [
   'planes/christmas',
   'planes/halloween',
   'planes/future',
+  'planes/superhero',
   'cars/christmas1',
   'cars/crazy',
 ];

@@ -172,6 +172,9 @@ const Airfield airfields[] = {
     {"PlaneFuture",
      "Future_new/Saucer.prefab",
      {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"}},
+    {"PlaneSuperhero",
+     "Sup_H_planes_NEW/CapeJet.prefab",
+     {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"}},
 };
 INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields));
 

@@ -48,7 +48,7 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     heliVane: { components: anim.idle.spin(-2) },
   }),
 
-  // The winter, spooky and future airfields'.
+  // The winter, spooky, future and heroes' airfields'.
   hangar('gingerbread', 'hangarGinger', 'gingerDoor', 'gingerDoorMask', {
     gingerStar: { components: [anim.idle.pulse(0.1, 1.4), anim.idle.sway(6, 2.6)] },
     gingerLamp: { components: anim.idle.pulse(0.12, 1.1) },
@@ -62,6 +62,11 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
   hangar('future', 'hangarFuture', 'futureDoor', 'futureDoorMask', {
     futureDish: { components: [anim.idle.sway(20, 4)] },
     futureLamp: { components: anim.idle.pulse(0.15, 0.8) },
+  }),
+
+  hangar('hero', 'hangarHero', 'heroDoor', 'heroDoorMask', {
+    heroFlag: { components: anim.idle.sway(8, 1.4) },
+    heroLamp: { components: anim.idle.pulse(0.12, 1) },
   }),
 
   // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.

@@ -25,4 +25,11 @@ function(thing, bounce, twirl, wobble)
           rest=[idle.bob(0.15, 1.2), idle.drift(0.3, 3)]),
     thing('JetRobot', 'jetRobot', 1.2, 'Laugh', ['power_up', 'beeps'], wobble, { robotFlames: [idle.pulse(0.25, 0.2)], robotArms: [idle.sway(6, 1.6)] },
           rest=[idle.bob(0.25, 1.6), idle.sway(5, 2.8)]),
+  ]) + mine('PlaneSuperhero', [
+    thing('MaskedCloud', 'maskedCloud', 1.3, 'Laugh', ['fanfare', 'common/voice/whee'], wobble, { cloudCape: [idle.sway(10, 0.8)] },
+          rest=[idle.bob(0.15, 3), idle.breathe(0.04, 2.4)]),
+    thing('ShieldStar', 'shieldStar', 1.1, 'Happy', ['knock_metal', 'star'], twirl, { shieldShine: [idle.pulse(0.2, 1.1)] },
+          rest=[idle.sway(10, 2.6), idle.bob(0.15, 2.2)]),
+    thing('KittenBalloons', 'kittenBalloons', 1.2, 'Happy', ['common/animals/cat', 'pop_balloon'], bounce, { kittenBunch: [idle.sway(6, 2.2)] },
+          rest=[idle.bob(0.22, 2.6), idle.sway(4, 3.2)]),
   ])
