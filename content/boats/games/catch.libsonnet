@@ -14,7 +14,8 @@ local sounds = {
   boot: 'knock_rubber', tin: 'knock_tin', tyre: 'bounce',
 };
 
-local thing(kind, junk, box) = kit.object(kind, tag='ObjectsDown', layer='Cargo', components=[
+// Junk is named so, whatever it is, for scripts to tell it from a fish.
+local thing(kind, junk, box) = kit.object(if junk then 'Junk_' + kind else kind, tag='ObjectsDown', layer='Cargo', components=[
   render.group(swimOrder),
   physics.body(0.3, { angularDrag: 3 }),
   physics.circle(0.5, fields={ bounce: 0.3 }),

@@ -7,6 +7,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local fishing = import 'boats/games/fishing.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local fluttering = { components: anim.player(1.3, [anim.sway('.', 5), anim.scale('.', x=anim.wave(0.07, 1))]) };
@@ -132,4 +133,29 @@ local pinata =
     onClose=kit.bind('PinataBody', 'SetNotOnIsland'),
   );
 
-route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, pinata])
+// An old bear fishes from the rock; a tap on the water or a finger on the float sends his line, and what he catches he
+// swings into his wicker basket, where the child may take it for the boat.
+local bearCove = route.island(
+  'IslandFishingBox',
+  kit.sheet(import 'bear_cove.sheet'),
+  voice=sound.animal('seagull'),
+  goods={ Picnic: route.shelf(['apple', 'cupcake']) },
+  toys={
+    Tent: { sound: 'flap', idle: anim.loop(4, anim.sway('.', 0.8)), tapped: anim.once(0.8, [anim.wiggle('.', 4), anim.squash('.', 0.06)]) },
+    Fire: { sound: 'fire', tapped: anim.once(0.6, anim.squash('.', 0.15)), burst: particles.sparkle('Sparks', particles.burst(16)) { position: [0, 1.2] } },
+    Sign: { sound: 'knock_wood', idle: anim.loop(3, anim.sway('.', 1.5)), tapped: anim.once(0.8, anim.wiggle('.', 8)) },
+  },
+  parts={
+    Bear: fishing.bear('Trunk/ArmNear'),
+    Basket: fishing.box('Inside'),
+    Inside: { tag: 'Objects' },
+    Kettle: { components: anim.idle.bob(0.02) },
+    Fire: { children: particles.smoke('Smoke', behind { startColor: '#f4f1fb' }) { position: [0, 2.1], scale: 0.6 } },
+  },
+  foot=['#a79ec4', '#867cab'],
+  children=fishing.boxGame(rodTip=[-7.2, 5.94], hold=[[2.0, 1.0], [4.0, -0.6]], paw='../../Scenery/Bear/Trunk/ArmNear/Paw'),
+  onOpened=fishing.boxOpen,
+  onClose=fishing.boxClose,
+);
+
+route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, bearCove, pinata])
