@@ -16,6 +16,7 @@ local order = [
   'planes/halloween',
   'planes/future',
   'planes/superhero',
+  'planes/wonder',
   'cars/christmas1',
   'cars/crazy',
 ];

@@ -175,7 +175,11 @@ const Airfield airfields[] = {
     {"PlaneSuperhero",
      "Sup_H_planes_NEW/CapeJet.prefab",
      {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"}},
+    {"PlaneWonderPlane",
+     "Wonder_Planes/CloudShip.prefab",
+     {"Kingdom(Clone)", "Toadstools(Clone)", "RainbowVale(Clone)", "FlowerGarden(Clone)", "toadstool(Clone)"}},
 };
-INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields));
+INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields),
+                         [](const testing::TestParamInfo<Airfield>& info) { return std::string(info.param.island); });
 
 }  // namespace

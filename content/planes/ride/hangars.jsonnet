@@ -48,7 +48,7 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     heliVane: { components: anim.idle.spin(-2) },
   }),
 
-  // The winter, spooky, future and heroes' airfields'.
+  // The winter, spooky, future, heroes' and wonder airfields'.
   hangar('gingerbread', 'hangarGinger', 'gingerDoor', 'gingerDoorMask', {
     gingerStar: { components: [anim.idle.pulse(0.1, 1.4), anim.idle.sway(6, 2.6)] },
     gingerLamp: { components: anim.idle.pulse(0.12, 1.1) },
@@ -67,6 +67,11 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
   hangar('hero', 'hangarHero', 'heroDoor', 'heroDoorMask', {
     heroFlag: { components: anim.idle.sway(8, 1.4) },
     heroLamp: { components: anim.idle.pulse(0.12, 1) },
+  }),
+
+  hangar('toadstool', 'hangarToadstool', 'toadDoor', 'toadDoorMask', {
+    toadSnail: { components: [anim.idle.bob(0.05, 2.4), anim.idle.sway(4, 3)] },
+    toadLamp: { components: anim.idle.pulse(0.12, 1.3) },
   }),
 
   // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.

@@ -32,4 +32,11 @@ function(thing, bounce, twirl, wobble)
           rest=[idle.sway(10, 2.6), idle.bob(0.15, 2.2)]),
     thing('KittenBalloons', 'kittenBalloons', 1.2, 'Happy', ['common/animals/cat', 'pop_balloon'], bounce, { kittenBunch: [idle.sway(6, 2.2)] },
           rest=[idle.bob(0.22, 2.6), idle.sway(4, 3.2)]),
+  ]) + mine('PlaneWonderPlane', [
+    thing('FlyingFish', 'flyingFish', 1.2, 'Laugh', ['splash', 'bubble'], bounce, { fishFins: [idle.sway(12, 0.6)] },
+          rest=[idle.bob(0.3, 1.4), idle.sway(8, 2)]),
+    thing('Teacup', 'teacup', 1.2, 'Happy', ['knock_glass', 'slurp'], wobble, { teaSteam: [idle.bob(0.1, 1.2), idle.pulse(0.1, 1.6)] },
+          rest=[idle.sway(6, 2.6), idle.bob(0.18, 3)]),
+    thing('Dandelion', 'dandelion', 1.2, 'Laugh', ['wind', 'sparkle'], twirl, { dandelionPuff: [idle.spin(-12)] },
+          rest=[idle.sway(8, 3.2), idle.bob(0.2, 2.4)]),
   ])

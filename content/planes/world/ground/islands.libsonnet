@@ -95,6 +95,8 @@ local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)])
       built('tower', -9.5), built('tower', 12), built('cottage', -14, 0.8, 0.85), built('cottage', 13.8, 0.6, 0.85),
       row('bush', [-11, -3.4, 3.2, 8.5], 0.4), row('sunflower', [-8, -7.3, 10.4, 11.1], 0.3),
     ]),
+    only: 'PlaneWonderPlane',
+    hangar: '@planes/hangars/toadstool',
     subIsland: land.subIsland('Toadstools', heath, [0.7, 1.2, 1.3, 0.8], [
       row('blossom', [-7, 6.8]), plant('toadstool', -3.5, 0.9), plant('toadstool', 0, 0.9, 1.35), plant('toadstool', 3.4, 0.6, 0.8), row('bush', [-5.4, 5], 0.35),
     ]),

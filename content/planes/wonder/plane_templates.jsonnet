@@ -1,0 +1,3 @@
+local island = import 'island.libsonnet';
+
+[plane.template(island.templates) for plane in island.vehicles]

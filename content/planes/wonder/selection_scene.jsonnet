@@ -1,0 +1,1 @@
+(import 'lib/plane.libsonnet').selectionScene(import 'island.libsonnet')
