@@ -18,6 +18,7 @@ local order = [
   'planes/superhero',
   'planes/wonder',
   'cars/christmas1',
+  'cars/christmas2',
   'cars/crazy',
 ];
 
