@@ -20,6 +20,7 @@ local order = [
   'cars/christmas1',
   'cars/christmas2',
   'cars/crazy',
+  'cars/ny',
 ];
 
 local missing = [folder for folder in order if !std.objectHas(gathered, folder)];

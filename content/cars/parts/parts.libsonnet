@@ -8,15 +8,15 @@ local art = kit.sheet(import 'parts.sheet');
 
 {
   // A balloon tied at `at` on the car, floating `rope` units above it on a string. Its name holds "B5", which lets it
-  // float up at half strength.
-  balloon(at, rope=2.4, lean=-0.6):: kit.object('BalloonB5', [
+  // float up at half strength. `picture` is its renderer, a sprite whose pivot is the knot.
+  balloon(at, rope=2.4, lean=-0.6, picture=art.renderer('balloon', order=-2)):: kit.object('BalloonB5', [
     { type: 'Roadvale.BalloonScript', RotationSpeed: 3, _carConnect: 'Tie', _balloonConnect: 'Balloon' },
   ], [
     kit.object('Tie', physics.body(0.05), position=at),
     kit.object('Balloon', [
       physics.body(0.05, { angularDrag: 2, linearDrag: 1.5 }),
       { type: 'DistanceJoint', connectedBody: 'Tie', isRope: true, autoDistance: true },
-      art.renderer('balloon', order=-2),
+      picture,
     ], position=kit.add(at, [lean, rope])),
     kit.object('String', [
       render.line(width=0.04, color='#7d7aa3', order=-3),

@@ -1,0 +1,21 @@
+// The big city: towers with lit windows, a bridge over the harbour, a park with a carousel, and taxis everywhere.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'Car_NY',
+  game: 'cars',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'ny', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'cars/ny/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'whistle',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  room: import 'garage/room.libsonnet',
+  wheels: import 'shop/wheel_set.libsonnet',
+  vehicles: import 'cars.libsonnet',
+  // The folder of its cars' templates, and the address of its road's scene (track/scene.jsonnet).
+  templates: 'NY',
+  track: 'City_NY',
+}
