@@ -64,7 +64,12 @@ local control(type, sound, fields) = [
   if given(sound) then sounds.source(sound),
   { type: type, [if given(sound) then 'onPress']: kit.bind('.:AudioSource', 'Play') } + fields,
 ];
-local button(onClick=[], sound='tap') = control('Button', sound, { onClick: onClick });
+local button(onClick=[], sound='tap', fields={}) = control('Button', sound, { onClick: onClick } + fields);
+// The cars game's buttons darken their picture and icon while a finger is on them (Roadvale.ButtonColor).
+local tinted = {
+  button: { onPress+: kit.bind('.', 'heightlightedColor'), onRelease: kit.bind('.', 'RestoreColor') },
+  colors: { type: 'Roadvale.ButtonColor', coloredItems: [{ image: '.' }, { image: 'Icon' }] },
+};
 
 local line(axis, spacing, padding, align, stretch) =
   { type: 'LineLayout', axis: axis, spacing: spacing, padding: pair(padding), alignment: align, stretch: stretch };
@@ -113,8 +118,13 @@ local fit(width=false, height=false) = { type: 'SizeFitter', width: width, heigh
     text(name, place, term, content, size, color, align, { bestFit: false }, [fit(height=true), components]),
 
   // A round button; `icon` and `color` complete the sprite names 'icon_' and 'button_'.
-  iconButton(name, place, icon, color='orange', onClick=[], sound='tap', components=[], children=[], active=true)::
-    box(name, place, [picture('button_' + color, tappable=true), button(onClick, sound), components], [
+  iconButton(name, place, icon, color='orange', onClick=[], sound='tap', components=[], children=[], active=true, tint=false)::
+    box(name, place, [
+      picture('button_' + color, tappable=true),
+      button(onClick, sound, if tint then tinted.button else {}),
+      if tint then tinted.colors,
+      components,
+    ], [
       image('Icon', { type: 'RectTransform', anchorMin: [0.19, 0.205], anchorMax: [0.81, 0.825], sizeDelta: [0, 0] }, 'icon_' + icon),
       children,
     ], active),

@@ -410,7 +410,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     water.mudSounds,
     ui.canvas('Hud', [
       // Home from anywhere, also out of the finish and its photo.
-      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back', ui.backKey),
+      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back', ui.backKey, tint=true),
     ], analytics.buttons(home='Home')),
     photo.canvas([photo.animator]),
     sound.soundsPlayer,

@@ -18,6 +18,7 @@ void Control::Describe(Type<Control>& type) {
       .Field("pressedScale", &Control::pressedScale)
       .Field("disabledTint", &Control::disabledTint)
       .Field("onPress", &Control::onPress)
+      .Field("onRelease", &Control::onRelease)
       .Action("SetInteractable", &Control::SetInteractable);
 }
 
@@ -48,7 +49,10 @@ void Control::Press() {
   OnClick({});
 }
 
-void Control::OnPointerUp(const PointerEvent&) { _fingers = std::max(_fingers - 1, 0); }
+void Control::OnPointerUp(const PointerEvent&) {
+  if (_fingers == 0) return;
+  if (--_fingers == 0) onRelease.Dispatch();
+}
 
 void Control::OnPointerClick(const PointerEvent& pointer) {
   if (IsInteractable()) OnClick(pointer);

@@ -25,7 +25,8 @@ class Control : public UiComponent, public IPressHandler, public IClickHandler {
   bool interactable = true;
   float pressedScale = 0.9f;
   Color disabledTint;
-  ActionEvent onPress;  // as the finger comes down: the place for a sound
+  ActionEvent onPress;    // as the finger comes down: the place for a sound
+  ActionEvent onRelease;  // as the last finger on it lifts, or a drag takes it away
 
  protected:
   virtual void OnClick(const PointerEvent& pointer) = 0;
