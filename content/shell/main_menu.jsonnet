@@ -59,14 +59,14 @@ local voices = {
 };
 local onSand(id, x, y, life=[]) =
   touch.poke(sea.object(id, [x, y], order=1, components=life), touch.answers(sea.bounds(id)[3], voices[id]), sea.bounds(id));
-// A gull flaps off a little way and comes back.
+// A gull flaps off a little way and comes back. It keeps its tap from the island that it flies over.
 local gulls = [
   touch.poke(diorama.gull(0, 0, 0.7), [
     [0.8, anim.move('.', y=[[0, 0], [0.35, 0.7], [1, 0]]) + anim.wiggle('.', 14), 'squeak'],
     [0.7, anim.squash('.', 0.25), 'whistle'],
     [0.9, anim.move('.', x=[[0, 0], [0.4, 0.8], [1, 0]], y=[[0, 0], [0.4, 0.4], [1, 0]]), 'common/animals/parrot'],
-  ], z=-1),
-  touch.poke(diorama.gull(-1.1, 0.4, 0.5), z=-1) { name: 'gullTouch2' },
+  ], z=-1, components=touch.keep),
+  touch.poke(diorama.gull(-1.1, 0.4, 0.5), z=-1, components=touch.keep) { name: 'gullTouch2' },
 ];
 
 local logo = kit.sheet(import 'common/logo.sheet');
