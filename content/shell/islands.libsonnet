@@ -8,6 +8,7 @@ local order = [
   'planes/standart',
   'cars/zoo',
   'boats/pirate',
+  'boats/industrial',
   'cars/monster_trucks',
   'cars/construction1',
   'cars/construction2',

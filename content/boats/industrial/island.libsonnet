@@ -1,0 +1,22 @@
+// The fjord's working harbour: a container crane, red boat sheds under a snowy peak, tugs and a ferry.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatIndustrial',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'docker', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/industrial/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'horn_ship',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Industrial_Boats',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortNorway',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['rain'],
+}
