@@ -9,6 +9,7 @@ local order = [
   'cars/zoo',
   'boats/pirate',
   'boats/industrial',
+  'boats/transformers',
   'cars/monster_trucks',
   'cars/construction1',
   'cars/construction2',

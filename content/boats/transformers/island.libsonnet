@@ -1,0 +1,23 @@
+// The robots' dinosaur coast: boats that change between the garage and the sea, a smoking volcano, a long neck in the
+// shallows and a beacon tower where the robots come home.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatTransformers',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'robot', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/transformers/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'power_up',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Transformer_Boats',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortDino',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['rainbow'],
+}

@@ -1,0 +1,47 @@
+// The islands of the dinosaur coast, between the robots' port and its finish.
+local cargo = import 'boats/cargo/cargo.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local route = import 'lib/route_island.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local behind = { sortingOrder: route.orders.goods };
+local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
+
+local nest = route.island(
+  'IslandNest',
+  kit.sheet(import 'nest.sheet'),
+  voice=sound.animal('elephant'),
+  goods={
+    Stump: route.shelf(['coconut', 'pineapple']),
+    Pool: route.shelf(['watermelon', 'banana']),
+    Nest: route.slot('gem'),
+  },
+  toys={
+    Ferns: swaying('rustle', 4) { burst: particles.leaves('Leaves') { position: [0, 2] } },
+    Eggs: { sound: 'squeak', idle: anim.loop(2.2, anim.sway('.', 2)), tapped: anim.once(0.8, [anim.wiggle('.', 10), anim.hop('.', 0.3)]) },
+    Mud: { sound: 'mud', idle: anim.loop(1.6, anim.pulse('.', 0.1)), tapped: anim.once(0.6, anim.squash('.', 0.2)), burst: particles.bubbles('Blobs', particles.burst(8)) },
+  },
+  foot=['#f0cf8e', '#d9b273'],
+);
+
+local lab = route.island(
+  'IslandLab',
+  kit.sheet(import 'lab.sheet'),
+  voice=sound.animal('alien'),
+  goods={
+    Crate: route.shelf(['key', 'drum']),
+    Shelf: route.shelf(['ball', 'bucket']),
+    Hatch: route.shelf(['coin', 'crown']),
+  },
+  toys={
+    Spring: { sound: 'spring', tapped: anim.once(0.8, anim.scale('.', y=[[0, 1], [0.2, 0.6], [0.45, 1.3], [0.7, 0.9], [1, 1]])) },
+    Dish: { sound: 'beeps', idle: anim.loop(5, anim.sway('.', 12)), tapped: anim.once(1, anim.turn('.', [0, 40, -30, 0])), burst: particles.twinkle('Signal') { position: [0, 1.2] } },
+    Dome: { sound: 'knock_metal', tapped: anim.once(0.6, anim.squash('.', 0.05)) },
+  },
+  parts={ Land: { children: particles.sparkle('Glints', behind { rateOverTime: 2 }) { position: [0.5, 1.6] } } },
+  foot=['#b08bd0', '#9572bd'],
+);
+
+route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, lab])
