@@ -10,6 +10,7 @@ local order = [
   'boats/pirate',
   'boats/industrial',
   'boats/transformers',
+  'boats/superhero',
   'cars/monster_trucks',
   'cars/construction1',
   'cars/construction2',

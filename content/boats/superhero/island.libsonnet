@@ -1,0 +1,23 @@
+// The heroes' bay under the wizard's towers: caped heroes' boats, a star signal in the sky, and towers of every colour
+// with pointed roofs on the cliffs.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatSuperhero',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'caped', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/superhero/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'magic',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Superhero_Boats',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortWizard',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['rain', 'rainbow'],
+}
