@@ -1,5 +1,6 @@
 // The islands of the fjord, between its harbour and the harbour at its finish.
 local cargo = import 'boats/cargo/cargo.libsonnet';
+local kinds = import 'boats/cargo/kinds.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -9,9 +10,23 @@ local sound = import 'lib/sound.libsonnet';
 local behind = { sortingOrder: route.orders.goods };
 local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
 
+// The octopus by the hut holds up a gem until a finger tickles it, then lets it fall for the hold, once a ride.
+local fisheryArt = kit.sheet(import 'fishery.sheet');
+local held = kinds.object('gem', { type: 'OctopusDiamond' });
+local gem = held {
+  name: 'Gem',
+  position: fisheryArt.place('Tip', 'Octopus') + [-0.1],
+  active: false,
+  components: [if std.isObject(c) && std.get(c, 'type') == 'Body' then c { kind: 'Kinematic' } else c for c in super.components],
+};
+// The drawn gem gives way to the one that falls, which is woken where the octopus held it, then let go.
+local letGo = anim.event(0.3, 'SetActive', true, 'Gem', optional=true) + anim.event(0.3, 'SetActive', false, 'HeldGem', optional=true)
+              + std.foldl(function(clip, action) clip + anim.event(0.3, action, if action == 'SetRigidBody2DIsKinematic' then false, 'Gem', optional=true),
+                          ['SetRigidBody2DIsKinematic', 'SetParent', 'Deactivate'], {});
+
 local fishery = route.island(
   'IslandFishery',
-  kit.sheet(import 'fishery.sheet'),
+  fisheryArt,
   voice=sound.animal('bird'),
   goods={
     Rack: route.shelf(['shell', 'starfish']),
@@ -19,7 +34,12 @@ local fishery = route.island(
     Barrel: route.shelf(['bucket', 'duck']),
   },
   toys={
-    Bell: swaying('bell_ship', 8),
+    Octopus: {
+      sound: 'bubble',
+      idle: anim.loop(2.6, [anim.sway('.', 3), anim.breathe('.', 0.05)]),
+      tapped: anim.once(0.9, [anim.wiggle('.', 10), anim.squash('.', 0.1)]) + letGo,
+      children: gem,
+    },
     Hut: { sound: 'knock_wood', tapped: anim.once(0.7, anim.squash('.', 0.06)), burst: particles.smoke('Puff', particles.burst(8)) { position: [3.4, 6.1] } },
   },
   parts={ Smoke: { children: particles.smoke('Chimney', behind) { scale: 0.7 } } },
