@@ -7,6 +7,7 @@ local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local fishing = import 'boats/games/fishing.libsonnet';
+local trampoline = import 'boats/games/trampoline.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -145,4 +146,21 @@ local fishingCove = route.island(
   onClose=fishing.onClose,
 );
 
-route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen])
+// A playground: the hero bounces on a big trampoline while a young kangaroo looks on.
+local playground = route.island(
+  'IslandTrampoline',
+  kit.sheet(import 'trampoline.sheet'),
+  voice=sound.animal('mouse'),
+  goods={ Lollies: route.shelf(['ice_lolly', 'lollipop']) },
+  toys={
+    Kiosk: { sound: 'ding', tapped: anim.once(0.7, anim.squash('.', 0.06)), burst: particles.confetti('Confetti', particles.burst(24)) { position: [0, 3.4], scale: 0.5 } },
+    Balloons: { sound: 'squeak', idle: anim.loop(3.2, anim.sway('.', 3)), tapped: anim.once(0.9, anim.wiggle('.', 10)) },
+    Bunting: { sound: 'flap', tapped: anim.once(0.8, anim.wiggle('.', 2)) },
+  },
+  parts={ Flags: { components: anim.idle.sway(1.2, 2.4) } },
+  children=trampoline.game(at=[-1, 2.55], halfWidth=2.2, homes=[import '../island.libsonnet']),
+  onOpened=trampoline.onOpened,
+  onClose=trampoline.onClose,
+);
+
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen, playground])
