@@ -1,5 +1,6 @@
 // The islands of the fjord, between its harbour and the harbour at its finish.
 local cargo = import 'boats/cargo/cargo.libsonnet';
+local fishing = import 'boats/games/fishing.libsonnet';
 local kinds = import 'boats/cargo/kinds.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -44,6 +45,10 @@ local fishery = route.island(
   },
   parts={ Smoke: { children: particles.smoke('Chimney', behind) { scale: 0.7 } } },
   foot=['#9ea2cc', '#7d80b4'],
+  // The hero fishes from the end of the drying deck, and what bites is swung into the boat's hold.
+  children=fishing.game(fisherAt=[-4.5, 1.2], rodTip=[-5.9, 4.3], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
+  onOpened=fishing.onOpen,
+  onClose=fishing.onClose,
 );
 
 // Tapped, its blades spin round twice as the owl cheers.
