@@ -24,6 +24,7 @@ local order = [
   'cars/christmas2',
   'cars/crazy',
   'cars/ny',
+  'boats/halloween',
 ];
 
 local missing = [folder for folder in order if !std.objectHas(gathered, folder)];

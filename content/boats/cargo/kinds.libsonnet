@@ -32,6 +32,14 @@ local special = {
   cannonball: { sound: 'knock_metal', mass: 2 },
   drum: { sound: 'drum' },
   pearl: { sound: 'twinkle' },
+  pumpkin: { sound: 'knock_wood_2', mass: 0.5 },
+  candy: { sound: 'pop_2' },
+  gingerbread: { sound: 'munch' },
+  candy_cane: { sound: 'ding' },
+  lantern: { sound: 'chime' },
+  gift: { sound: 'ta_da' },
+  snowball: { sound: 'puff', mass: 0.2 },
+  bell: { sound: 'bell', mass: 0.5 },
 };
 
 local sheetOf(kind) = if food.has(kind) then food else toys;

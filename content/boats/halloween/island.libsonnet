@@ -1,0 +1,24 @@
+// The pumpkin bay: a crooked cottage with lit windows, round ghosts with big eyes, lanterns and a great round moon.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatHalloween',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'halloween', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/halloween/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'magic',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Halloween_Boats',
+  // Its room in the boats' garage (garage/room.jsonnet).
+  garageRoom: 'boats/halloween/garage/room',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortHalloween',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['rain'],
+}
