@@ -25,6 +25,7 @@ local order = [
   'cars/crazy',
   'cars/ny',
   'boats/halloween',
+  'boats/christmas',
 ];
 
 local missing = [folder for folder in order if !std.objectHas(gathered, folder)];

@@ -102,6 +102,11 @@ local dayZone(x, left, right) = kit.object(left + 'Zone', position=[x, 0, 9], co
           _canGenerateOnPort: weatherOf('rain'),
         },
         {
+          weatherPrefab: '@' + looks.weather('snow'),
+          minMaxPositionX: [layout.dayFrom + 30, layout.nightFrom - 50],
+          _canGenerateOnPort: weatherOf('snow'),
+        },
+        {
           weatherPrefab: '@' + looks.weather('rainbow'),
           minMaxPositionX: [layout.dayFrom + 20, layout.nightFrom - 40],
           _canGenerateOnPort: weatherOf('rainbow'),

@@ -80,6 +80,23 @@ local rain = kit.template(kit.object('RainCloud', [
   ]),
 ], position=[0, 4.6]), looks.weather('rain'));
 
+// A soft snow cloud that lets big flakes drift down over the boat, and pales the sky a little beneath it.
+local snow = kit.template(kit.object('SnowCloud', [
+  anim.player(6, anim.move('.', x=anim.wave(0.3))),
+], [
+  art.object('rain_cloud', order=looks.orders.clouds + 1, sortingLayer='Sky', scale=1.3, color='#fbfdff', components=anim.idle.breathe(0.04)),
+  particles.snow('Flakes', { radius: 3, rateOverTime: 14, sortingOrder: looks.orders.clouds, sortingLayer: 'Sky' }) { position: [0, -0.6] },
+  kit.object('Hush', sound.ambience('wind', 0.2, range=30)),
+  kit.object('Gloom', position=[0, 0, 9], components=[
+    physics.boxAround([-5, -25, 10, 35], trigger=true),
+    {
+      type: 'Game.Games.Boats.ChangeSkyFade',
+      _colors: { toColorTop: '#9fb8e0', toColorMidTop: '#bcd0ec', toColorMidBot: '#d8e6f6', tocolorBot: '#eef5fc', farIsland: '#c4d4ee' },
+      _transition: 2.5,
+    },
+  ]),
+], position=[0, 4.6]), looks.weather('snow'));
+
 local rainbow = kit.template(kit.object('Rainbow', [anim.player(7, anim.fade('Arc', anim.wave(0.12, 0.7)))], [
   sky.object('rainbow', order=looks.orders.far, sortingLayer='Sky', name='Arc', color=[1, 1, 1, 0.7], scale=1.6),
 ], position=[0, 0.6]), looks.weather('rainbow'));
@@ -131,6 +148,7 @@ local farSails = kit.template(kit.object('FarSails', [], [
   moon,
   fireflies,
   rain,
+  snow,
   rainbow,
   wave,
   bead,

@@ -1,0 +1,3 @@
+local island = import 'island.libsonnet';
+
+[boat.template(island.templates) for boat in island.vehicles]

@@ -1,0 +1,24 @@
+// The snowy harbour: ice floes, snowy islands, a fir tree hung with lights, a toy workshop and a snowman by the pier.
+// This is what the scenes that all islands share take of it; the rest of its folder is only its own.
+local kit = import 'lib/kit.libsonnet';
+
+{
+  type: 'BoatChristmas',
+  game: 'boats',
+  // The hero's, in its rides and its garage. `name` makes the addresses of the hero's templates.
+  costume: { name: 'christmas', sheet: kit.sheet(import 'costume.sheet') },
+  tune: 'boats/christmas/tune',
+  // The island in the menu: the sound of a tap on it, and its pictures (menu/pictures.jsonnet).
+  sound: 'bell',
+  menu: import 'menu/island.libsonnet',
+  scenery: import 'selection/scenery.libsonnet',
+  vehicles: import 'fleet.libsonnet',
+  // The folder of its boats' templates.
+  templates: 'Christmas_Boats',
+  // Its room in the boats' garage (garage/room.jsonnet).
+  garageRoom: 'boats/christmas/garage/room',
+  // The port that its boats set out from and come home to (port/port.jsonnet).
+  port: 'PortChristmas',
+  // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
+  weather: ['snow'],
+}

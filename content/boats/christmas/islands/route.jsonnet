@@ -1,0 +1,86 @@
+// The islands between the snowy harbour's port and its finish.
+local cargo = import 'boats/cargo/cargo.libsonnet';
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
+local route = import 'lib/route_island.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+
+local behind = { sortingOrder: route.orders.goods };
+local hop = anim.once(0.7, anim.hop('.'));
+local snowing = { children: particles.snow('Flakes', behind { radius: 5.5, rateOverTime: 4, startLifetime: [4, 5] }) };
+local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
+local icy = ['#b5e3fa', '#7fc2ee'];
+
+local floe = route.island(
+  'IslandIceFloe',
+  kit.sheet(import 'floe.sheet'),
+  voice=sound.animal('penguin'),
+  goods={
+    IceLeft: route.shelf(['ice_lolly', 'snowball']),
+    IceRight: route.shelf(['ice_cream', 'snowball']),
+    Hole: route.slot('pearl'),
+  },
+  toys={
+    Igloo: { sound: 'knock_stone', tapped: anim.once(0.7, anim.squash('.', 0.08)), burst: particles.puff('Powder') { position: [0, 1.5] } },
+    Chicks: { sound: sound.animal('chick'), idle: anim.loop(1.8, anim.sway('.', 4)), tapped: hop },
+    Berg: { sound: 'ice_crack', tapped: anim.once(0.6, anim.wiggle('.', 2)), burst: particles.twinkle('Glint') { position: [3.4, 4] } },
+  },
+  parts={ Land: snowing },
+  foot=icy,
+);
+
+local workshop = route.island(
+  'IslandToyWorkshop',
+  kit.sheet(import 'workshop.sheet'),
+  voice=sound.animal('horse'),
+  goods={
+    Bench: route.shelf(['gift', 'drum', 'ball']),
+    Door: route.dispenser(['gift', 'duck', 'bell']),
+  },
+  toys={
+    Cog: { sound: 'ratchet', idle: anim.loop(6, anim.spin('.', 1)), tapped: anim.once(1, anim.turn('.', [0, 360])) },
+    Horse: { sound: sound.animal('horse'), idle: anim.loop(2.4, anim.sway('.', 6)), tapped: anim.once(0.8, anim.wiggle('.', 14)) },
+    Workshop: { sound: 'ta_da', tapped: anim.once(0.7, anim.squash('.', 0.05)), burst: particles.confetti('Confetti', particles.burst(30)) { position: [3.2, 5], scale: 0.6 } },
+  },
+  parts={ Chimney: { children: particles.smoke('Puffs', behind { startColor: '#ffffff' }) { scale: 0.7 } } },
+  foot=icy,
+);
+
+local bakery = route.island(
+  'IslandBakery',
+  kit.sheet(import 'bakery.sheet'),
+  voice=sound.animal('bear'),
+  goods={
+    TrayLeft: route.shelf(['gingerbread', 'cupcake']),
+    TrayRight: route.shelf(['candy_cane', 'doughnut']),
+    Window: route.chute(['gingerbread', 'candy_cane']),
+  },
+  toys={
+    CaneLeft: swaying('ding', 3),
+    Oven: { sound: 'fire', idle: anim.loop(1.6, anim.breathe('.', 0.04)), tapped: anim.once(0.8, anim.squash('.', 0.12)), burst: particles.stars('Sparks') { position: [0, 1.4] } },
+    Bakery: { sound: 'jelly', tapped: anim.once(0.7, [anim.squash('.', 0.06), anim.wiggle('.', 2)]), burst: particles.confetti('Sprinkles', particles.burst(24)) { position: [1.5, 5], scale: 0.5 } },
+  },
+  foot=icy,
+);
+
+// It stands alone under its great tree: the places beside it stay empty.
+local belltree = kit.extend(route.island(
+  'IslandBellTree',
+  kit.sheet(import 'belltree.sheet'),
+  voice=sound.animal('seal'),
+  goods={
+    Sack: route.shelf(['gift', 'drum']),
+    Stall: route.shelf(['gingerbread', 'candy_cane']),
+    Star2: route.dispenser(['snowball', 'ball', 'bell']),
+  },
+  toys={
+    Bell: { sound: 'bell_big', idle: anim.loop(2.2, anim.sway('.', 6)), tapped: anim.once(1.2, anim.wiggle('.', 24)) },
+    Star: { sound: 'twinkle', idle: anim.loop(2.6, anim.breathe('.', 0.08)), tapped: anim.once(0.8, anim.turn('.', [0, 360])), burst: particles.twinkle('Shine') },
+    Snowball: { sound: 'puff', tapped: anim.once(0.7, [anim.squash('.', 0.2), anim.hop('.', 0.5)]), burst: particles.puff('Powder') { position: [0, 0.6] } },
+  },
+  parts={ FirLights: { components: anim.idle.pulse(0.06, 1.3) }, Land: snowing },
+  foot=icy,
+), { type: 'BigIsland', isBigIsland: true });
+
+route.route(cargo.islandList('christmas'), (import '../island.libsonnet').port, [floe, workshop, bakery, belltree])

@@ -1,0 +1,1 @@
+(import 'lib/boat.libsonnet').selectionScene(import 'island.libsonnet')
