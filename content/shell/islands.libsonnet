@@ -24,6 +24,7 @@ local order = [
   'cars/christmas2',
   'cars/crazy',
   'cars/ny',
+  'cars/future',
   'boats/halloween',
   'boats/christmas',
 ];

@@ -93,7 +93,7 @@ local launchPad(x, art) =
     art.rig('launch_pad', { arrows: { components: anim.idle.pulse(0.12, 0.6) } }, [0, 0], 5),
     kit.object('Boost', position=[-30, 0.02], components=[
       physics.box([3.6, 3], [0, 1.5], trigger=true),
-      { type: 'Roadvale.SpeedUps', force: 9000 },
+      { type: 'Roadvale.SpeedUps', force: 3000 },
       sound.sound('boost', volume=0.8),
     ], children=art.object('launch_strip', order=5, scale=1.2)),
   ]);
