@@ -5,6 +5,7 @@ local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local fishing = import 'boats/games/fishing.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -64,6 +65,25 @@ local bakery = route.island(
   foot=icy,
 );
 
+// An ice-fishing shelf: the hero casts from the ledge of ice, and what bites is swung into the boat's hold. A fox in a
+// knitted hat keeps the bait by her snowy hut.
+local iceFishing = route.island(
+  'IslandFishing',
+  kit.sheet(import 'icefishing.sheet'),
+  voice=sound.animal('dog'),
+  goods={ Bait: route.shelf(['bucket', 'snowball']) },
+  toys={
+    Hut: { sound: 'knock_wood', tapped: anim.once(0.7, anim.squash('.', 0.05)), burst: particles.puff('Powder') { position: [0, 3.2] } },
+    Sled: { sound: 'bell', idle: anim.loop(3.4, anim.sway('.', 1)), tapped: anim.once(0.8, [anim.wiggle('.', 5), anim.squash('.', 0.08)]) },
+    Drift: { sound: 'puff', tapped: anim.once(0.6, anim.squash('.', 0.15)), burst: particles.puff('Snow') { position: [0, 0.8] } },
+  },
+  parts={ Pipe: { children: particles.smoke('Puffs', behind { startColor: '#ffffff' }) { scale: 0.6 } }, Land: snowing },
+  foot=icy,
+  children=fishing.game(fisherAt=[-3.6, 1.42], rodTip=[-5.05, 4.54], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
+  onOpened=fishing.onOpen,
+  onClose=fishing.onClose,
+);
+
 // It stands alone under its great tree: the places beside it stay empty.
 local belltree = kit.extend(route.island(
   'IslandBellTree',
@@ -83,4 +103,4 @@ local belltree = kit.extend(route.island(
   foot=icy,
 ), { type: 'BigIsland', isBigIsland: true });
 
-route.route(cargo.islandList('christmas'), (import '../island.libsonnet').port, [floe, workshop, bakery, belltree])
+route.route(cargo.islandList('christmas'), (import '../island.libsonnet').port, [floe, workshop, iceFishing, bakery, belltree])
