@@ -243,6 +243,12 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
   plane(name, art, look):: {
     local full = { flame: 'flame', trailWidth: 0.45, length: 6.6, garageY: -0.35, top: 2.6, sound: 'whoosh_up', blades: false, parts: {} } + look,
     template(folder):: kit.template(root(name, art, full), folder + '/' + name + '.prefab'),
+    // As it waits in a garage of the carousel "OutDoor": a picture with its view, named for its template's address.
+    // `at` is where it stands on its page of the list, from the page's left middle, in the list's units.
+    showroom(folder, scale, at):: kit.object(folder + '_' + name, [
+      { type: type('Vehicles.PlaneView'), _bodySprite: 'body', outdoorAnchorPosition: at, outdoorPlaneScale: scale },
+      physics.kinematic(),
+    ], picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } })),
     choice:: selection.vehicle(name, picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
   },
 
