@@ -42,4 +42,18 @@ local training = route.island(
   },
 );
 
-route.route(cargo.islandList('superhero'), (import '../island.libsonnet').port, [wizard, training])
+local balloon = route.island(
+  'IslandBalloon',
+  kit.sheet(import 'balloon.sheet'),
+  voice=sound.animal('sheep'),
+  goods={
+    Basket: route.shelf(['cupcake', 'lollipop']),
+    Crate: route.shelf(['spyglass', 'starfish']),
+  },
+  toys={
+    Balloon: { sound: 'whoosh_up', idle: anim.loop(3, anim.bob('.', 0.12)), tapped: anim.once(1, [anim.move('.', y=[[0, 0], [0.4, 0.6], [1, 0]]), anim.wiggle('.', 4)]) },
+    Kite: { sound: 'flap', idle: anim.loop(2.4, anim.sway('.', 8)), tapped: anim.once(0.9, anim.wiggle('.', 24)), burst: particles.stars('Twirl') { position: [0, 1.4] } },
+  },
+);
+
+route.route(cargo.islandList('superhero'), (import '../island.libsonnet').port, [wizard, balloon, training])

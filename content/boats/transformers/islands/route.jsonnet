@@ -44,4 +44,22 @@ local lab = route.island(
   foot=['#b08bd0', '#9572bd'],
 );
 
-route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, lab])
+local volcano = route.island(
+  'IslandVolcano',
+  kit.sheet(import 'volcano.sheet'),
+  voice=sound.animal('cow'),
+  goods={
+    Ledge: route.shelf(['pineapple', 'strawberry']),
+    Slope: route.shelf(['gem', 'key']),
+    Pool: route.shelf(['duck', 'ball']),
+  },
+  toys={
+    Volcano: { sound: 'firework', tapped: anim.once(0.7, anim.squash('.', 0.06)), burst: particles.stars('Eruption', { spread: 90 }) { position: [-3.3, 5.6] } },
+    Spring: { sound: 'steam', idle: anim.loop(1.4, anim.pulse('.', 0.12)), tapped: anim.once(0.8, anim.scale('.', y=[[0, 1], [0.3, 1.6], [1, 1]])) },
+    Charger: { sound: 'power_up', tapped: anim.once(0.6, anim.squash('.', 0.08)), burst: particles.twinkle('Charge') { position: [0, 1.6] } },
+  },
+  parts={ Smoke: { children: particles.smoke('Puffs', behind { startColor: '#fbeef5' }) } },
+  foot=['#8a7aa8', '#6f5f90'],
+);
+
+route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, volcano, lab])
