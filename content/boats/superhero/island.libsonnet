@@ -16,6 +16,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its boats' templates.
   templates: 'Superhero_Boats',
+  // Its room in the boats' garage (garage/room.jsonnet).
+  garageRoom: 'boats/superhero/garage/room',
   // The port that its boats set out from and come home to (port/port.jsonnet).
   port: 'PortWizard',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
