@@ -25,6 +25,7 @@ local order = [
   'cars/crazy',
   'cars/ny',
   'cars/future',
+  'cars/sydney',
   'boats/halloween',
   'boats/christmas',
 ];
