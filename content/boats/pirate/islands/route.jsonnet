@@ -8,6 +8,7 @@ local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local fishing = import 'boats/games/fishing.libsonnet';
+local crane = import 'boats/games/crane.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local fluttering = { components: anim.player(1.3, [anim.sway('.', 5), anim.scale('.', x=anim.wave(0.07, 1))]) };
@@ -158,4 +159,30 @@ local bearCove = route.island(
   onClose=fishing.boxClose,
 );
 
-route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, bearCove, pinata])
+// A harbour quay: a big crane lifts crates from the stack onto a container ship, which sails away with its load at a
+// swipe and comes back empty. The hero drives the crane from its cabin; an otter docker minds the snacks.
+local harbour = route.island(
+  'Crane',
+  kit.sheet(import 'crane.sheet'),
+  voice=sound.animal('mouse'),
+  goods={ Snacks: route.shelf(['doughnut', 'apple']) },
+  toys={
+    Drum: { sound: 'drum', tapped: anim.once(0.6, anim.squash('.', 0.15)) },
+  },
+  parts={ CabinFront: { order: -29 }, Jib: { components: anim.idle.sway(0.3, 5) } },
+  ground=-3,  // the quay bears the crates; beside it they sink
+  foot=['#a79ec4', '#867cab'],
+  children=crane.game(
+    trolley=[-1.2, 5.75],
+    stack=[-4.4, 3.2],
+    ship=[4.5, 0.05],
+    quay=[-6, 1.5, 0.9],
+    seat=[-1.2, 5.0],
+    reach={ minX: -3.5, maxX: 7.6, minY: -3.3, maxY: 0.6 },
+    homes=[import '../island.libsonnet'],
+  ),
+  onOpened=crane.onOpened,
+  onClose=crane.onClose,
+);
+
+route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, bearCove, pinata, harbour])

@@ -1,0 +1,19 @@
+// The hero ashore in a crane's cabin, who works the levers while the crane moves ("Crane") and nods at each move of
+// the hook ("Move").
+local anim = import 'lib/animation.libsonnet';
+local hero = import 'lib/hero.libsonnet';
+
+local moves = hero.sitting;
+
+local states = {
+  Idle: moves.idle + anim.to('Work', 'Crane == true', fade=0.2) + anim.to('Nod', 'Move'),
+  Work: moves.watch + anim.to('Idle', 'Crane == false', fade=0.3),
+  Nod: moves.nod + anim.to('Work', 'Crane == true', fade=0.2) + anim.next('Idle'),
+};
+
+{
+  controllerAddress: 'boats/games/craneman',
+  controller: anim.controller(states, parameters={ Crane: false, Move: 'trigger' }),
+  address(costume):: 'boats/games/craneman_' + costume,
+  object(costume):: hero.object(costume, anim.use($.controllerAddress), order=-30, name='Craneman', scale=[0.62, 0.62, 1]),
+}
