@@ -133,15 +133,48 @@ TEST_F(FlightTest, ThingsComeAheadOfTheSteeredPlaneOnly) {
   }
 }
 
-// Each airfield's aircraft fly over islands and land at hangars that are its own, so no two flights look alike.
+// Each airfield's aircraft fly over islands and land at hangars that are its own, and meet things in the sky that
+// only they meet, so no two flights look alike.
 struct Airfield {
   const char* island;
   const char* plane;
   std::set<std::string> below;  // the islands, sub-islands and hangars that the flight holds
+  std::set<std::string> sky;    // the things of its own that the day's spawner sends
 };
+const Airfield airfields[] = {
+    {"PlaneStandart",
+     "Standart/PropPlane.prefab",
+     {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)", "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"},
+     {}},
+    {"PlaneHelicopter",
+     "Helicopters_New/Rescue.prefab",
+     {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)", "Harbour(Clone)", "rescue(Clone)"},
+     {}},
+    {"PlanesChristmas",
+     "Planes/ReindeerSleigh.prefab",
+     {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)", "gingerbread(Clone)"},
+     {"FlyingReindeer(Clone)", "Bauble(Clone)", "SnowCloud(Clone)"}},
+    {"PlanesHalloween",
+     "Planes/PumpkinPlane.prefab",
+     {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"},
+     {"Bat(Clone)", "SkyGhost(Clone)", "PumpkinBalloon(Clone)"}},
+    {"PlaneFuture",
+     "Future_new/Saucer.prefab",
+     {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"},
+     {"HoverCar(Clone)", "SkyDrone(Clone)", "JetRobot(Clone)"}},
+    {"PlaneSuperhero",
+     "Sup_H_planes_NEW/CapeJet.prefab",
+     {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"},
+     {"MaskedCloud(Clone)", "ShieldStar(Clone)", "KittenBalloons(Clone)"}},
+    {"PlaneWonderPlane",
+     "Wonder_Planes/CloudShip.prefab",
+     {"Kingdom(Clone)", "Toadstools(Clone)", "RainbowVale(Clone)", "FlowerGarden(Clone)", "toadstool(Clone)"},
+     {"FlyingFish(Clone)", "Teacup(Clone)", "Dandelion(Clone)"}},
+};
+
 class AirfieldTest : public TouchTest, public testing::WithParamInterface<Airfield> {};
 
-TEST_P(AirfieldTest, FliesOverItsOwnIslandsAndLandsAtItsOwnHangars) {
+TEST_P(AirfieldTest, HoldsItsOwnIslandsHangarsAndThingsInTheSky) {
   Build(fmt::format(R"({{"name": "Record", "components": [{{"type": "Kivo.Planes.Outdoor.PlaneData",
                        "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "{}"}}]}})",
                     GetParam().island));
@@ -154,31 +187,14 @@ TEST_P(AirfieldTest, FliesOverItsOwnIslandsAndLandsAtItsOwnHangars) {
   std::set<std::string> below;
   for (const Ref<Object>& each : FindObject("Islands")->Children()) below.insert(each->Name());
   EXPECT_EQ(below, GetParam().below);
+
+  std::set<std::string> anyIslands, sky;
+  for (const Airfield& airfield : airfields) anyIslands.insert(airfield.sky.begin(), airfield.sky.end());
+  for (const Ref<Object>& each : FindObject("DayThings")->Children())
+    if (anyIslands.contains(each->Name())) sky.insert(each->Name());
+  EXPECT_EQ(sky, GetParam().sky);
 }
 
-const Airfield airfields[] = {
-    {"PlaneStandart",
-     "Standart/PropPlane.prefab",
-     {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)", "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"}},
-    {"PlaneHelicopter",
-     "Helicopters_New/Rescue.prefab",
-     {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)", "Harbour(Clone)", "rescue(Clone)"}},
-    {"PlanesChristmas",
-     "Planes/ReindeerSleigh.prefab",
-     {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)", "gingerbread(Clone)"}},
-    {"PlanesHalloween",
-     "Planes/PumpkinPlane.prefab",
-     {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"}},
-    {"PlaneFuture",
-     "Future_new/Saucer.prefab",
-     {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"}},
-    {"PlaneSuperhero",
-     "Sup_H_planes_NEW/CapeJet.prefab",
-     {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"}},
-    {"PlaneWonderPlane",
-     "Wonder_Planes/CloudShip.prefab",
-     {"Kingdom(Clone)", "Toadstools(Clone)", "RainbowVale(Clone)", "FlowerGarden(Clone)", "toadstool(Clone)"}},
-};
 INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields),
                          [](const testing::TestParamInfo<Airfield>& info) { return std::string(info.param.island); });
 
