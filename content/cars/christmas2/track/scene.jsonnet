@@ -190,8 +190,9 @@ local iceBridge(x) = kit.object('IceBridge', position=[x, 0, 0.3], components=[
   physics.box([10, 4], [0, 2], trigger=true),
   { type: 'Roadvale.BridgeParticlesController', _particles: ['Frost0', 'Frost1'], _audioClip: sound.clip('tumble_stone') },
 ], children=[
-  art.object('ice_bridge', position=[0, 0.1], order=6, scale=[1, 1]),
-  kit.object('Crevasse', position=[0, -1.4, 0.5], components=render.blob([[-5, 0.6], [5, 0.6], [3.6, -2.4], [-3.6, -2.4]], color='#6f7fe0')),
+  art.object('ice_bridge', position=[0, 0.1, -0.2], order=6),
+  // The crevasse opens in the ice under the road, in front of the soil.
+  kit.object('Crevasse', position=[0, -1.1, -0.1], components=render.blob([[-4.4, 0], [4.4, 0], [2.2, -5], [0, -7], [-2.2, -5]], color='#5a63c8', bottomColor='#3f4aa8', order=2)),
   particles.snow('Frost0', { rateOverTime: 12, emissionEnabled: false, startColor: '#e8f6ff', sortingOrder: 12 }) + { position: [-3, 0.2] },
   particles.snow('Frost1', { rateOverTime: 12, emissionEnabled: false, startColor: '#e8f6ff', sortingOrder: 12 }) + { position: [3, 0.2] },
 ]);
@@ -259,12 +260,12 @@ local pieces = [
     [penguin(100), penguin(110, false), t.stars(66, 7, 3, 5)],
     [penguin(30), t.boostArea(90), t.stars(150, 7, 3), dandelion(120, 0)],
   ]),
-  piece('Crevasse', [f.hill(40, 40, 5), f.hill(170, 30, 3)], [
+  piece('Crevasse', [f.hill(40, 60, 3), f.hill(175, 30, 3)], [
     [range(4), grove(1)],
     [range(1), drifts(80, 200, 7)],
   ], [
-    [iceBridge(100), t.stars(98, 3, 4), frostTree(150)],
-    [iceBridge(100), t.stars(40, 8, 3), ball(150)],
+    [iceBridge(115), t.stars(113, 3, 4), frostTree(150)],
+    [iceBridge(115), t.stars(40, 6, 3), ball(150)],
   ]),
   piece('Crystals', [f.jump(50, 3), f.hill(130, 50, 5)], [
     [range(2), drifts(140, 200, 8)],
