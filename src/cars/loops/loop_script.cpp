@@ -35,6 +35,7 @@ class LoopScript final : public engine::Component {
 
     _inLoop = true;
     _stalledFor = 0;
+    _climbingFor = 0;
     Signals::Get<CarOnLoopSignal>().Dispatch(true);
     _car->onCarInLoop.Dispatch();
 
@@ -65,6 +66,9 @@ class LoopScript final : public engine::Component {
 
   void ExitLoop() {
     if (!_inLoop) return;
+    // Out again short of the top, such as rolled back out of the mouth: this car cannot get round, and it drives on
+    // under the loop rather than being taken again and again.
+    if (firstPc->IsEnabled()) _stalled = true;
     firstPc->SetEnabled(false);
     secondPc->SetEnabled(false);
     if (_car) {
@@ -90,13 +94,17 @@ class LoopScript final : public engine::Component {
   static constexpr float kSlowEntry = 5;  // units a second
   static constexpr float kStalled = 3;    // units a second, for
   static constexpr float kStalledSeconds = 1.5f;
+  static constexpr float kClimbSeconds = 4;  // far longer than any car that gets round takes to reach the top
 
   // A car that came in too slowly or crooked (off a bump, say) and lies still in the loop is given back, never left
   // without control, and drives on under the finger without being taken again on this pass.
+  // A slow, heavy car may instead rock to and fro at the foot of the climb without ever lying still: it is given back
+  // once it has climbed for longer than any car that gets round takes to reach the top.
   void OnPhysicsStep() override {
     if (!_inLoop || !_car || !_car->rb2d) return;
     _stalledFor = glm::length(_car->rb2d->Velocity()) < kStalled ? _stalledFor + engine::DeltaTime() : 0;
-    if (_stalledFor < kStalledSeconds) return;
+    if (firstPc->IsEnabled()) _climbingFor += engine::DeltaTime();
+    if (_stalledFor < kStalledSeconds && _climbingFor < kClimbSeconds) return;
     _stalled = true;
     ExitLoop();
   }
@@ -113,8 +121,9 @@ class LoopScript final : public engine::Component {
   engine::Ref<CarWheel> _car;
   engine::Ref<Kivo::Common::Sound> _heroSound;
   bool _inLoop = false;
-  float _stalledFor = 0;  // seconds
-  bool _stalled = false;  // given back after stalling: not taken again until the loop is next switched on
+  float _stalledFor = 0;   // seconds
+  float _climbingFor = 0;  // seconds on the first running surface, short of the top
+  bool _stalled = false;   // given back after stalling: not taken again until the loop is next switched on
 };
 ENGINE_COMPONENT(LoopScript);
 

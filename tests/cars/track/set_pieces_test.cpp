@@ -84,6 +84,42 @@ TEST_F(SetPieceTest, ALoopTakesAForwardCarRoundAndGivesItBack) {
   signal.RemoveListener(&watch, &LoopWatch::Heard);
 }
 
+// A car too slow to get round is given back and not taken again on this pass, so that it drives on under the loop:
+// whether it rolls back out of the mouth, or rocks to and fro at the foot of the climb and is never still.
+TEST_F(SetPieceTest, ALoopGivesBackACarThatCannotGetRoundAndLetsItBy) {
+  const auto rock = [&](float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      Body().SetVelocity({frame % 40 < 20 ? 6.f : -6.f, 0});
+      RunFrames(1);
+    }
+  };
+  for (const bool rollsOut : {true, false}) {
+    SCOPED_TRACE(rollsOut ? "rolls back out" : "rocks inside");
+    engine::Object& loop = Build(R"({"name": "Loop", "position": [30, 0], "components": [
+        {"type": "Roadvale.LoopScript", "firstPc": "Inner:PolygonCollider", "secondPc": "Outer:PolygonCollider"}],
+      "children": [
+        {"name": "Inner", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 0], [4, 4]]}]},
+        {"name": "Outer", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 4], [0, 4]]}]}]})");
+    const auto call = [&](std::string_view action) { engine::BoundAction(loop, action, std::nullopt).Invoke(); };
+    Body().SetVelocity({8, 0});
+    call("EnterLoop");
+    ASSERT_FALSE(_car->IsEnabled());
+    rock(3);
+    EXPECT_FALSE(_car->IsEnabled()) << "a car on its way round is left alone";
+    if (rollsOut) {
+      call("ExitLoop");
+    } else {
+      rock(1.5f);
+    }
+    EXPECT_TRUE(_car->IsEnabled());
+    Body().SetVelocity({8, 0});
+    call("EnterLoop");
+    EXPECT_TRUE(_car->IsEnabled()) << "it is not taken again";
+    EXPECT_FALSE(loop.FindChild("Inner")->Get<engine::Collider>()->IsEnabled()) << "it drives on under the loop";
+    loop.SetActive(false);
+  }
+}
+
 // A trampoline throws only a car over its middle, once per arming, and its animation arms it again.
 TEST_F(SetPieceTest, ATrampolineThrowsTheCarOncePerArming) {
   const float x = CarAt().x;
