@@ -135,6 +135,11 @@ void PlaneData::ExitFromMiniGame() {
   ResetRotatingBodyTransform();
   if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
   if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(Vehicle());
+  // The switch above parks the plane for a take-off, which would leave it hanging in the sky out of the finger's
+  // reach: it is already flying, so it flies on, and a finger steers it at once.
+  currentPlaneTakeoffController->SetEnabled(false);
+  currentPlaneManualModeController->CanControl = true;
+  currentPlaneBehaviour->EnablePlane(Vehicles::PlaneMode::Autopilot, true);
 }
 
 void PlaneData::ResetRotatingBodyTransform() {

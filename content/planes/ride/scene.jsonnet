@@ -96,8 +96,12 @@ local skyThings = {
 };
 local skies = [sky(name, skyThings[name]) for name in ['DaySky', 'NightSky']];
 
+// A station's buttons, shown by the station the plane is at: in at the right, out at the top right. Neither is on the
+// bottom edge, where wrists rest.
 local hud = ui.canvas('Hud', [
   ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/Flight', 'GoVehicleSelectionScene'), 'back', ui.backKey),
+  ui.iconButton('StationEnter', ui.corner('right', 200), 'play', 'green', components=anim.idle.pulse(0.08, 1.1), active=false),
+  ui.iconButton('StationExit', ui.corner('topRight'), 'exit', 'blue', active=false),
 ], analytics.buttons(home='Home'));
 
 kit.scene(address='Planes', objects=[
@@ -127,6 +131,10 @@ kit.scene(address='Planes', objects=[
     } + photo.fields,
     photo.facade,
   ], background=[photo.backlayer(), skies]),
+  // The flash that hides the cut into a station's game and out of it.
+  photo.canvas([
+    { type: 'Kivo.Planes.Common.Photograph', _backlayer: 'Backlayer', _bgStartColor: '#ffffff' } + photo.fields,
+  ], name='StationFlash', order=21),
   sound.soundsPlayer,
   sound.islandMusicPlayer({ [island.type]: music.address(island) for island in music.islands }) + { components+: [{ type: 'Planes.Audio.CosmicMusicController', _clips: ['planes/space_tune'], _cosmosHeight: 60 }] },
 ])

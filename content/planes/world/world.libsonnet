@@ -4,6 +4,7 @@
   import 'air/air.libsonnet',
   (import 'air/things.libsonnet').objects,
   (import 'air/devices.libsonnet').objects,
+  (import 'stations/stations.libsonnet').objects,
   (import 'air/props.libsonnet').objects,
   (import 'air/welcome.libsonnet').objects,
 ]

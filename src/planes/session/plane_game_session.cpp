@@ -12,7 +12,13 @@ using Kivo::Common::UserPreferences;
 void PlaneGameSession::Describe(engine::Type<PlaneGameSession>& type) {
   type.Field("_hangarManager", &PlaneGameSession::_hangarManager, engine::Required)
       .Field("_freeStickers", &PlaneGameSession::_freeStickers)
-      .Action("GoVehicleSelectionScene", &PlaneGameSession::GoVehicleSelectionScene);
+      .Action("GoVehicleSelectionScene", &PlaneGameSession::GoVehicleSelectionScene)
+      .Action("ExitFromMiniGame", &PlaneGameSession::ExitFromMiniGame);
+}
+
+// The plane data outlives the flight's scene, so a station of the flight reaches it through the session.
+void PlaneGameSession::ExitFromMiniGame() {
+  if (Outdoor::PlaneData::instance) Outdoor::PlaneData::instance->ExitFromMiniGame();
 }
 
 void PlaneGameSession::OnCreate() {

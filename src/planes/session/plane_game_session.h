@@ -14,6 +14,7 @@ class PlaneGameSession final : public engine::Component {
   // The template of the sticker that was earned last.
   engine::Ref<engine::Object> GetFreeSticker() const;
   void GoVehicleSelectionScene();
+  void ExitFromMiniGame();
 
   static inline engine::Ref<PlaneGameSession> instance;
 

@@ -70,4 +70,25 @@ class Rope2D final : public engine::Component {
 };
 ENGINE_COMPONENT(Rope2D);
 
+// A rope pulled straight between two things, such as a crane's trolley and its hook, drawn by its object's line.
+class TautLine final : public engine::Component {
+ public:
+  static void Describe(engine::Type<TautLine>& type) {
+    type.Field("_from", &TautLine::_from, engine::Required).Field("_to", &TautLine::_to, engine::Required);
+  }
+
+ private:
+  void OnStart() override {
+    _line = Get<engine::LineRenderer>();
+    _line->worldSpace = true;
+  }
+  void OnLateFrame() override {
+    if (_line && _from && _to) _line->points = {_from->Position(), _to->Position()};
+  }
+
+  engine::Ref<engine::Object> _from, _to;
+  engine::Ref<engine::LineRenderer> _line;
+};
+ENGINE_COMPONENT(TautLine);
+
 }  // namespace Kivo::Utils::RopeSimulator
