@@ -52,7 +52,7 @@ local place(name, sprite, position, supported, holds=[], flip=false) = kit.objec
 ], [
   art.object(sprite, order=orders.outline, sortingLayer=layer, color=kit.alpha('#ffffff', 0.4), name='Outline', flipX=flip,
              components=idle.pulse(0.04, 1.4)),
-], position=position);
+], position=position, layer='Sensor');
 
 local colours(parts, list) = {
   type: 'Kivo.Planes.BridgeConstruction.ColorObjects',
@@ -132,16 +132,15 @@ local game = kit.object('Game', children=[
   art.object('craneBeam', [0, 3], orders.beam, layer, name='Beam'),
   kit.object('Crane', [
     { type: 'Kivo.Planes.BridgeConstruction.CraneController', _hooks: ['Hook0', 'Hook1', 'Hook2'], _bridges: ['../Bridges/Wooden', '../Bridges/Stone'] },
-    // Each time the station comes into the sky it shows the first bridge, hung and ready.
-    anim.animator({ Idle: anim.once(0.1) + anim.event(0.02, 'ResetCrane') + anim.event(0.05, 'Init') }),
   ], [hook(0, -3.6), hook(1, 0), hook(2, 3.6)]),
   kit.object('Bridges', children=[wooden, stone]),
-  kit.object('Bounds', [physics.box([40, 2], trigger=true)], position=[0, -6]),
-  particles.sparkle('Sparkle', { radius: 3, sortingLayer: layer, sortingOrder: 16 }) { position: [0, 1] },
+  kit.object('Bounds', [physics.box([40, 2], trigger=true)], position=[0, -6], layer='Sensor'),
 ]);
 
 {
   // `buttons` are the flight's enter and exit buttons, which every station shares.
+  // Its area and the places of the parts only feel what comes near: a finger goes through them to the sky that steers
+  // the plane, or to a part.
   station(buttons):: kit.object('BridgeStation', [
     physics.box([15, 9], [0, 0.2], trigger=true),
     {
@@ -152,7 +151,9 @@ local game = kit.object('Game', children=[
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,
       _minigameExitButton: buttons.exit,
-      _onMinigameExit: kit.bind('Game/Crane', 'ResetCrane') + kit.bind('Game/Crane', 'Init') + buttons.onExit,
+      // The crane waits with its hooks up until a child comes in, and starts again from the first bridge each time.
+      _onMinigameInit: kit.bind('Game/Crane', 'ResetCrane') + kit.bind('Game/Crane', 'Init'),
+      _onMinigameExit: kit.bind('Game/Crane', 'ResetCrane') + buttons.onExit,
     },
-  ], game),
+  ], game, layer='Sensor'),
 }
