@@ -2,7 +2,9 @@
 local cargo = import 'boats/cargo/cargo.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local kinds = import 'boats/cargo/kinds.libsonnet';
 local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 
@@ -79,4 +81,46 @@ local owltree = route.island(
   foot=['#9fd68a', '#72b870'],
 );
 
-route.route(cargo.islandList('halloween'), (import '../island.libsonnet').port, [patch, ghosthouse, candyshop, owltree])
+// A pumpkin pinata hangs between two curly trees: each tap knocks it to the other side, and every so many taps sweets
+// and toys fly out onto the moss, to be carried to the hold like any cargo.
+local pinata =
+  local art = kit.sheet(import 'pinata.sheet');
+  local hook = art.part('Pinata').position;
+  route.island(
+    'IslandPinata',
+    art,
+    voice=sound.animal('frog'),
+    goods={ Table: route.shelf(['cupcake', 'candy']) },
+    toys={
+      TreeLeft: swaying('rustle', 3),
+      TreeRight: swaying('rustle', 3),
+      Bunting: { sound: 'flap', idle: anim.loop(3, anim.sway('.', 0.6)), tapped: anim.once(0.8, anim.wiggle('.', 2)), burst: particles.confetti('Confetti', particles.burst(20)) { position: [1.5, 5.6], scale: 0.5 } },
+    },
+    parts={ Pinata: { omit: true } },
+    children=[
+      kit.object('Hook', [physics.kinematic()], position=hook + [-0.1]),
+      kit.object('PinataBody', [
+        physics.body(1, { gravityScale: 1, linearDrag: 0.6, angularDrag: 2 }),
+        physics.circle(1.25, [0, -2.26]),
+        physics.hinge([0, 0], '../Hook'),
+        { type: 'PinataController', _sound: '.', _pinataToy: 'Toys', _touchForce: 230, _timeBetweenClicks: 0.3, _hitParticle: 'Confetti', _superHitParticle: 'Stars', _squareParticle: 'Burst', _animator: '.' },
+        sound.sound('party_horn', clips=['bonk', 'boing', 'pop_2', 'drum']),
+        { type: 'TapGesture', onTap: kit.bind('.', 'PinataClick') + kit.bind('..', 'Open') },
+        anim.animator({
+          Idle: anim.loop(2.6, anim.breathe('Art', 0.03)),
+          OnHit: anim.once(0.5, anim.squash('Art', 0.2)) + anim.next('Idle'),
+          SuperHit: anim.once(0.8, [anim.wiggle('Art', 14), anim.squash('Art', 0.3)]) + anim.next('Idle'),
+        }),
+      ], [
+        kit.object('Art', children=art.object('Pinata', order=route.orders.land)),
+        kit.object('Toys', [{ type: 'PinataToyShoot', _prefabs: ['@' + kinds.address(kind) for kind in ['candy', 'lollipop', 'pumpkin', 'lantern', 'ball']] }], position=[0, -2.26]),
+        particles.confetti('Confetti', particles.burst(24) + { sortingOrder: route.orders.front }) { position: [0, -2.26] },
+        particles.stars('Stars', { sortingOrder: route.orders.front }) { position: [0, -2.26] },
+        particles.puff('Burst', particles.burst(10) + { sortingOrder: route.orders.front }) { position: [0, -2.26] },
+      ], position=hook + [-0.1], layer='Fingers'),
+    ],
+    onOpen=kit.bind('PinataBody', 'SetOnIsland'),
+    onClose=kit.bind('PinataBody', 'SetNotOnIsland'),
+  );
+
+route.route(cargo.islandList('halloween'), (import '../island.libsonnet').port, [patch, ghosthouse, candyshop, pinata, owltree])
