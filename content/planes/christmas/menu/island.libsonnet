@@ -17,9 +17,9 @@ local things = {
   things: things,
   diorama: [
     art.object('land'),
-    things.tree(3.1, 1.15, 0.95),
-    things.workshop(0.4, 1.45, 1.05),
-    things.snowman(-2.8, 1.05, 0.9),
+    things.tree(2.6, 1.3, 0.95),
+    things.workshop(-1.2, 1.5, 0.95),
+    things.snowman(-3.1, 0.95, 0.8),
     things.lamp(-3.8, 0.75, 0.7),
     things.gifts(3.4, 0.35, 0.75),
     diorama.pine(-3.6, 0.45, 0.55),

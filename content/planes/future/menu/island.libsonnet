@@ -17,9 +17,9 @@ local things = {
   things: things,
   diorama: [
     art.object('land'),
-    things.tower(-2.8, 1.15, 1),
-    things.dome(0.5, 1.45, 1.05),
-    things.pad(3.1, 1.1, 0.9),
+    things.tower(-2.5, 1.25, 1),
+    things.dome(1.6, 1.5, 1),
+    things.pad(3.5, 1.05, 0.8),
     things.post(-3.9, 0.75, 0.7),
     things.robot(3.4, 0.35, 0.6),
     kit.object('Shadow', kit.renderer('common/ui#shadow'), position=[0, 0.45], scale=1.6),

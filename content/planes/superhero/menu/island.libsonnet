@@ -17,12 +17,12 @@ local things = {
   things: things,
   diorama: [
     art.object('land'),
-    things.searchlight(-1.6, 1.3, 0.8),
-    things.tower(0.6, 1.45, 1),
+    things.searchlight(-0.6, 1.4, 0.8),
+    things.tower(2.2, 1.35, 0.95),
     things.statue(-2.9, 1.1, 0.95),
     things.flag(-3.9, 0.75, 0.7),
-    things.crates(3.3, 0.35, 0.8),
-    diorama.tree(3.4, 1.05, 0.6),
+    things.crates(3.6, 0.35, 0.7),
+    diorama.tree(-1.9, 1.25, 0.55),
     kit.object('Shadow', kit.renderer('common/ui#shadow'), position=[0, 0.45], scale=1.6),
   ],
   vehicle: diorama.put(art, 'capeJet', 0.1, 1.05, 1.2, {
