@@ -152,7 +152,7 @@ local hydrant(x) = beside(kit.object('Hydrant', [
   { type: 'Roadvale.WaterParticles', delay: 0.4, offset: [0, 1.6, -0.5], splash: 'Spray', soundFX: '.' },
   sound.source('squirt', volume=0.7),
 ], [
-  touch.poke(art.object('hydrant', scale=1.3), touch.answers(3, ['squirt', 'boing', 'splash_small']), [each * 1.3 for each in art.extent('hydrant')], z=-1),
+  touch.poke(art.object('hydrant', scale=1.3), touch.answers(3, ['squirt', 'boing', 'splash_small']), [-1.2, 0, 2.4, 2.6], z=-1),
   particles.splash('Spray', particles.driven + { sortingOrder: 9, direction: 80 }) + { position: [0, 1.4] },
 ]), x, 0, 0.8);
 
@@ -160,15 +160,20 @@ local hydrant(x) = beside(kit.object('Hydrant', [
 local pigeons(x) = beside(kit.object('Pigeons', [
   carZone(10, 8),
   anim.animator({
-    Idle: anim.loop(1.4, [anim.turn('Flock/Pigeon' + i + '/pigeon', [0, 0, 20, 0]) for i in std.range(0, 2)]) + anim.to('Fly', 'Cheer == true'),
-    Fly: anim.loop(0.5, [anim.move('Flock', y=[[0, 0], [0.5, 1.8], [1, 2.4]])] + [anim.turn('Flock/Pigeon' + i + '/pigeon/pigeon_wing', [0, 50, 0]) for i in std.range(0, 2)]) + anim.to('Idle', 'Cheer == false', fade=0.6),
+    Idle: anim.loop(1.4, [anim.turn('Flock/Pigeon' + i + '/pigeonTouch/pigeon', [0, 0, 20, 0]) for i in std.range(0, 2)]) + anim.to('Fly', 'Cheer == true'),
+    Fly: anim.loop(0.5, [anim.move('Flock', y=[[0, 0], [0.5, 1.8], [1, 2.4]])] + [anim.turn('Flock/Pigeon' + i + '/pigeonTouch/pigeon/pigeon_wing', [0, 50, 0]) for i in std.range(0, 2)]) + anim.to('Idle', 'Cheer == false', fade=0.6),
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
   { type: 'Roadvale.KeepAnimatorState' },
   sound.sound('flap', volume=0.6),
   carEvents(kit.bind('.', 'PlaySound')),
 ], [
-  kit.object('Flock', children=[kit.object('Pigeon' + i, children=art.rig('pigeon'), position=[-1.6 + 1.6 * i, 0.05], scale=[if i == 1 then -1.1 else 1.1, 1.1, 1]) for i in std.range(0, 2)]),
+  // Each pigeon answers a finger too, with a coo and a flutter of its own.
+  kit.object('Flock', children=[
+    kit.object('Pigeon' + i, children=touch.poke(art.rig('pigeon'), touch.answers(1, ['flap', 'squeak', 'boing']), [-1, -0.1, 2, 1.8], z=-0.5),
+               position=[-2.4 + 2.4 * i, 0.05], scale=[if i == 1 then -1.6 else 1.6, 1.6, 1])
+    for i in std.range(0, 2)
+  ]),
 ]), x, 0, 1.5);
 
 // Roadworks in the city: a barrier of cones, and a tall stack.

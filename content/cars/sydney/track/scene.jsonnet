@@ -130,15 +130,20 @@ local windmill(x) = beside(art.rig('windmill', { windmill_wheel: { components: [
 local gulls(x) = beside(kit.object('Gulls', [
   carZone(10, 8),
   anim.animator({
-    Idle: anim.loop(1.2, [anim.turn('Flock/Gull' + i + '/gull', [0, 0, 16, 0]) for i in std.range(0, 2)]) + anim.to('Fly', 'Cheer == true'),
-    Fly: anim.loop(0.5, [anim.move('Flock', y=[[0, 0], [0.5, 2], [1, 2.6]])] + [anim.turn('Flock/Gull' + i + '/gull/gull_wing', [0, 55, 0]) for i in std.range(0, 2)]) + anim.to('Idle', 'Cheer == false', fade=0.6),
+    Idle: anim.loop(1.2, [anim.turn('Flock/Gull' + i + '/gullTouch/gull', [0, 0, 16, 0]) for i in std.range(0, 2)]) + anim.to('Fly', 'Cheer == true'),
+    Fly: anim.loop(0.5, [anim.move('Flock', y=[[0, 0], [0.5, 2], [1, 2.6]])] + [anim.turn('Flock/Gull' + i + '/gullTouch/gull/gull_wing', [0, 55, 0]) for i in std.range(0, 2)]) + anim.to('Idle', 'Cheer == false', fade=0.6),
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
   { type: 'Roadvale.KeepAnimatorState' },
   sound.sound('common/animals/bird', volume=0.6),
   carEvents(kit.bind('.', 'PlaySound')),
 ], [
-  kit.object('Flock', children=[kit.object('Gull' + i, children=art.rig('gull'), position=[-1.6 + 1.6 * i, 0.05], scale=[if i == 1 then -1.1 else 1.1, 1.1, 1]) for i in std.range(0, 2)]),
+  // Each gull answers a finger too, with a squawk and a flap of its own.
+  kit.object('Flock', children=[
+    kit.object('Gull' + i, children=touch.poke(art.rig('gull'), touch.answers(1, ['common/animals/bird', 'flap', 'squeak']), [-1, -0.1, 2, 1.8], z=-0.5),
+               position=[-2.4 + 2.4 * i, 0.05], scale=[if i == 1 then -1.6 else 1.6, 1.6, 1])
+    for i in std.range(0, 2)
+  ]),
 ]), x, 0, 1.5);
 // A sandcastle by the road that a finger knocks about, with a flag that waves.
 local castle(x) = beside(touch.poke(art.rig('sand_castle') { scale: 1.3 }, touch.answers(3, ['thud', 'pop', 'boing']), [each * 1.3 for each in art.extent('sand_castle')], z=-1), x, 0, 1);
