@@ -69,8 +69,9 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
   // others, and `asleep` names things that are gone by night.
   // `keepsakes` are the port's own things lost overboard, each `{ sheet, id, scale }`, which lie on the sea floor all
   // along the route. Only the start copy strews them: the finish copy's generator sees its "_finish" name and makes none.
+  // `chestArt`, if given, is a sheet whose `chest` the finish's sticker chest is drawn with (boats/ride/chest.libsonnet).
   // Gives the port's template and those of its keepsakes.
-  port(name, art, land, scenery, pier, life={}, night={ dusk: [], glow: [], asleep: [] }, keepsakes=[])::
+  port(name, art, land, scenery, pier, life={}, night={ dusk: [], glow: [], asleep: [] }, keepsakes=[], chestArt=null)::
     local layer(name, order, things) = kit.object(name, { type: 'SortingGroup', sortingOrder: order }, things);
     local keepsake(thing) = kit.template(address=name + '/keepsakes/' + thing.id, root=kit.object(thing.id, [
       { type: 'Game.Reusable.ObjectView', width: 3, disableRenderer: true },
@@ -100,7 +101,7 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
       kit.object('Landing', position=[-27.4, deck]),
       kit.object('Lookout'),
       kit.object('Welcome', sound.source('fanfare')),
-      chest { position: [-24.6, deck] },
+      (if chestArt == null then chest.of() else chest.of(chestArt)) { position: [-24.6, deck] },
       party,
       strewn,
     ]))] + [keepsake(thing) for thing in keepsakes],

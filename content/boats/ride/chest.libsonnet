@@ -10,8 +10,9 @@ local art = kit.sheet(import 'props.sheet');
 local tappable(size, offset, action) =
   [physics.box(size, offset, trigger=true), { type: 'Game.Games.Boats.IslandsClick', _onClick: kit.bind('..', action) }];
 
-// The sticker rises between the lid and the box.
-local chest = kit.object('Chest', position=[0, 0, -3], components=[
+// The sticker rises between the lid and the box. `art` draws it: a sheet with a `chest` of a `box`, a `lid_shut` and a
+// hidden `lid_open`.
+local chest(art) = kit.object('Chest', position=[0, 0, -3], components=[
   tappable([3, 3], [0, 1], 'OpenChest'),
   sound.source('appear', play=true),
   anim.animator({
@@ -46,7 +47,7 @@ local palette = kit.object('PaintingIcon', position=[-5.4, 5.3], components=anim
   kit.object('Chime', sound.source('success')),
 ]);
 
-kit.object('Treasure', {
+local treasure(chestArt) = kit.object('Treasure', {
   type: 'StickerChest',
   canOpen: true,
   _chestGameObject: 'Chest',
@@ -56,11 +57,14 @@ kit.object('Treasure', {
   _onChestClick: kit.bind('Opening', 'Play') + kit.bind('Gleam', 'Play'),
   _onStickerClick: kit.bind('Leaving', 'Play'),
 }, [
-  chest,
+  chest(chestArt),
   showcase,
   palette,
   kit.object('Inside', position=[0, 0.7]),
   particles.stars('Gleam') { position: [0, 1.2] },
   kit.object('Opening', sound.source('treasure')),
   kit.object('Leaving', sound.source('whoosh_up')),
-])
+]);
+
+// The chest with its sticker and palette; a port may draw the chest of its own sheet.
+{ of(sheet=art):: treasure(sheet) }

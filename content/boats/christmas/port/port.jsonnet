@@ -60,4 +60,5 @@ port.port(
     asleep: [],
   },
   keepsakes=[{ sheet: art, id: 'presents', scale: 0.6 }, { sheet: art, id: 'bauble', scale: 0.7 }, { sheet: sea, id: 'anchor', scale: 0.8 }],
+  chestArt=art,
 )

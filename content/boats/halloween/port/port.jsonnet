@@ -56,4 +56,5 @@ port.port(
     asleep: [],
   },
   keepsakes=[{ sheet: art, id: 'pumpkins', scale: 0.7 }, { sheet: art, id: 'candy', scale: 1 }, { sheet: art, id: 'lantern', scale: 0.8 }],
+  chestArt=art,
 )
