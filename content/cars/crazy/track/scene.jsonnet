@@ -7,6 +7,7 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local stunts = import 'cars/track/stunts.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 
@@ -114,13 +115,14 @@ local bubblegum(x) =
     ], children=particles.puff('Puff', { playOnEnable: true, startColor: [[0, '#ffc4de'], [1, '#ff8fc0']], sortingOrder: 9 })),
   ]);
 
-// A balloon tied to the road: it pops into confetti as the car or a wheel touches it.
+// A balloon tied to the road: it pops into confetti as the car or a wheel touches it, and bobs and squeaks under a
+// finger.
 local prize(x, n, y=0) = [
   onTheRoad(kit.object('Prize' + n, position=[x, y, 0.6], components=[
     physics.box([1.6, 3.4], [0, 1.7], trigger=true),
     { type: 'Roadvale.GiftExploding', explode: 'Burst' + n, soundFX: 'Burst' + n },
-    anim.player(1.6, [anim.sway('prize_balloon', 6), anim.breathe('prize_balloon', 0.04)]),
-  ], children=art.object('prize_balloon', scale=1.2)), x),
+  ], children=touch.poke(art.object('prize_balloon', scale=1.2, components=[anim.idle.sway(6, 1.6)]),
+                         touch.answers(3.4, ['squeak', 'boing', 'pop']), [-0.9, 0, 1.8, 3.4], z=-1)), x),
   onTheRoad(kit.extend(particles.confetti('Burst' + n, { playOnEnable: false, sortingOrder: 14 }), [sound.source('pop_balloon', volume=0.7)]) + { position: [x, 2.4, 0.4] }, x),
 ];
 

@@ -82,14 +82,15 @@ local glowLane(x, n=8, gap=4) = kit.object('GlowLane', position=[x, 0.05, -0.3],
 ]);
 
 // A round flying helper who wakes as the car comes by, flies after it for a few seconds, and then whirs off up into
-// the sky.
+// the sky. A finger makes it squash, wiggle or hop.
 local drone(x, y=3.5) = kit.object('Drone', position=[x, y, 0], components=[
   physics.circle(3, [0, 0], trigger=true),
   { type: 'Roadvale.StalkAndHide', _huntTime: 4, _speed: 24, _Offset: [-3, 4.2], _hideOffset: [12, 40], _hideDuration: 3 },
   sound.sound(clips=['beeps', 'zap'], volume=0.7),
   { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
   anim.player(0.3, [anim.bob('drone', 0.08)]),
-], children=art.rig('drone', { propeller: { components: anim.idle.pulse(0.3, 0.15) } }, [0, -1]) { scale: 1.3 });
+], children=touch.poke(art.rig('drone', { propeller: { components: anim.idle.pulse(0.3, 0.15) } }, [0, -1]) { scale: 1.3 },
+                       touch.answers(2.6, ['beeps', 'boing', 'zap']), [each * 1.3 for each in art.extent('drone')], z=-1));
 
 // A little robot in a hatch in the road: it pops up as the car comes, runs after it, and ducks back into its hatch.
 local popbot(x) = onTheRoad(kit.object('Popbot', position=[x, 0.05, 0.4], components=[
