@@ -26,6 +26,7 @@ local order = [
   'cars/ny',
   'cars/future',
   'cars/sydney',
+  'cars/halloween1',
   'boats/halloween',
   'boats/christmas',
 ];
