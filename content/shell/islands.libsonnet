@@ -27,6 +27,7 @@ local order = [
   'cars/future',
   'cars/sydney',
   'cars/halloween1',
+  'cars/halloween2',
   'boats/halloween',
   'boats/christmas',
 ];

@@ -1,0 +1,1 @@
+(import 'shell/menu/pictures.libsonnet').templates(import '../island.libsonnet')

@@ -1,0 +1,1 @@
+(import 'lib/car.libsonnet').selectionScene(import 'island.libsonnet')

@@ -1,0 +1,1 @@
+(import 'wheel_set.libsonnet').templates
