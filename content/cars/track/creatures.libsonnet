@@ -1,7 +1,6 @@
-// Set pieces of the kinds in stunts.libsonnet, each drawn by an island of its own: the island gives its sheet and the
-// ids of the parts that move, and they stand on the road at their x (`onTheRoad` of the track kit lifts them there on a
-// piece with hills). Chasers wake as the car passes, follow it for a few seconds and hide; watchers' eyes follow the
-// car; goo sticks to a wheel, and tangles of it tear; bouncers and wobblers throw the car up.
+// Creatures and goo that an island draws in its own way, beside the set pieces of stunts.libsonnet: the island gives
+// its pictures and the parts that move, and each stands at its x as on a level road. Chasers wake as the car passes,
+// follow it for a few seconds and hide; watchers' eyes follow the car; goo sticks to a wheel, and a tangle of it tears.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -102,33 +101,6 @@ local tangle(name, x, art, blob, patch, knot, color, puff) = kit.object(name, po
   plop(puff),
 ]);
 
-// Throws a car that is over its middle high into the air, once, and is armed again when its bounce is over. `mat` and
-// `springs` are the rig's parts that give and stretch.
-local bouncer(name, x, rig, mat, springs, clip='boing_big', force=5500) = kit.object(name, position=[x, 0, 0.5], components=[
-  physics.box([2.2, 1.8], [0, 1.7], trigger=true),
-  { type: 'Roadvale.Trampline', force: force, parametr: 'Bounce', shouldDisableCarDrag: true },
-  sound.sound(clip, volume=0.8),
-  anim.animator({
-    Idle: anim.loop(2.4, anim.breathe(mat, 0.04)) + anim.to('Bounce', 'Bounce == true', fade=0),
-    Bounce: anim.once(0.7, [
-      anim.move(mat, y=[[0, 0], [0.15, -0.3], [0.4, 0.2], [0.65, -0.06], [1, 0]]),
-      anim.stretch(springs, [[0, 1], [0.15, 0.6], [0.4, 1.2], [0.65, 0.92], [1, 1]]),
-    ]) + anim.event(0.9, 'ResetParametr') + anim.event(0.95, 'SwitchOnCollider') + anim.next('Idle'),
-  }, parameters={ Bounce: false }),
-], children=rig);
-
-// A wobbly block that bounces the car up as it drives on, and wobbles back.
-local wobbler(name, x, rig, body, clip='jelly', force=160) = kit.object(name, position=[x, 0, 0.5], components=[
-  physics.box([2.6, 2.2], [0, 1.4], trigger=true),
-  { type: 'Roadvale.Jelly', force: force, parametr: 'Wobble' },
-  sound.sound(clip, volume=0.9),
-  anim.animator({
-    Idle: anim.loop(1.8, anim.breathe(body, 0.05)) + anim.to('Wobble', 'Wobble == true', fade=0),
-    Wobble: anim.once(0.9, [anim.squash(body, 0.35)])
-            + anim.event(0.85, 'ResetParametr') + anim.event(0.9, 'SwitchOnCollider') + anim.next('Idle'),
-  }, parameters={ Wobble: false }),
-], children=rig);
-
 {
   answering:: answering,
   chaser:: chaser,
@@ -137,6 +109,4 @@ local wobbler(name, x, rig, body, clip='jelly', force=160) = kit.object(name, po
   watcher:: watcher,
   goo:: goo,
   tangle:: tangle,
-  bouncer:: bouncer,
-  wobbler:: wobbler,
 }

@@ -9,6 +9,7 @@ local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
 local creatures = import 'cars/track/creatures.libsonnet';
+local stunts = import 'cars/track/stunts.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 
 local art = kit.sheet(import 'cars/halloween1/track/kit.sheet');
@@ -102,8 +103,9 @@ local bush(x) = onRoad(creatures.watcher('Bush', x, art.rig('peek_bush') + { sca
   ['peek_bush/socket_right', 'peek_bush/pupil_right'],
 ], 0.2, [-2.7, 0, 5.4, 3.4], ['common/voice/giggle', 'squeak', 'boing']), x);
 local goo(x) = onRoad(creatures.goo('Goo', x, art, 'goo_blob', 'goo_patch', '#a76ee8', [[0, '#d2b4ff'], [1, '#a76ee8']]), x, 0.05);
-local shroom(x) = onRoad(creatures.bouncer('Shroom', x, art.rig('shroom') + { scale: 1.4 }, 'shroom/shroom_cap', 'shroom/shroom_stem'), x);
-local slime(x) = onRoad(creatures.wobbler('Slime', x, art.rig('slime') + { scale: 1.1 }, 'slime/slime_body'), x);
+// A toadstool that bounces the car high, and a wobbly slime that bounces it a little.
+local shroom(x) = onRoad(stunts.trampoline(x, art=art), x);
+local slime(x) = onRoad(stunts.jelly(x, art=art), x);
 // A cauldron beside the road that bubbles over as the car goes by, and giggles.
 local cauldron(x) = onRoad(kit.object('Cauldron', position=[x, 0, 2.2], components=[
   physics.box([6, 8], [0, 3], trigger=true),

@@ -101,8 +101,9 @@ local jack(x) = onRoad(creatures.watcher('Jack', x, art.rig('jack') + { scale: 1
 local toffee(x) = onRoad(creatures.goo('Toffee', x, art, 'toffee_blob', 'toffee_patch', '#d9893a', [[0, '#f2c080'], [1, '#d9893a']]), x, 0.05);
 // Two strands of toffee tied with a sweet: the car pulls them out until they tear at the sweet.
 local tangle(x) = onRoad(creatures.tangle('Tangle', x, art, 'toffee_blob', 'toffee_patch', 'candy_knot', '#d9893a', [[0, '#ff8fc0'], [1, '#d9893a']]), x, 0.05);
-local bale(x) = onRoad(creatures.bouncer('Bale', x, art.rig('hay_spring') + { scale: 1.2 }, 'hay_spring/hay_top', 'hay_spring/hay_springs', 'spring'), x);
-local jelly(x) = onRoad(creatures.wobbler('Jelly', x, art.rig('jelly') + { scale: 1.1 }, 'jelly/jelly_body'), x);
+// A bale of hay on springs that bounces the car high, and a wobbly pumpkin jelly that bounces it a little.
+local bale(x) = onRoad(stunts.trampoline(x, art=art), x);
+local jelly(x) = onRoad(stunts.jelly(x, art=art), x);
 // A scarecrow by the lane who waves both arms as the car goes by.
 local waving(x) = onRoad(kit.object('Scarecrow', position=[x, 0, 2.4], components=[
   physics.box([6, 8], [0, 3], trigger=true),
@@ -126,8 +127,8 @@ local pieces = [
     [village(1), grassFront(140, 200, 2)],
     [fields(2), lamps(0, 200)],
   ], [
-    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), t.stars(95, 18, 1), t.stars(130, 3, 3)],
-    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), bale(150), t.stars(150, 9, 3)],
+    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road, band=['#ff9f2e', '#ffd23f']), t.stars(95, 18, 1), t.stars(130, 3, 3)],
+    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road, band=['#ff9f2e', '#ffd23f']), bale(150), t.stars(150, 9, 3)],
   ]),
   piece('Toffee', [f.hill(40, 40, 4), f.bumps(130, 40, 1, 3)], [
     [village(2), leaves(100, 150)],
