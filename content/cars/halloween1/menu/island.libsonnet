@@ -17,12 +17,12 @@ local things = {
   things: things,
   diorama: [
     art.object('land'),
-    things.treehouse(-1.4, 1.5, 0.95),
-    things.moon(1.5, 3.0, 0.7),
-    things.toadstools(2.9, 1.0, 0.85),
-    things.lantern(-3.2, 0.95, 0.85),
-    things.ghost(1.0, 1.2, 0.8),
-    things.toadstools(-3.6, 0.5, -0.6),
+    things.treehouse(-1.7, 1.5, 0.9),
+    things.moon(2.3, 3.6, 0.5),
+    things.lantern(-3.5, 0.95, 0.8),
+    things.toadstools(0.9, 1.4, 0.7),
+    things.ghost(3.1, 1.5, 0.7),
+    things.toadstools(-3.0, 0.5, -0.55),
   ],
   vehicle: diorama.put(art, 'ghostcar', 0, -0.02, 1.2, {
     ghostcar: anim.idle.drift(0.2, 5),
