@@ -148,7 +148,7 @@ local ball(x) = onRoad(kit.object('Ball', tag='Dragable', position=[x, 1.1, 0], 
 // Knocked flying by the car, spinning; it lands in the snow with a puff and a squawk, and stays there.
 local penguin(x, voice=true) = [
   if voice then once('PenguinCall' + x, x - 30, kit.bind('Penguin' + x, 'EnableSound')),
-  onRoad(kit.object('Penguin' + x, position=[x, 0.05, 0.5], components=[
+  onRoad(kit.object('Penguin' + x, position=[x, 0.05, 0.5], scale=1.4, components=[
     render.group(0, 'OverVehicle'),
     physics.body(2, { freezeRotation: true }),
     physics.polygon(art.outline('penguin'), fields={ friction: 0.5 }),
