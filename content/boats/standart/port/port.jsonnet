@@ -36,4 +36,5 @@ port.port(
     asleep: ['Scenery/Gull1', 'Scenery/Gull2'],
   },
   keepsakes=[{ sheet: art, id: 'barrels', scale: 1.1 }, { sheet: sea, id: 'anchor', scale: 0.9 }, { sheet: sea, id: 'amphora', scale: 0.85 }],
+  chestArt=art,
 )
