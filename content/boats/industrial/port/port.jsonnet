@@ -62,4 +62,5 @@ port.port(
     asleep: ['Scenery/Gull1', 'Scenery/Gull2'],
   },
   keepsakes=[{ sheet: art, id: 'drums', scale: 0.7 }, { sheet: art, id: 'tyre', scale: 1 }, { sheet: art, id: 'crate_box', scale: 1.2 }],
+  chestArt=art,
 )

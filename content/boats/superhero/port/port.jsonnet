@@ -52,4 +52,5 @@ port.port(
     asleep: ['Scenery/Gull'],
   },
   keepsakes=[{ sheet: art, id: 'potion', scale: 0.8 }, { sheet: art, id: 'star_stone', scale: 0.9 }, { sheet: art, id: 'gem_small', scale: 1 }],
+  chestArt=art,
 )

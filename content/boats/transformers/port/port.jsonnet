@@ -54,4 +54,5 @@ port.port(
     asleep: ['Scenery/Gull'],
   },
   keepsakes=[{ sheet: art, id: 'bone', scale: 0.8 }, { sheet: art, id: 'egg_small', scale: 0.7 }, { sheet: art, id: 'amber', scale: 1 }],
+  chestArt=art,
 )
