@@ -22,9 +22,9 @@ local things = {
   things: things,
   diorama: [
     art.object('land'),
-    things.terraces(-0.6, 1.75, 0.95),
-    things.gumTree(1.7, 1.7, 0.95),
-    things.lifeTower(-2.6, 1.3, 0.85),
+    things.terraces(-1.0, 2.25, 0.9),
+    things.gumTree(2.0, 2.0, 0.95),
+    things.lifeTower(-3.0, 1.45, 0.85),
     diorama.palm(3.3, 1.3, 0.7),
     things.umbrella(2.6, 0.55, 0.7),
     things.surfboards(-3.5, 0.7, 0.8),
