@@ -76,7 +76,8 @@ local greeter(costume) =
     kit.scene(address='Selection_' + islandType, objects=[
       render.camera(6, children=kit.object('Sky', render.group(0, 'Sky'), position=[0, 0, 10], children=[
         kit.object('Air', render.box([60, 12], material=render.fourGradient(scenery.sky[0], scenery.sky[0], kit.mix(scenery.sky[0], scenery.sky[1], 0.5), scenery.sky[1]))),
-        diorama.sun(5.4, 4.3),
+        // An island at night may hang its own light in the sky, at the sun's place.
+        std.get(scenery, 'light', diorama.sun(5.4, 4.3)),
       ])),
       kit.object('Record', record { _islandType: islandType }),
       screens.controller(),

@@ -2,6 +2,7 @@ local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local stage = import 'lib/stage.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 
 local art = kit.sheet(import 'scenery.sheet');
 local things = (import 'cars/halloween2/menu/island.libsonnet').things;
@@ -12,7 +13,15 @@ local pile = diorama.thing(art, 'pumpkin_pile', { pumpkin_pile: anim.idle.breath
 local tuft = diorama.thing(art, 'leaf_tuft', { leaf_tuft: anim.idle.sway(4, 2.4) });
 local apple = diorama.thing(art, 'candy_apple', { candy_apple: anim.idle.sway(5, 2.1) });
 
+// The moon where the sun would be: a tap makes it beam, wobble or squash, as the sun does.
+local moon = touch.poke(things.moon(5.4, 2.9, 1.05), [
+  [0.8, anim.scale('.', [[0, 1], [0.2, 1.25], [0.45, 0.92], [0.7, 1.06], [1, 1]]), 'chime'],
+  [0.8, anim.wiggle('.', 16), 'magic'],
+  [0.7, anim.squash('.', 0.2), 'ding'],
+]);
+
 stage.road {
+  light: moon,
   sky: ['#fff0d6', '#ffb27a'],
   meadow: ['#f4d77a', '#e8c060'],
   verge: ['#c9d25a', '#a8b84a'],
