@@ -170,7 +170,7 @@ local pieces = [
     [thicket(1), mossFront(80, 200, 5)],
   ], [
     [ghost(30), slime(100), slime(107), t.stars(100, 10, 3)],
-    [slime(90), t.stars(90, 9, 3), goo(150)],
+    [slime(90), t.stars(90, 9, 3), goo(188)],
   ]),
   piece('Owls', [f.hill(50, 60, 6), f.dip(140, 20, 1.6)], [
     [woods(0), fireflies(100, 150)],
@@ -197,7 +197,7 @@ local pieces = [
     [woods(5), lanterns(0, 200)],
     [thicket(0), mossFront(0, 90, 7)],
   ], [
-    [goo(60), t.stars(128, 8, 3, 5), webGate(180)],
+    [goo(88), t.stars(128, 8, 3, 5), webGate(180)],
     [shroom(60), t.boostArea(95), t.stars(128, 8, 3, 5)],
   ]),
 ];

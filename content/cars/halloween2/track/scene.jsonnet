@@ -149,7 +149,7 @@ local pieces = [
     [fields(1), grassFront(80, 200, 5)],
   ], [
     [bat(30), jelly(100), jelly(107), t.stars(100, 10, 3)],
-    [jelly(90), t.stars(90, 9, 3), toffee(150)],
+    [jelly(90), t.stars(90, 9, 3), toffee(188)],
   ]),
   piece('Windmill', [f.jump(60, 3.4), f.hill(150, 40, 4)], [
     [village(5), grassFront(0, 40, 4)],
@@ -163,14 +163,14 @@ local pieces = [
     [fields(2), lamps(0, 120)],
   ], [
     [bat(30), t.stars(46, 9, 3), jack(100)],
-    [waving(110), t.stars(140, 2, 4), tangle(170)],
+    [waving(110), t.stars(140, 2, 4), tangle(182)],
   ]),
   piece('Corn', [f.jump(50, 3), f.hill(130, 50, 5)], [
     [village(1), grassFront(140, 200, 6)],
     [fields(3), lamps(0, 200)],
   ], [
     [jack(100), t.stars(58, 7, 3, 5), t.stars(128, 8, 3)],
-    [bat(40), toffee(170), t.boostArea(20), t.stars(128, 8, 3)],
+    [bat(40), toffee(186), t.boostArea(20), t.stars(128, 8, 3)],
   ]),
   piece('Orchard', [f.hill(50, 70, 8), f.bumps(130, 50, 1.2, 3)], [
     [village(2), fields(4)],
@@ -183,7 +183,7 @@ local pieces = [
     [village(5), lamps(0, 200)],
     [fields(0), grassFront(0, 90, 7)],
   ], [
-    [tangle(60), t.stars(128, 8, 3, 5), jack(180)],
+    [tangle(88), t.stars(128, 8, 3, 5), jack(180)],
     [bale(60), t.boostArea(95), t.stars(128, 8, 3, 5)],
   ]),
 ];
