@@ -93,8 +93,8 @@ local santa(x, height=9) = [
     physics.box([6, 5], [0, 1.5], trigger=true),
     anim.animator({
       Idle: anim.loop(1.2, [anim.bob('santa/santa_reindeer', 0.12), anim.sway('santa/santa_body/santa_arm', 6)]) + anim.to('Wave', ['Tap', 'IdTap == 0']) + anim.to('Laugh', ['Tap', 'IdTap == 1']),
-      Wave: anim.once(1.6, [anim.wiggle('santa/santa_body/santa_arm', 40), anim.hop('santa/santa_body', 0.2, 0.1)]) + anim.event(0.1, 'PlaySound') + anim.event(0.95, 'DisablePlay') + anim.next('Idle'),
-      Laugh: anim.once(1.8, [anim.shiver('santa/santa_body', 0.06, 8), anim.hop('.', 0.6, 0.15)]) + anim.event(0.1, 'PlaySound') + anim.event(0.5, 'MoveOnTapFast') + anim.event(0.8, 'Slow') + anim.event(0.95, 'DisablePlay') + anim.next('Idle'),
+      Wave: anim.once(1.6, [anim.wiggle('santa/santa_body/santa_arm', 40), anim.hop('santa/santa_body', 0.2, 0.1)]) + anim.event(0.1, 'PlayRandomSound') + anim.event(0.95, 'DisablePlay') + anim.next('Idle'),
+      Laugh: anim.once(1.8, [anim.shiver('santa/santa_body', 0.06, 8), anim.hop('.', 0.6, 0.15)]) + anim.event(0.1, 'PlayRandomSound') + anim.event(0.5, 'MoveOnTapFast') + anim.event(0.8, 'Slow') + anim.event(0.95, 'DisablePlay') + anim.next('Idle'),
     }, parameters={ Tap: 'trigger', IdTap: 'int' }) { enabled: false },
     { type: 'Roadvale.SantaController', speed: 1.2, maxSpeed: 20 },
     sound.sound(clips=['bell', 'common/voice/laugh', 'common/voice/laugh_2'], volume=0.7),
@@ -107,7 +107,7 @@ local elf(x) = [
     physics.box([3, 4], [0, 2], trigger=true),
     anim.animator({
       Idle: anim.loop(0.5, [anim.bob('elf/elf_head', 0.05), anim.sway('elf/elf_arm', 10)]) + anim.to('Happy', 'Happy'),
-      Happy: anim.once(1.2, [anim.hop('.', 0.8, 0.2), anim.wiggle('elf/elf_arm', 40)]) + anim.event(0.1, 'PlaySound') + anim.next('Idle'),
+      Happy: anim.once(1.2, [anim.hop('.', 0.8, 0.2), anim.wiggle('elf/elf_arm', 40)]) + anim.event(0.1, 'PlayRandomSound') + anim.next('Idle'),
     }, parameters={ Happy: 'trigger' }) { enabled: false },
     { type: 'Roadvale.ElfController', speed: 2.5 },
     sound.sound(clips=['common/voice/whee', 'common/voice/woohoo'], volume=0.7),
@@ -138,7 +138,7 @@ local snowKid(x, dx, flip) = onRoad(kit.object('Kid', position=[x, 0, 2.5], scal
   { type: 'Roadvale.SnowKidsAnimation', jumpPoint: [0, 2.2], fallPoint: [0, 0], movePoint: [dx, -0.5], shouldRotate: true },
   { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'Jump'), colliderExit: kit.bind('.', 'Fall') + kit.bind('.', 'Move') },
   sound.sound(clips=['common/voice/giggle', 'common/voice/giggle_2', 'common/voice/whee'], volume=0.6),
-  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
+  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomSound') },
 ], children=art.object('snow_kid', scale=1.05)), x);
 // A giant cake on the road: cream splashes over the car, and over the driver's face.
 local cake(x) = onRoad(kit.object('Cake', position=[x, 0, 0.8], components=[
