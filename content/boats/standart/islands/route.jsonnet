@@ -8,6 +8,7 @@ local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local fishing = import 'boats/games/fishing.libsonnet';
 local trampoline = import 'boats/games/trampoline.libsonnet';
+local helicopter = import 'boats/games/helicopter.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -163,4 +164,20 @@ local playground = route.island(
   onClose=trampoline.onClose,
 );
 
-route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen, playground])
+// A helipad on a hill: the hero flies the island's helicopter about the sky, and out through the rainbow cloud.
+local helipad = route.island(
+  'IslandHelicopter',
+  kit.sheet(import 'helipad.sheet'),
+  voice=sound.animal('bear'),
+  goods={ Snacks: route.shelf(['apple', 'doughnut']) },
+  toys={
+    Hangar: { sound: 'door', tapped: anim.once(0.7, anim.squash('.', 0.05)), burst: particles.puff('Puff') { position: [0, 1] } },
+    Can: { sound: 'knock_tin', tapped: anim.once(0.6, anim.hop('.', 0.4)) },
+  },
+  parts={ Windsock: { components: anim.idle.sway(8, 1.6) } },
+  children=helicopter.game(pad=[-1.2, 1.2], exit=[-7, 8.6], homes=[import '../island.libsonnet']),
+  onOpened=helicopter.onOpened,
+  onClose=helicopter.onClose,
+);
+
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen, playground, helipad])
