@@ -104,6 +104,16 @@ local popbot(x) = onTheRoad(kit.object('Popbot', position=[x, 0.05, 0.4], compon
   }, parameters={ Hide: 'trigger' }),
 ], children=art.rig('popbot', {}, [0, 0]) { scale: 1.8 }), x);
 
+// A little scout that wakes as the car comes and skims after it, low over the road, for a few seconds before it slips
+// off into the sky; one that follows the car down into a deep hollow slips away at once.
+local scout(x, y=3) = kit.object('Scout', position=[x, y, 0], components=[
+  physics.circle(3, [0, 0], trigger=true),
+  { type: 'Roadvale.BoatStalker', _huntTime: 4, _speed: 22, _Offset: [-4.5, -1.4], _hideOffset: [14, 36], _hideDuration: 3, _minHeight: -3 },
+  sound.sound(clips=['whoosh_up', 'beeps'], volume=0.7),
+  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
+], children=touch.poke(art.rig('scout', { scout_jets: { components: anim.idle.pulse(0.2, 0.3) }, scout: { components: anim.idle.bob(0.1, 0.9) } }, [0, -0.3]) { scale: 1.2 },
+                       touch.answers(2, ['beeps', 'boing', 'whoosh_up']), [each * 1.2 for each in art.extent('scout')], z=-1));
+
 // A watch tower beside the road whose big eyes follow the car; a finger makes it squash, wiggle or hop.
 local watcher(x) = onTheRoad(kit.object('Watcher', position=[x, 0, 1.6], components=[
   { type: 'Roadvale.StalkingEye', eyes: [
@@ -179,6 +189,14 @@ local pieces = [
   ], [
     [glowLane(20, 10), t.boostArea(90), t.boostArea(111), loop(130, 9), t.stars(130, 16, 1)],
     [glowLane(20, 10), t.boostArea(90), t.boostArea(111), loop(130, 9), t.stars(60, 3, 4)],
+  ]),
+  // A deep hollow under the avenue: a scout skims after the car and slips away as it dives.
+  piece('Underpass', [level(10, 70), f.dip(110, 30, 5), level(150, 190)], [
+    [skyline(4), street(0)],
+    [skyline(1), front(140, 200, 11)],
+  ], [
+    [scout(70), t.stars(100, -2, 4), t.sign(175)],
+    [scout(60), glowLane(150, 8), t.stars(104, -2, 3)],
   ]),
   piece('Spring', [level(10, 190)], [
     [skyline(3), street(4)],
