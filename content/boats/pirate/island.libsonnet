@@ -15,6 +15,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its boats' templates.
   templates: 'Pirate_Boats',
+  // Its room in the boats' garage (garage/room.jsonnet).
+  garageRoom: 'boats/pirate/garage/room',
   // The port that its ships set out from and come home to (port/port.jsonnet).
   port: 'PortPirate',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
