@@ -1,6 +1,7 @@
 // The islands of the fjord, between its harbour and the harbour at its finish.
 local cargo = import 'boats/cargo/cargo.libsonnet';
 local fishing = import 'boats/games/fishing.libsonnet';
+local helicopter = import 'boats/games/helicopter.libsonnet';
 local kinds = import 'boats/cargo/kinds.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -86,4 +87,22 @@ local depot = route.island(
   foot=['#a9acd6', '#8a8dc0'],
 );
 
-route.route(cargo.islandList('industrial'), (import '../island.libsonnet').port, [fishery, turbine, depot])
+// A platform out in the fjord: the hero flies the island's helicopter off its pad, about the sky and out through the
+// rainbow cloud.
+local platform = route.island(
+  'IslandPlatform',
+  kit.sheet(import 'platform.sheet'),
+  voice=sound.animal('seal'),
+  goods={ Snacks: route.shelf(['apple', 'cheese']) },
+  toys={
+    Cabin: { sound: 'door', tapped: anim.once(0.7, anim.squash('.', 0.05)), burst: particles.puff('Puff') { position: [0, 1] } },
+    Flare: { sound: 'fire', idle: anim.loop(1.2, anim.pulse('.', 0.03)), tapped: anim.once(0.7, anim.wiggle('.', 4)), burst: particles.smoke('Burst', particles.burst(8)) { position: [0.05, 3.9] } },
+    Crate: { sound: 'knock_wood', tapped: anim.once(0.6, anim.hop('.', 0.4)) },
+  },
+  foot=['#9ea2cc', '#7d80b4'],
+  children=helicopter.game(pad=[-1.2, 1.7], exit=[-7, 8.6], homes=[import '../island.libsonnet']),
+  onOpened=helicopter.onOpened,
+  onClose=helicopter.onClose,
+);
+
+route.route(cargo.islandList('industrial'), (import '../island.libsonnet').port, [fishery, turbine, depot, platform])
