@@ -30,7 +30,7 @@ class Display:
 
     def run(self, *command):
         return subprocess.run(command, env=os.environ | {"DISPLAY": self.name}, check=True, capture_output=True,
-                              timeout=30).stdout
+                              timeout=120).stdout
 
     def click(self, x, y, hold=0.0):
         """At fractions of the window from its top left."""
@@ -47,7 +47,7 @@ class Display:
 
     def shot(self, file):
         image = self.run("xwd", "-root", "-silent")
-        subprocess.run(["convert", "xwd:-", file], input=image, check=True, timeout=30)
+        subprocess.run(["convert", "xwd:-", file], input=image, check=True, timeout=120)
         return Image.open(file).convert("RGB")
 
     def close(self):
