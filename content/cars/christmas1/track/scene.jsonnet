@@ -37,11 +37,13 @@ local once(name, x, actions, width=2) = kit.object(name, position=[x, 0], compon
 
 // ---- Scenery: soft, with no outline ---------------------------------------------------------------------------------
 
-local pine(x, y, s) = art.rig('pine', { pine: { components: anim.idle.sway(1.2, 4.5) } }, [x, y]) + { scale: s };
-local house(x, y, s) = art.rig('house', { house_windows: { components: anim.idle.pulse(0.05, 2.4) } }, [x, y]) + { scale: s };
-local workshop(x, y, s) = art.rig('workshop', { workshop_windows: { components: anim.idle.pulse(0.05, 2) } }, [x, y]) + { scale: s };
-local snowman(x, y, s) = art.rig('snowman', { snowman_head: { components: anim.idle.sway(4, 3) } }, [x, y]) + { scale: s };
-local lamp(x, y, s) = art.rig('lamp', { lamp_light: { components: anim.idle.pulse(0.1, 1.6) } }, [x, y]) + { scale: s };
+// A negative size mirrors a thing, and leaves it standing.
+local mirrorable(s) = { scale: [s, std.abs(s), 1] };
+local pine(x, y, s) = art.rig('pine', { pine: { components: anim.idle.sway(1.2, 4.5) } }, [x, y]) + mirrorable(s);
+local house(x, y, s) = art.rig('house', { house_windows: { components: anim.idle.pulse(0.05, 2.4) } }, [x, y]) + mirrorable(s);
+local workshop(x, y, s) = art.rig('workshop', { workshop_windows: { components: anim.idle.pulse(0.05, 2) } }, [x, y]) + mirrorable(s);
+local snowman(x, y, s) = art.rig('snowman', { snowman_head: { components: anim.idle.sway(4, 3) } }, [x, y]) + mirrorable(s);
+local lamp(x, y, s) = art.rig('lamp', { lamp_light: { components: anim.idle.pulse(0.1, 1.6) } }, [x, y]) + mirrorable(s);
 
 local street(seed) = t.row(z.middle, -10, 210, 30, [
   function(x, y, s) house(x, y, 4 * s),

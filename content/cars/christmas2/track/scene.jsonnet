@@ -40,12 +40,14 @@ local once(name, x, actions, width=2) = zone(name, x, actions + kit.setActive('.
 
 // ---- Scenery: soft, with no outline ---------------------------------------------------------------------------------
 
-local peak(x, y, s) = art.rig('glacier_peak', {}, [x, y]) + { scale: s };
-local fall(x, y, s) = art.rig('frozen_fall', { fall_shine: { components: anim.idle.pulse(0.04, 2.2) } }, [x, y]) + { scale: s };
-local spire(x, y, s) = art.rig('ice_spire', { spire_glint: { components: anim.idle.pulse(0.35, 1.5) } }, [x, y]) + { scale: s };
-local chalet(x, y, s) = art.rig('chalet', { chalet_windows: { components: anim.idle.pulse(0.05, 2.4) } }, [x, y]) + { scale: s };
-local pylon(x, y, s) = art.rig('pylon', { gondola: { components: anim.idle.sway(3, 3.2) } }, [x, y]) + { scale: s };
-local pine(x, y, s) = art.rig('snow_pine', { snow_pine: { components: anim.idle.sway(1.2, 4.5) } }, [x, y]) + { scale: s };
+// A negative size mirrors a thing, and leaves it standing.
+local sized(thing, s) = thing { scale: [s, std.abs(s), 1] };
+local peak(x, y, s) = sized(art.rig('glacier_peak', {}, [x, y]), s);
+local fall(x, y, s) = sized(art.rig('frozen_fall', { fall_shine: { components: anim.idle.pulse(0.04, 2.2) } }, [x, y]), s);
+local spire(x, y, s) = sized(art.rig('ice_spire', { spire_glint: { components: anim.idle.pulse(0.35, 1.5) } }, [x, y]), s);
+local chalet(x, y, s) = sized(art.rig('chalet', { chalet_windows: { components: anim.idle.pulse(0.05, 2.4) } }, [x, y]), s);
+local pylon(x, y, s) = sized(art.rig('pylon', { gondola: { components: anim.idle.sway(3, 3.2) } }, [x, y]), s);
+local pine(x, y, s) = sized(art.rig('snow_pine', { snow_pine: { components: anim.idle.sway(1.2, 4.5) } }, [x, y]), s);
 
 local range(seed) = t.row(z.middle, -10, 210, 30, [
   function(x, y, s) peak(x, y, 3.6 * s),
@@ -132,9 +134,10 @@ local dandelion(x, n) = onRoad(kit.object('Dandelion' + n, position=[x, 0, 1.6],
 ], children=[
   kit.object('Stem', children=art.object('dandelion', scale=1.1)),
   kit.object('Head', position=[0.11, 2.86], components=anim.idle.sway(4, 2.4), children=art.object('dandelion_head', scale=1.1)),
-  particles.system('Seeds', particles.burst(28) + {
-    sprites: particles.pictures(['dot', 'sparkle']), shape: 'Circle', radius: 0.8, startLifetime: [3, 4.5], startSpeed: [0.5, 1.5],
-    velocityX: 2, velocityY: [0.4, 1.2], wobble: 0.4, wobbleRate: 0.6, startSize: [0.12, 0.3], startColor: '#ffffff', sortingOrder: 14,
+  particles.system('Seeds', particles.burst(36) + {
+    sprites: particles.pictures(['sparkle', 'dot', 'sparkle']), shape: 'Circle', radius: 0.8, startLifetime: [3, 4.5], startSpeed: [0.8, 2],
+    velocityX: 2, velocityY: [0.4, 1.2], wobble: 0.4, wobbleRate: 0.6, startSize: [0.3, 0.55], spin: [-90, 90],
+    startColor: particles.oneOf(['#fff3b0', '#ffffff', '#ffd23f']), sortingOrder: 14,
   }) + { position: [0.11, 2.86] },
 ]), x);
 local ball(x) = onRoad(kit.object('Ball', tag='Dragable', position=[x, 1.1, 0], components=[
