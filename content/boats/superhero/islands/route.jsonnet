@@ -5,6 +5,7 @@ local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local trampoline = import 'boats/games/trampoline.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
@@ -27,6 +28,7 @@ local wizard = kit.extend(route.island(
   foot=['#b894f0', '#9572bd'],
 ), { type: 'BigIsland', isBigIsland: true });
 
+// The heroes train on a big trampoline: the hero bounces, a tap above adds a bounce, a finger pulls him down and lets go.
 local training = route.island(
   'IslandTraining',
   kit.sheet(import 'training.sheet'),
@@ -36,10 +38,10 @@ local training = route.island(
     Top: route.shelf(['crown', 'coin']),
     Mid: route.shelf(['drum', 'strawberry']),
   },
-  toys={
-    Bell: swaying('bell_big', 8),
-    Trampoline: { sound: 'spring', tapped: anim.once(0.7, anim.scale('.', y=[[0, 1], [0.2, 0.7], [0.5, 1.15], [1, 1]])), burst: particles.stars('Bounce') { position: [0, 1.2] } },
-  },
+  toys={ Bell: swaying('bell_big', 8) },
+  children=trampoline.game(at=[-1, 2.55], halfWidth=2.2, homes=[import '../island.libsonnet']),
+  onOpened=trampoline.onOpened,
+  onClose=trampoline.onClose,
 );
 
 local balloon = route.island(
