@@ -43,7 +43,7 @@ local order = { ship: -27, crate: -26, hook: -25 };
       ], position=trolley),
       kit.object('Cable', [
         render.line(width=0.06, color='#4a4470', order=order.hook - 1),
-        { type: 'Kivo.Boats.MiniGames.Fishing.FishingLine', _from: '../Trolley', _to: '../Hook' },
+        { type: 'Kivo.Utils.RopeSimulator.TautLine', _from: '../Trolley', _to: '../Hook' },
       ]),
       kit.object('Hook', [
         parts.renderer('CraneHook', order.hook),

@@ -90,7 +90,7 @@ local objects(rodTip, hold, kinds, junk, box, held, controller, children) =
       ], kit.object('Tip', position=gripToTip), position=stand),
       kit.object('Line', [
         render.line(width=0.035, color='#fff6dc', order=order.tackle - 1),
-        { type: 'Kivo.Boats.MiniGames.Fishing.FishingLine', _from: '../Rod/Tip', _to: '../Hook' },
+        { type: 'Kivo.Utils.RopeSimulator.TautLine', _from: '../Rod/Tip', _to: '../Hook' },
       ]),
 
       kit.object('Hook', [

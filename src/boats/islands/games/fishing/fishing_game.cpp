@@ -2,7 +2,6 @@
 #include "boats/boat/boat_data.h"
 #include "boats/hero/mini_game_hero.h"
 #include "boats/islands/games/fishing/fishing.h"
-#include "engine/render/shapes/line_renderer.h"
 
 namespace Kivo::Boats::MiniGames::Fishing {
 
@@ -212,26 +211,5 @@ class BearFishingHero final : public engine::Component {
   engine::Random _joy = engine::Random::Stream("fisher's joy");
 };
 ENGINE_COMPONENT(BearFishingHero);
-
-// The line from the rod's tip to the hook, drawn taut.
-class FishingLine final : public engine::Component {
- public:
-  static void Describe(engine::Type<FishingLine>& type) {
-    type.Field("_from", &FishingLine::_from, engine::Required).Field("_to", &FishingLine::_to, engine::Required);
-  }
-
- private:
-  void OnStart() override {
-    _line = Get<engine::LineRenderer>();
-    _line->worldSpace = true;
-  }
-  void OnLateFrame() override {
-    if (_line && _from && _to) _line->points = {_from->Position(), _to->Position()};
-  }
-
-  engine::Ref<engine::Object> _from, _to;
-  engine::Ref<engine::LineRenderer> _line;
-};
-ENGINE_COMPONENT(FishingLine);
 
 }  // namespace Kivo::Boats::MiniGames::Fishing
