@@ -50,7 +50,8 @@ local tunnel(x) = beside(kit.object('Tunnel', [
 ], [
   art.object('tunnel_back', position=[0, 0, 3], scale=2.2),
   art.object('tunnel_front', position=[0, 0, -1.2], scale=2.2),
-  kit.object('Veil', render.box([22, 16], color=kit.alpha('#3a2e5c', 0), order=30), position=[0, 6, -1.3]),
+  // The shade takes the shape of the tunnel's inside and lies behind its arch, so it dims the car and the hollow only.
+  art.object('tunnel_back', position=[0, 0, -1.15], scale=2.2, name='Veil', color=kit.alpha('#3a2e5c', 0), order=30),
   [kit.object('Bat' + i, anim.player(0.5 + 0.1 * i, [anim.scale('bat', y=[1, 0.4, 1]), anim.bob('.', 0.3)]), art.rig('bat'), position=[-4 + 4 * i, 9 - i % 2, 2]) for i in std.range(0, 2)],
   kit.object('In', [physics.box([1, 16], [0, 8], trigger=true), { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
     colliderEnter: kit.bind('..', 'EnterCave') + kit.bind('..', 'RebindBatsAnimators') }], position=[-8, 0]),

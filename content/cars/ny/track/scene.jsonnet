@@ -112,7 +112,8 @@ local tunnel(x) = beside(kit.object('Tunnel', [
 ], [
   art.object('tunnel_back', position=[0, 0, 3], scale=2.2),
   art.object('tunnel_front', position=[0, 0, -1.2], scale=2.2),
-  kit.object('Veil', render.box([24, 16], color=kit.alpha('#3a2e5c', 0), order=30), position=[0, 6, -1.3]),
+  // The shade takes the shape of the tunnel's inside and lies behind its arch, so it dims the car and the hollow only.
+  art.object('tunnel_back', position=[0, 0, -1.15], scale=2.2, name='Veil', color=kit.alpha('#3a2e5c', 0), order=30),
   [kit.object('Pigeon' + i, anim.player(0.6 + 0.1 * i, [anim.turn('pigeon/pigeon_wing', [0, 30, 0]), anim.bob('.', 0.15)]), art.rig('pigeon'), position=[-5 + 5 * i, 8.6 - (i % 2) * 0.6, 2], scale=1.4) for i in std.range(0, 2)],
   kit.object('In', [physics.box([1, 16], [0, 8], trigger=true), carEvents(kit.bind('..', 'EnterCave') + kit.bind('..', 'RebindBatsAnimators'))], position=[-8, 0]),
   kit.object('Out', [physics.box([1, 16], [0, 8], trigger=true), carEvents(kit.bind('..', 'ExitCave'))], position=[9, 0]),
