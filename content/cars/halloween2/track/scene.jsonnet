@@ -32,6 +32,9 @@ local look = t.look {
 };
 local piece(name, parts, scenery, play) = t.piece('Pumpkin', name, parts, scenery, play, look);
 local land = ['#f2d27a', '#e3bd5e'];
+// A level stretch of road with a point every 20 units, so that the road's curve keeps to it.
+local level(from, to) = { points: [[from + 20 * i, 0] for i in std.range(0, std.floor((to - from) / 20))] };
+
 // A thing at `x` on a level road, raised onto the road wherever its piece has taken it.
 local depthOf(thing) = local at = std.get(thing, 'position', [0, 0]); if std.length(at) > 2 then at[2] else 0;
 local onRoad(thing, x, y=0) = thing { position: [x, y, depthOf(thing)] } + {
@@ -123,7 +126,8 @@ local pieces = [
     [bat(30), t.stars(55, 8, 3), jack(160)],
     [t.stars(120, 4, 5), jack(40), waving(150)],
   ]),
-  piece('Loop', [f.hill(175, 30, 3)], [
+  // Level under the loop, with points close together, or the road sags between them and the loop stands above it.
+  piece('Loop', [level(10, 150), f.hill(175, 30, 3)], [
     [village(1), grassFront(140, 200, 2)],
     [fields(2), lamps(0, 200)],
   ], [
