@@ -16,7 +16,7 @@ local look = t.look {
   road: art.sprite('glow_road'),
   turf: art.sprite('glow_turf'),
   soil: art.sprite('glow_soil'),
-  verge: '#c9fbec',
+  verge: '#5fe3c0',  // a glowing kerb, apart from the pale ground behind, so that the wheels are seen to stand on it
   hills: ['#e9e4fb', '#dcd6f7'],
   sky: ['#f6f0ff', '#62b8f0'],
   festive: ['#ffe8f6', '#7fc4ff'],
