@@ -37,12 +37,16 @@ function(axles, tread='tread_steel', plate='#5d5585')
     sortingOrder: order.tread,
   };
   local plateWidth = 1.25 * rear.scale * 1.3;
+  // The plate hangs between the end axles and rides their springs with them, so that it never shows below the tread
+  // when the body sinks onto its wheels in a dip.
+  local plateEnds = { [rear.name]: 'PlateRear', [front.name]: 'PlateFront' };
   {
     // The belted axles, each with what its wheel carries.
     wheelParts(axle):: [{
       type: 'Roadvale.Track.FixPositions',
       isLocal: true,
-      _fixedObjects: ['Belt/' + point.name for point in sides[axle.name]],
+      _fixedObjects: ['Belt/' + point.name for point in sides[axle.name]]
+                     + (if std.objectHas(plateEnds, axle.name) then ['Belt/' + plateEnds[axle.name]] else []),
     }],
     // On the car's root.
     components(jointIndexes):: [{
@@ -76,15 +80,18 @@ function(axles, tread='tread_steel', plate='#5d5585')
     ] + [
       kit.object(axle.name + 'Size', position=axle.position) for axle in sorted
     ] + [
+      kit.object('PlateRear', position=rear.position),
+      kit.object('PlateFront', position=front.position),
+    ] + [
       kit.object('Tread', [treadLine(0), { type: 'Roadvale.Track.TrackLine', points: [p.name for p in points] }]),
-      kit.object('Plate', {
+      kit.object('Plate', [{
         type: 'LineRenderer',
         points: [rear.position, front.position],
         width: 1,
         widthCurve: [[0, plateWidth], [1, 1.25 * front.scale * 1.3]],
         color: plate,
         sortingOrder: order.plate,
-      }),
+      }, { type: 'Roadvale.Track.TrackLine', points: ['PlateRear', 'PlateFront'] }]),
     ]),
     // Its picture for the selection scene, drawn once, which the list scrolls.
     picture:: kit.object('Belt', children=[
