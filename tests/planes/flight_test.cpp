@@ -133,6 +133,60 @@ TEST_F(FlightTest, ThingsComeAheadOfTheSteeredPlaneOnly) {
   }
 }
 
+// Stars and presents lie in front of the sky: a finger held on one steers the plane to it, as the open sky around it
+// would. A quick tap on a thing behind the plane is the thing's, and leaves the plane facing the way it flew.
+TEST_F(FlightTest, AFingerOnAThingInTheSkySteersThePlaneAndATapOnItIsTheThings) {
+  TakeOff();
+  const auto place = [&](std::string_view components, Vec2 fromPlane) -> Object& {
+    Object& thing = Build(fmt::format(R"({{"name": "Thing", "components": [{{"type": "CircleCollider", "radius": 1.5,
+        "isTrigger": true}}, {}]}})",
+                                      components));
+    thing.SetPosition(Vec3(Vec2(Plane().Owner().Position()) + fromPlane, 0));
+    return thing;
+  };
+  const auto onScreen = [](const Object& thing) { return Vec2(Camera::Main()->WorldToScreen(thing.Position())); };
+
+  Object& present = place(R"({"type": "DragGesture"})", {6, 4});
+  Press(onScreen(present));
+  RunSeconds(0.5f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Manual);
+  EXPECT_GT(Plane().Direction().y, 0.1f) << "climbing toward the finger";
+  Release();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+
+  Object& knob =
+      place(R"({"type": "TapGesture", "onTap": [{"target": ".", "action": "SetActive", "argument": false}]})", {-6, 0});
+  Tap(onScreen(knob));
+  EXPECT_FALSE(knob.IsActiveSelf());
+  RunSeconds(0.5f);
+  EXPECT_EQ(Plane().Orientation(), Kivo::Planes::Vehicles::PlaneOrientation::Right);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+}
+
+// While a station's game is played the plane is out of the sky, held in the middle of a turn or not, and nothing new
+// comes into it until the plane flies on.
+TEST_F(FlightTest, NothingIsSpawnedWhileAStationsGameIsPlayed) {
+  TakeOff();
+  Press({1100, 400});
+  RunSeconds(2);
+  Object& station = *Instantiate(*FindObject("BridgeStation", Search::IncludeInactive), {.parent = nullptr});
+  station.SetPosition(Plane().Owner().Position() + Vec3(150, 0, 0));  // the camera jumps well over a view's width
+  station.SetActive(true);
+  RunFrames(2);
+  const std::vector<Ref<SpawnedObject>> before = FindAll<SpawnedObject>();
+  CallAction(station, "Init");
+  RunSeconds(8);
+  for (const Ref<SpawnedObject>& thing : FindAll<SpawnedObject>())
+    EXPECT_NE(std::ranges::find(before, thing), before.end()) << thing->Owner().Name();
+  Release();
+
+  CallAction(station, "Exit");
+  Press({1100, 400});
+  RunSeconds(8);
+  Release();
+  EXPECT_GT(FindAll<SpawnedObject>().size(), before.size());
+}
+
 // Each airfield's aircraft fly over islands and land at hangars that are its own, and meet things in the sky that
 // only they meet, so no two flights look alike.
 struct Airfield {

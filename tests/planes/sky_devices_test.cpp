@@ -183,7 +183,9 @@ TEST_F(SkyDevicesTest, TheJellyMonsterHoldsThePlaneFiveSecondsOrThreeTapsAndSpit
       Press(at());  // the third: out it comes, and the finger that freed it steers it
       spat();
       Release();
-      EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+      // A tap on the monster is the monster's: it never turns the plane round, and the spit's turbo runs out.
+      ASSERT_TRUE(RunUntil([] { return Plane().Mode() == PlaneMode::Autopilot; }, 2));
+      EXPECT_EQ(Plane().Orientation(), PlaneOrientation::Right);
     } else {
       RunSeconds(4.8f);
       EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);

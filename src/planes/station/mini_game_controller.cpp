@@ -4,8 +4,11 @@
 #include "planes/constants_planes.h"
 #include "planes/plane_data.h"
 #include "planes/station/photograph.h"
+#include "planes/world/spawning/spawner_base.h"
 
 namespace Kivo::Planes {
+
+using Environment::Spawning::SpawnerBase;
 
 // A place in the sky with a game of its own. It offers a button while the plane is near, and keeps the plane out of
 // sight while the game is played.
@@ -38,6 +41,7 @@ class MiniGameController final : public engine::Component {
     Plane().SetPosition(Owner().Position2D() + _planeExitOffset);
     Withdraw(*_minigameEnterButton);
     Offer(*_minigameExitButton, &MiniGameController::Exit);
+    SpawnerBase::isPausedForStation = true;
     engine::LogInfo("Minigame init");
     _onMinigameInit.Dispatch();
   }
@@ -47,6 +51,7 @@ class MiniGameController final : public engine::Component {
     Get<engine::Collider>()->SetEnabled(true);
     Plane().SetActive(true);
     PlaneCamera::instance->CanUpdate = true;
+    SpawnerBase::isPausedForStation = false;
     Withdraw(*_minigameExitButton);
     _onMinigameExit.Dispatch();
     Common::Photograph::instance->Flash({});

@@ -1,6 +1,7 @@
 #include "planes/vehicle/plane_manual_mode_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/pointer/picking.h"
 #include "planes/constants_planes.h"
 #include "planes/hero/hero_planes.h"
 
@@ -17,6 +18,9 @@ bool IsPlane(const engine::Ref<engine::Object>& object) { return object && objec
 bool IsSky(const engine::Ref<engine::Object>& object) {
   return object && object->HasTag(ConstantsPlanes::farRaycastPlane);
 }
+// The sky lies behind everything in it, so a finger that comes down on a star or a present on the way steers the plane
+// there as well. What the finger came down on still has its tap or its drag.
+bool IsOverSky(const Gesture& gesture) { return std::ranges::any_of(engine::PickAll(gesture.position), IsSky); }
 
 }  // namespace
 
@@ -53,7 +57,7 @@ void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
   if (_currentGesture &&
       (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
     _currentGesture.reset();
-  if (_currentGesture || !(IsSky(gesture.picked) || IsPlane(gesture.picked))) return;
+  if (_currentGesture || !(IsPlane(gesture.picked) || IsOverSky(gesture))) return;
 
   _currentGesture = gesture;
   _manualModeTime = 0;
@@ -79,7 +83,8 @@ void PlaneManualModeController::TouchEnded(const Gesture& gesture) {
   if (HeroPlanes::instance) HeroPlanes::instance->ExitHoldCycle();
 
   const bool isBehind = (_targetPosition.x - Owner().Position().x) * _planeBehaviour->Forward().x < 0;
-  if (_manualModeTime < kLongestTurningTap && isBehind && !IsPlane(gesture.picked)) {
+  // Only a tap on open sky turns the plane round: one on a thing behind it was meant for the thing.
+  if (_manualModeTime < kLongestTurningTap && isBehind && IsSky(gesture.picked)) {
     _planeBehaviour->SetMode(PlaneMode::Turn);
     ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(
         ObjectAndHeroReaction::HeroAnimationType::Turn);

@@ -25,7 +25,7 @@ void FollowingObjectsSpawner::Init() {
 
 engine::Routine FollowingObjectsSpawner::SpawningLoop() {
   for (;; co_await engine::NextFrame()) {
-    if (_objectsToSpawn.empty() || isSpawnInterrupted || !IsSpawningAllowed()) continue;
+    if (isPausedForStation || _objectsToSpawn.empty() || isSpawnInterrupted || !IsSpawningAllowed()) continue;
     BirdFlock& flock = *engine::RandomItem(_objectsToSpawn);
     flock.Owner().SetPosition(GetRandomPosition());
     flock.Owner().SetActive(true);

@@ -33,7 +33,7 @@ class PassingSpawner : public SpawnerBase {
 
   engine::Routine SpawningLoop() final {
     for (;; co_await engine::NextFrame()) {
-      if (_pool.HasReady() && TrySpawn()) co_await engine::Seconds(spawnInterval);
+      if (!isPausedForStation && _pool.HasReady() && TrySpawn()) co_await engine::Seconds(spawnInterval);
     }
   }
 };

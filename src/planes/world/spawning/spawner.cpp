@@ -46,7 +46,7 @@ class Spawner final : public SpawnerBase {
 
   engine::Routine SpawningLoop() override {
     for (;; co_await engine::NextFrame()) {
-      if (!isSpawningAllowed || !CanSpawn() || !_pool.HasReady()) continue;
+      if (isPausedForStation || !isSpawningAllowed || !CanSpawn() || !_pool.HasReady()) continue;
       const SpawnItem& item = _pool.Next().SpawnItem();
       const Vec3 position = GetRandomPosition() + Lead(item);
       if (IsIntersecting(position) || IsInView(position)) continue;

@@ -25,6 +25,7 @@ void SpawnerBase::OnStart() {
 
 void SpawnerBase::Init() {
   isSpawningAllowed = false;
+  isPausedForStation = false;
   const engine::Camera& camera = *_camera->Get<engine::Camera>();
   _cameraWidth = 2 * camera.HalfHeightAt(cameraZDepth) * camera.Aspect();
 }

@@ -16,6 +16,9 @@ class SpawnerBase : public engine::Component {
   static void Describe(engine::Type<SpawnerBase>& type);
 
   static inline bool isSpawningAllowed = false;  // only Spawner waits for it
+  // While a station's game is played the plane is out of the sky, and nothing new comes into it. Every spawner waits;
+  // each flight starts unpaused.
+  static inline bool isPausedForStation = false;
 
  protected:
   // An override calls the base's first, which forbids spawning.
