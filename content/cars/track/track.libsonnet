@@ -32,6 +32,20 @@ local features = {
   },
   // Gentle waves, to bounce over.
   bumps(x, width, height, n=3):: { points: [[x + width * (i + 0.5) / n, if i % 2 == 0 then height else 0] for i in std.range(0, n - 1)] + [[x + width, 0]] },
+  // A hill of `height` (a hollow, when it is negative) that a car at speed holds to. Its slope bends in parabolas:
+  // tightly where the road is hollow, and where it is round no tighter than a radius of `round`, over which gravity
+  // still holds a car going 38 units a second. Its width follows from its height (98 for 4, 69 for 2); its feet are
+  // left to the road around it, so that it may begin where another feature ends.
+  rise(x, height, round=400, hollow=200)::
+    local a = std.abs(height);
+    local feet = if height < 0 then round else hollow;
+    local top = if height < 0 then hollow else round;
+    local slope = std.sqrt(2 * a / (feet + top)), half = slope * (feet + top);
+    local y(u) = if u <= slope * feet then u * u / (2 * feet) else a - (half - u) * (half - u) / (2 * top);  // u from a foot
+    local n = std.ceil(half / 4);
+    { points: [[x - half + half * i / n, std.sign(height) * y(half - std.abs(half * i / n - half))] for i in std.range(1, 2 * n - 1)] },
+  // Points every 20 units that keep a stretch level, for the set pieces that stand on it.
+  level(from, to):: { points: [[from + 20 * i, 0] for i in std.range(0, std.floor((to - from) / 20))] },
 };
 
 // The look of an island's road and land.

@@ -232,75 +232,75 @@ local snowball(x) = onRoad(kit.object('Snowball', tag='Dragable', position=[x, 1
 ]), x, 1.1);
 
 local pieces = [
-  piece('Village', [f.hill(60, 50, 5), f.bumps(120, 60, 1.4, 4)], [
+  piece('Village', [f.rise(62, 3), f.rise(165, 1)], [
     [street(0), lamps(0, 200), snowFront(0, 200, 1)],
     [forest(1), street(3)],
   ], [
-    [santa(110), t.stars(55, 8, 3), gift(170, 0)],
+    [santa(110), t.stars(52, 6, 3), gift(170, 0)],
     [t.stars(120, 4, 5), gift(40, 1), gift(46, 2), t.sign(170)],
   ]),
-  piece('Lake', [f.bumps(20, 30, 0.8, 2), f.hill(170, 40, 4)], [
+  piece('Lake', [f.level(20, 120), f.rise(165, 1)], [
     [lake(30, 150), forest(2)],
     [lake(20, 140), street(1)],
   ], [
     [ice(95), t.stars(90, 3, 4), penguin(140, false)],
-    [ice(80), t.stars(160, 6, 3), snowball(120)],
+    [ice(80), t.stars(160, 4, 3), snowball(120)],
   ]),
-  piece('Penguins', [f.jump(60, 3.4), f.hill(150, 40, 4)], [
+  piece('Penguins', [f.jump(55, 2.2), f.level(90, 110), f.rise(158, 1.2)], [
     [forest(3), snowFront(90, 200, 3)],
     [street(2), lamps(100, 200)],
   ], [
-    [penguin(100), penguin(110, false), t.stars(66, 7, 3, 5)],
-    [penguin(30), t.boostArea(90), t.stars(150, 7, 3)],
+    [penguin(100), penguin(110, false), t.stars(62, 5.5, 3, 5)],
+    [penguin(30), t.boostArea(90), t.stars(150, 4.5, 3)],
   ]),
-  piece('Bakery', [f.hill(40, 40, 4), f.bumps(140, 40, 1, 3)], [
+  piece('Bakery', [f.rise(62, 3), f.rise(162, -1)], [
     [street(4), lamps(0, 200)],
     [forest(0), snowFront(0, 200, 5)],
   ], [
-    [cake(110), t.stars(36, 7, 3), gift(170, 3)],
-    [cake(80), t.stars(150, 4, 4)],
+    [cake(110), t.stars(40, 5.5, 3), gift(170, 3)],
+    [cake(80), t.stars(148, 2, 4)],
   ]),
-  piece('Bridge', [f.hill(40, 40, 5), f.hill(170, 30, 3)], [
+  piece('Bridge', [f.rise(45, 1.5), f.level(90, 110), f.rise(160, 1.2)], [
     [forest(4), street(5)],
     [street(0), lamps(80, 200)],
   ], [
     [bridge(100), t.stars(98, 3, 4), elf(150)],
-    [bridge(100), t.stars(40, 8, 3), snowyTree(150)],
+    [bridge(100), t.stars(32, 4.5, 3), snowyTree(150)],
   ]),
-  piece('Elves', [f.bumps(10, 70, 1.8, 5), f.jump(140, 3.6)], [
+  piece('Elves', [f.rise(42, -1.2), f.level(85, 100), f.rise(150, 1.8)], [
     [street(1), snowFront(0, 120, 2)],
     [forest(2)],
   ], [
-    [elf(60), t.stars(148, 8, 3, 5), snowyTree(100)],
-    [snowyTree(50), snowyTree(90), t.stars(146, 8, 3, 5)],
+    [elf(60), t.stars(140, 5, 3, 5), snowyTree(100)],
+    [snowyTree(50), snowyTree(90), t.stars(140, 5, 3, 5)],
   ]),
-  piece('Snowballs', [f.hill(50, 60, 6), f.dip(140, 20, 1.6)], [
+  piece('Snowballs', [f.rise(62, 3), f.rise(162, -1)], [
     [forest(1), lamps(0, 120)],
     [street(2)],
   ], [
-    [snowKid(20, -8, 1), snowKid(26, 6, -1), snowball(100), t.stars(46, 9, 3)],
-    [snowKid(110, -6, 1), snowKid(160, 8, -1), t.stars(140, 2, 4)],
+    [snowKid(20, -8, 1), snowKid(26, 6, -1), snowball(100), t.stars(46, 5.5, 3)],
+    [snowKid(110, -6, 1), snowKid(160, 8, -1), t.stars(144, 2, 4)],
   ]),
-  piece('Cones', [f.jump(50, 3), f.hill(130, 50, 5)], [
+  piece('Cones', [f.rise(45, 1.5), f.level(90, 105), f.rise(150, 1.8)], [
     [street(3), snowFront(140, 200, 4)],
     [forest(0), lamps(0, 200)],
   ], [
-    [cones(100), t.stars(58, 7, 3, 5), t.stars(128, 8, 3)],
-    [cones(170), t.boostArea(20), t.stars(128, 8, 3)],
+    [cones(100), t.stars(58, 4.5, 3, 5), t.stars(128, 4.5, 3)],
+    [cones(92), t.boostArea(20), t.stars(128, 4.5, 3)],
   ]),
-  piece('Sledding', [f.hill(50, 70, 8), f.bumps(130, 50, 1.2, 3)], [
+  piece('Sledding', [f.rise(75, 4), f.rise(172, 0.6)], [
     [forest(4), street(4)],
     [street(5), lamps(0, 200)],
   ], [
-    [cart(160), t.stars(46, 11, 3), t.wideView(20, 90)],
-    [cart(20), santa(140, 10), t.stars(48, 11, 3), t.wideView(20, 90)],
+    [cart(160), t.stars(46, 6.5, 3), t.wideView(20, 90)],
+    [cart(20), santa(140, 10), t.stars(48, 6.5, 3), t.wideView(20, 90)],
   ]),
-  piece('Workshop', [f.bumps(20, 40, 1, 2), f.jump(120, 3.5)], [
+  piece('Workshop', [f.rise(36, 1), f.level(75, 100), f.jump(120, 2.2)], [
     [street(5), snowFront(0, 90, 6)],
     [forest(3), lamps(0, 100)],
   ], [
-    [gift(60, 4), gift(64, 5), t.stars(128, 8, 3, 5), cones(180)],
-    [penguin(60), t.boostArea(95), t.stars(128, 8, 3, 5)],
+    [gift(60, 4), gift(64, 5), t.stars(126, 5.5, 3, 5), cones(180)],
+    [penguin(60), t.boostArea(95), t.stars(126, 5.5, 3, 5)],
   ]),
 ];
 

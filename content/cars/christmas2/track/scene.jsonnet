@@ -228,68 +228,68 @@ local ice(x) = [
 ];
 
 local pieces = [
-  piece('Icicles', [f.bumps(10, 30, 0.8, 2), f.hill(170, 40, 4)], [
+  piece('Icicles', [f.rise(36, 1), f.level(75, 140), f.rise(170, 0.7)], [
     [range(0), drifts(130, 200, 1)],
     [grove(1), range(3)],
   ], [
     [icicleLoop(110), t.stars(60, 3, 3)],
-    [icicleLoop(110), t.stars(40, 4, 3), fallingStar(60, 10, 1)],
+    [icicleLoop(110), t.stars(24, 4, 3), fallingStar(60, 10, 1)],
   ]),
-  piece('StarryPass', [f.hill(60, 50, 5), f.bumps(130, 60, 1.4, 4)], [
+  piece('StarryPass', [f.rise(62, 3), f.rise(165, 1)], [
     [range(1), drifts(0, 200, 2)],
     [grove(2), range(4)],
   ], [
-    [fallingStar(60, 11, 0), fallingStar(150, 9, 1), t.stars(55, 8, 3), gift(170, 0)],
+    [fallingStar(60, 11, 0), fallingStar(150, 9, 1), t.stars(52, 6, 3), gift(170, 0)],
     [fallingStar(100, 10, 0), t.stars(120, 4, 5), gift(40, 1), gift(46, 2)],
   ]),
-  piece('Meadow', [f.bumps(20, 40, 1, 2), f.jump(130, 3.4)], [
+  piece('Meadow', [f.rise(36, 1), f.level(75, 100), f.rise(150, 1.8)], [
     [grove(3), drifts(0, 100, 3)],
     [range(2), drifts(0, 90, 4)],
   ], [
-    [dandelion(30, 0), dandelion(44, 1), dandelion(60, 2), t.stars(128, 8, 3, 5)],
-    [dandelion(40, 0), ball(80), t.stars(128, 8, 3, 5)],
+    [dandelion(30, 0), dandelion(44, 1), dandelion(60, 2), t.stars(130, 4.5, 3, 5)],
+    [dandelion(40, 0), ball(80), t.stars(130, 4.5, 3, 5)],
   ]),
-  piece('Glacier', [f.hill(40, 40, 4), f.bumps(150, 40, 0.8, 3)], [
+  piece('Glacier', [f.rise(45, 1.5), f.level(90, 110), f.rise(160, -1)], [
     [range(5), drifts(80, 200, 5)],
     [grove(4), range(0)],
   ], [
-    [ice(95), t.stars(36, 7, 3), penguin(150, false)],
-    [ice(110), t.stars(40, 7, 3), ball(160)],
+    [ice(95), t.stars(36, 4.5, 3), penguin(150, false)],
+    [ice(110), t.stars(40, 4.5, 3), ball(160)],
   ]),
-  piece('Penguins', [f.jump(60, 3.4), f.hill(150, 40, 4)], [
+  piece('Penguins', [f.jump(55, 2.2), f.level(90, 110), f.rise(158, 1.2)], [
     [grove(0), drifts(90, 200, 6)],
     [range(3)],
   ], [
-    [penguin(100), penguin(110, false), t.stars(66, 7, 3, 5)],
-    [penguin(30), t.boostArea(90), t.stars(150, 7, 3), dandelion(120, 0)],
+    [penguin(100), penguin(110, false), t.stars(62, 5.5, 3, 5)],
+    [penguin(30), t.boostArea(90), t.stars(150, 4.5, 3), dandelion(120, 0)],
   ]),
-  piece('Crevasse', [f.hill(40, 60, 3), f.hill(175, 30, 3)], [
+  piece('Crevasse', [f.rise(40, 1.5), f.level(80, 140), f.rise(172, 0.6)], [
     [range(4), grove(1)],
     [range(1), drifts(80, 200, 7)],
   ], [
     [iceBridge(115), t.stars(113, 3, 4), frostTree(150)],
-    [iceBridge(115), t.stars(40, 6, 3), ball(150)],
+    [iceBridge(115), t.stars(36, 4.5, 3), ball(150)],
   ]),
-  piece('Crystals', [f.jump(50, 3), f.hill(130, 50, 5)], [
+  piece('Crystals', [f.rise(45, 1.5), f.level(90, 105), f.rise(150, 1.8)], [
     [range(2), drifts(140, 200, 8)],
     [grove(2)],
   ], [
-    [crystals(100), t.stars(58, 7, 3, 5), t.stars(128, 8, 3)],
-    [crystals(170), t.boostArea(20), t.stars(128, 8, 3), fallingStar(90, 10, 0)],
+    [crystals(100), t.stars(58, 4.5, 3, 5), t.stars(128, 4.5, 3)],
+    [crystals(95), t.boostArea(20), t.stars(128, 4.5, 3), fallingStar(90, 10, 0)],
   ]),
-  piece('Slope', [f.hill(50, 70, 8), f.bumps(130, 50, 1.2, 3)], [
+  piece('Slope', [f.rise(75, 4), f.rise(172, 0.6)], [
     [range(0), grove(3)],
     [range(5)],
   ], [
-    [t.stars(46, 11, 3), t.wideView(20, 90), frostTree(150), gift(175, 3)],
-    [t.stars(48, 11, 3), t.wideView(20, 90), dandelion(150, 0), frostTree(175)],
+    [t.stars(46, 6.5, 3), t.wideView(20, 90), frostTree(150), gift(175, 3)],
+    [t.stars(48, 6.5, 3), t.wideView(20, 90), dandelion(150, 0), frostTree(175)],
   ]),
-  piece('Summit', [f.bumps(20, 40, 1, 2), f.jump(120, 3.5)], [
+  piece('Summit', [f.rise(36, 1), f.level(75, 100), f.jump(120, 2.2)], [
     [range(1), drifts(0, 90, 9)],
     [grove(4)],
   ], [
-    [gift(60, 4), gift(64, 5), t.stars(128, 8, 3, 5), crystals(180)],
-    [penguin(60), t.boostArea(95), t.stars(128, 8, 3, 5), ball(170)],
+    [gift(60, 4), gift(64, 5), t.stars(126, 5.5, 3, 5), crystals(180)],
+    [penguin(60), t.boostArea(95), t.stars(126, 5.5, 3, 5), ball(170)],
   ]),
 ];
 
