@@ -79,7 +79,7 @@ TEST_F(SkyDevicesTest, EachDeviceTakesThePlaneCarriesItAndGivesItBackToTheFinger
     float seconds;    // to give the plane back, at most
   } cases[] = {
       {"PortalPair", {6, 0}, PlaneMode::None, {0, 25}, 8}, {"BubbleMachine", {10, 0}, PlaneMode::Slave, {6, 2}, 8},
-      {"Whale", {8, -4.5f}, PlaneMode::Slave, {0, 5}, 6},  {"ThunderCloud", {6, 0}, PlaneMode::Autopilot, {0, 0}, 5},
+      {"Whale", {8, 0}, PlaneMode::Slave, {0, 5}, 6},      {"ThunderCloud", {6, 0}, PlaneMode::Autopilot, {0, 0}, 5},
       {"BoostRing", {6, 0}, PlaneMode::Turbo, {8, 0}, 5},
   };
   for (const auto& [device, offset, taken, carried, seconds] : cases) {

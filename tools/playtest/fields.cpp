@@ -2,13 +2,14 @@
 
 #include "engine/content/codecs.h"
 #include "engine/content/type_info.h"
+#include "screen_place.h"
 
 namespace playtest {
 namespace {
 
 using engine::Object;
 
-std::optional<Json> OwnField(const Object& object, std::string_view field) {
+std::optional<Json> OwnField(Object& object, std::string_view field) {
   if (field == "name") return object.Name();
   if (field == "path") return object.Path();
   if (field == "position") return ToJson(object.Position());
@@ -16,6 +17,11 @@ std::optional<Json> OwnField(const Object& object, std::string_view field) {
   if (field == "scale") return ToJson(object.LocalScale());
   if (field == "angle") return object.Angle();
   if (field == "children") return object.ChildCount();
+  if (field == "visible") return PlaceOf(object).visible;
+  if (field == "screen") {
+    const Json screen = ToJson({ToFractions(PlaceOf(object).pixels), 0});
+    return Json{screen[0], screen[1]};
+  }
   return std::nullopt;
 }
 

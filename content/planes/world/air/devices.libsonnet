@@ -105,7 +105,9 @@ local spray = particles.system('Fountain', particles.stream(40) + {
   sortingLayer: layer, sortingOrder: 6, emissionEnabled: false,
 });
 
-local whale = kit.object('Whale', [
+// The sky puts a thing at the plane's height: here that is the foot of the fountain, so that a plane flown level meets
+// the spray and is lifted, while the whale swims below it.
+local whale = kit.object('Whale', children=kit.object('Animal', [
   { type: 'Kivo.Planes.WhalePlane', _particle: 'Fountain', _topFountain: 'FountainTop', _jumpHeight: 4, _fountainPower: 0.03 },
   physics.circle(2.2, trigger=true),
   answer,
@@ -125,7 +127,7 @@ local whale = kit.object('Whale', [
   ], position=[0.6, 5.4]),
   kit.object('FountainTop', position=[0.6, 6]),
   spray { position: [0.6, 2.3] },
-], scale=[1.5, 1.5, 1]);
+], position=[0, -4], scale=[1.5, 1.5, 1]));
 
 // ---- Thunder cloud --------------------------------------------------------------------------------------------------
 
