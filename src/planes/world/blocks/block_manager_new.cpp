@@ -51,7 +51,9 @@ void BlockManagerNew::Init(std::vector<BlockItem> items) {
     UpdateBlockPosition(*item.subIsland, slot++, true);
   }
   _prefabs = std::move(items);
-  _activeBlocks = std::max(1, std::min(_activeBlocks, static_cast<int>(_prefabs.size())));
+  // The live set holds blocks, and an item is two of them: an airfield with a single island shows that island and its
+  // sub-island side by side. Bounded by the items, one block would hide the very island under the plane.
+  _activeBlocks = std::max(1, std::min(_activeBlocks, 2 * static_cast<int>(_prefabs.size())));
 }
 
 const BlockManagerNew::BlockItem& BlockManagerNew::Item(int index) const {
