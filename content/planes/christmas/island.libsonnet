@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   sky: { top: ['#6cc4f2', '#5aaeea'], bottom: ['#f2fbff', '#c6e9fb'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its room in the planes' hangar (garage/room.jsonnet).
+  garageRoom: 'planes/christmas/garage/room',
 }

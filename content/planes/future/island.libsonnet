@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   sky: { top: ['#6f8ff2', '#5f7ee6'], bottom: ['#eef2ff', '#c2cffb'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its room in the planes' hangar (garage/room.jsonnet).
+  garageRoom: 'planes/future/garage/room',
 }

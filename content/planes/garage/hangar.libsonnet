@@ -19,13 +19,13 @@ workshop {
   floor: '#e4e8f2',
   bench: '#5b8ede',
 
-  decor: [
+  // The lamps hang in every island's hangar; the steel and the furniture are the plain hangar's, which an island's own
+  // room (room.libsonnet) puts away.
+  decor: [lamp(x) for x in [-3, 3, 15, 21, 33]],
+  furniture: [
     [prop('truss', 6 * i - 12, 5.15) for i in std.range(0, 8)],
     [prop('pillar', x, -0.92) for x in [-9.6, 0.9, 12.4, 23.4, 33.8]],
-    [lamp(x) for x in [-3, 3, 15, 21, 33]],
     mobile(-6.4, 0), mobile(8.8, 0.4), mobile(27.6, 0.7),
-  ],
-  furniture: [
     prop('arch_window', -6.2, 0.55),
     prop('propeller', 10.6, 2.8, { propeller: { components: [anim.idle.sway(3, 5)] } }),
     prop('poster', 6.2, 2.6),

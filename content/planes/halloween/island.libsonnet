@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   sky: { top: ['#7f78d8', '#6a64c8'], bottom: ['#ffd2b0', '#d8b4e8'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its room in the planes' hangar (garage/room.jsonnet).
+  garageRoom: 'planes/halloween/garage/room',
 }

@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   sky: { top: ['#3fc2d8', '#3ab0d8'], bottom: ['#dff8f4', '#aee8ee'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its room in the planes' hangar (garage/room.jsonnet).
+  garageRoom: 'planes/helicopter/garage/room',
 }

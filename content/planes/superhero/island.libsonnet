@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   sky: { top: ['#4aa6f2', '#3f92e8'], bottom: ['#fff0b0', '#ffd59e'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its room in the planes' hangar (garage/room.jsonnet).
+  garageRoom: 'planes/superhero/garage/room',
 }
