@@ -14,8 +14,8 @@ local springy(name, index) = kit.object(name, { type: 'Roadvale.MonkeyWheelAnima
 
 // The hook hangs from the boom's tip on a hinge, and is straightened as a garage loads.
 local hook = tow.rig('Hook', { Hook: { components: [
-  physics.body(0.25, { angularDrag: 1.5 }),
-  physics.hinge([0, 0], '..'),
+  physics.body(0.25, { angularDrag: 4, centerOfMass: [0, -1.6] }),  // the weight is in the hook, not at the pulley
+  physics.hinge([0, 0], '..', { useLimits: true, lowerAngle: -35, upperAngle: 35 }),
   { type: 'Roadvale.Cars.TrolleyReset' },
 ] } }, position=tow.place('Hook'), order=1);
 

@@ -34,7 +34,7 @@ local sand = kit.object('SandSpill', position=buggy.place('Spill'), children=[
 
 // The dinghy's trolley rocks a little on its hitch, and is straightened as a garage loads.
 local trailer = ute.rig('Trailer', { Trailer: { components: [
-  physics.body(0.3, { angularDrag: 2 }),
+  physics.body(0.3, { angularDrag: 2, centerOfMass: [-1.3, -0.2] }),  // the weight is in the trolley, not at the hitch
   physics.hinge([0, 0], '..', { useLimits: true, lowerAngle: -6, upperAngle: 5 }),
   { type: 'Roadvale.Cars.TrolleyReset' },
 ] } }, position=ute.place('Trailer'), order=1);
