@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "fields.h"
+#include "screen_place.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +31,14 @@ void UntilField(Call call) {
 void Until(Call call) {
   if (call.words.Left() >= 4) return UntilField(call);
   if (call.words.Skip("scene")) return UntilScene(call);
+  if (call.words.Skip("seen")) {
+    const std::string thing = call.words.Text();
+    const auto seen = [&] {
+      return std::ranges::any_of(FindThings(thing), [](const Thing& each) { return PlaceOf(*each.object).visible; });
+    };
+    if (!call.session.RunUntil(seen, call.words.Seconds(kDefaultPatience))) Fail("timed out");
+    return;
+  }
   const bool wantsNone = call.words.Skip("no");
   const std::string thing = call.words.Text();
   const auto holds = [&] { return FindThings(thing).empty() == wantsNone; };
@@ -38,7 +47,7 @@ void Until(Call call) {
 
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, [](Call call) { call.session.Run(call.words.Seconds()); }},
-    {"until", "(scene NAME | THING | no THING | THING FIELD OP VALUE) [SECONDS]", 1, 5, Until},
+    {"until", "(scene NAME | THING | no THING | seen THING | THING FIELD OP VALUE) [SECONDS]", 1, 5, Until},
     {"scene", "ADDRESS", 1, 1, [](Call call) { call.session.GoToScene(call.words.Text()); }},
     {"allow", "TEXT", 1, kAnyNumber, [](Call call) { call.session.Allow(call.words.Rest()); }},
     {"restart", "", 0, 0, [](Call call) { call.session.wantsRestart = true; }},

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "monkey.h"
 #include "screen_place.h"
@@ -61,6 +62,29 @@ void Answer(Call call) {
   Fail("the gate offers no such answer");
 }
 
+// Where a child chasing the THING nearest the middle of the screen puts her finger: on it, or at the edge of the screen
+// toward it. Only what a finger can still touch counts: an object without a collider, or with one switched on.
+std::optional<Vec2> Chase(const std::string& name) {
+  const auto touchable = [](engine::Object& object) {
+    const auto colliders = object.GetAll<engine::Collider>();
+    return colliders.empty() || std::ranges::any_of(colliders, [](const auto& each) { return each->IsEnabled(); });
+  };
+  const Vec2 middle = engine::ScreenSize() / 2.f, margin = 0.05f * engine::ScreenSize();
+  std::optional<Vec2> nearest;
+  for (const Thing& thing : FindThings(name)) {
+    if (!touchable(*thing.object)) continue;
+    const Vec2 pixels = glm::clamp(PlaceOf(*thing.object).pixels, margin, engine::ScreenSize() - margin);
+    if (!nearest || engine::Distance(pixels, middle) < engine::Distance(*nearest, middle)) nearest = pixels;
+  }
+  return nearest;
+}
+
+void Follow(Call call) {
+  const engine::PointerId finger = ReadFinger(call, true);
+  call.session.followingFingers[finger] = [name = call.words.Text()] { return Chase(name); };
+  call.session.Step();
+}
+
 void Down(Call call) {
   const engine::PointerId finger = ReadFinger(call, false);
   const Vec2 point = ReadPoint(call.words);
@@ -71,6 +95,7 @@ void Down(Call call) {
 
 void Move(Call call) {
   const engine::PointerId finger = ReadFinger(call, true);
+  call.session.followingFingers.erase(finger);
   const Vec2 to = ReadPoint(call.words), from = std::exchange(call.session.heldFingers[finger], to);
   const int frames = std::max(1, FramesIn(call.words.Seconds(0)));
   for (int frame = 1; frame <= frames; ++frame) {
@@ -82,6 +107,7 @@ void Move(Call call) {
 void Up(Call call) {
   const engine::PointerId finger = ReadFinger(call, true);
   call.session.heldFingers.erase(finger);
+  call.session.followingFingers.erase(finger);
   engine::FeedRelease(finger);
   call.session.Step();
 }
@@ -112,6 +138,7 @@ constexpr Command kCommands[] = {
     {"answer", "right|wrong", 1, 1, Answer},
     {"down", "FINGER (X Y | THING)", 2, 3, Down},
     {"move", "FINGER (X Y | THING) [SECONDS]", 2, 4, Move},
+    {"follow", "FINGER THING", 2, 2, Follow},
     {"up", "FINGER", 1, 1, Up},
     {"type", "TEXT", 1, kAnyNumber, ThenStep<Type>},
     {"back", "", 0, 0, ThenStep<Back>},

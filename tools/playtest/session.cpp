@@ -64,6 +64,9 @@ void Session::Step() {
   if (_quit) Fail("the app has quit");
   if (engine::IsSuspended()) return;
 
+  for (const auto& [finger, aim] : followingFingers) {
+    if (const std::optional<engine::Vec2> point = aim()) engine::FeedMove(finger, heldFingers[finger] = *point);
+  }
   const Clock::time_point start = Clock::now();
   double drawing = 0;
   _runtime->RunFrame([&] {

@@ -48,6 +48,8 @@ class Session final {
   engine::FakeDevice& device;
   engine::Random random;                             // the script's own, which leaves the game's numbers alone
   std::map<std::int64_t, engine::Vec2> heldFingers;  // where each is, in pixels
+  // Held fingers that keep to something on the screen: before each frame, each goes where its aim says, if anywhere.
+  std::map<std::int64_t, std::function<std::optional<engine::Vec2>()>> followingFingers;
   bool drawsEveryFrame = false;
   bool ignoresQuit = false;
   bool wantsRestart = false;

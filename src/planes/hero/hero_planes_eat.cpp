@@ -71,6 +71,8 @@ class HeroPlanesEat final : public engine::Component {
     if (!present) return _hero->DisableStalking();
     _presentMovingToMouth = true;
     if (!_isMouthOpen && present->Edible()) OpenMouth();
+    // Handed over, it is part of the plane and never meets his mouth as it comes: what he will not eat, he refuses now.
+    if (!present->Edible()) Argue();
     present->Owner().SetParent(Owner());
     MovePresentToHero();
   }
