@@ -84,7 +84,7 @@ local rain = kit.template(kit.object('RainCloud', [
 local snow = kit.template(kit.object('SnowCloud', [
   anim.player(6, anim.move('.', x=anim.wave(0.3))),
 ], [
-  art.object('rain_cloud', order=looks.orders.clouds + 1, sortingLayer='Sky', scale=1.3, color='#fbfdff', components=anim.idle.breathe(0.04)),
+  art.object('snow_cloud', order=looks.orders.clouds + 1, sortingLayer='Sky', scale=1.3, components=anim.idle.breathe(0.04)),
   particles.snow('Flakes', { radius: 3, rateOverTime: 14, sortingOrder: looks.orders.clouds, sortingLayer: 'Sky' }) { position: [0, -0.6] },
   kit.object('Hush', sound.ambience('wind', 0.2, range=30)),
   kit.object('Gloom', position=[0, 0, 9], components=[
