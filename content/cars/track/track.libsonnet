@@ -458,6 +458,12 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   track:: track,
   finish:: finish,
   mud:: mud,
+  // The ground in front of the road from `from` to `to`, sloping away at both ends. The slopes meet the long top at
+  // corners: a smooth joint would lift the top steeply out of each short slope, and so close to the camera a wide
+  // screen would show it as earth cut on a slant.
+  lawn(from, to, color, bottomColor)::
+    render.ground([[from - 26, -5], [from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0], [to + 26, -5]], -30,
+                  color=color, bottomColor=bottomColor, corners=[1, 3]),
   // Flowers and bushes in front of the road, low enough never to hide the car.
   front(from, to, seed=0, y=-2.6, lawn=['#6fcf72', '#4fbf6b'])::
     local diorama = import 'lib/diorama.libsonnet';
@@ -466,7 +472,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
       kit.cycle(things, i + seed + row)(from + spacing * i + 2 * kit.random(seed + row).value(i), -2.2 * row, size * (1 + 0.3 * kit.random(seed + 1).value(i)))
       for i in std.range(0, std.floor((to - from) / spacing))
     ];
-    kit.object('Front', position=[0, y, near], components=render.ground([[from - 26, -5], [from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0], [to + 26, -5]], -30, color=lawn[0], bottomColor=lawn[1]),
+    kit.object('Front', position=[0, y, near], components=self.lawn(from, to, lawn[0], lawn[1]),
                children=bed(0, 4.5, 2) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 3.2, 1.7))]),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1, land=null)::
