@@ -32,13 +32,15 @@ local furniture = [
   standing(shop, 'chest', 32.4),
 ];
 
-local room(colours, props) = garage.workshop + colours + {
-  props: self.decor + furniture + props,
+local room(colours, props, own=furniture) = garage.workshop + colours + {
+  props: self.decor + own + props,
 };
 
 {
-  // `colours` are fields of lib/garage.libsonnet's workshop; `props` stand in front of what every garage has.
+  // `colours` are fields of lib/garage.libsonnet's workshop (its `decor` too); `props` stand in front of what every
+  // garage has, unless the island brings furniture of its own in `own`.
   room:: room,
+  lamp:: lamp,
   // Things of an island's own sheet: one that hangs at (x, y), and one that stands on the floor at x.
   prop:: prop,
   standing:: standing,

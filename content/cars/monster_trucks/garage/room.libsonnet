@@ -1,4 +1,5 @@
-// The monster trucks' workshop: chequered banners, splashes of mud, giant tyres and trophies.
+// The monster trucks' workshop, a barn at the desert arena: plank windows on the red rocks, the drivers' helmets,
+// chequered banners, splashes of mud, an old fuel pump, jerrycans, giant tyres and trophies.
 local room = import 'cars/garage/room.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -20,4 +21,14 @@ room.room({
   standing(own, 'trophy', 11.8),
   standing(own, 'giant_tyre', 24.6),
   standing(own, 'trophy', 29.8),
+], own=[
+  prop(own, 'desert_window', -6.2, 0.95),
+  prop(own, 'helmet_rack', 0.2, 3.6),
+  prop(own, 'desert_window', 17.6, 0.95),
+  prop(own, 'helmet_rack', 28.4, 3.4),
+  standing(own, 'fuel_pump', -11.4),
+  standing(own, 'jerrycans', -2.6),
+  standing(own, 'fuel_pump', 14.6),
+  standing(own, 'jerrycans', 20.8),
+  standing(own, 'fuel_pump', 32.4),
 ])

@@ -1,9 +1,10 @@
-// The zoo's workshop, green as a jungle: vines, posters of lions, crates of bananas and palms.
+// The zoo's workshop, a keeper's hut green as a jungle: bamboo windows where a giraffe looks in, vines, posters of
+// lions, the zoo's signpost, hay, a bucket of fruit, crates of bananas and palms.
 local room = import 'cars/garage/room.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local own = kit.sheet(import 'props.sheet');
-local prop = room.prop, standing = room.standing;
+local prop = room.prop, standing = room.standing, plant = room.plant;
 
 room.room({
   wall: '#cdeeb4',
@@ -19,4 +20,14 @@ room.room({
   standing(own, 'palm', 11.8, { palm_top: { components: [anim.idle.sway(2.5, 4.2)] } }),
   standing(own, 'banana_crate', 25),
   standing(own, 'palm', 29.8, { palm_top: { components: [anim.idle.sway(2.5, 3.6)] } }),
+], own=[
+  prop(own, 'savannah_window', -6.2, 0.95),
+  prop(own, 'savannah_window', 17.6, 0.95),
+  standing(own, 'zoo_signpost', -11.6, { zoo_signpost: { components: [anim.idle.sway(1.5, 4)] } }),
+  standing(own, 'hay_bale', -9),
+  standing(own, 'feed_bucket', -2.6),
+  standing(own, 'hay_bale', 7.4),
+  standing(own, 'zoo_signpost', 14.2, { zoo_signpost: { components: [anim.idle.sway(1.5, 4.4)] } }),
+  standing(own, 'feed_bucket', 20.8),
+  standing(own, 'hay_bale', 32.4),
 ])
