@@ -5,6 +5,7 @@ local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local constructor = import 'boats/games/constructor.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
@@ -62,4 +63,25 @@ local volcano = route.island(
   foot=['#8a7aa8', '#6f5f90'],
 );
 
-route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, volcano, lab])
+// A shipyard: the duckling in the hard hat builds boats from the parts that its conveyor brings, and sails off in the
+// one the child builds.
+local shipyard =
+  local art = kit.sheet(import 'shipyard.sheet');
+  local voice = sound.animal('duck');
+  route.island(
+    'IslandShipyard',
+    art,
+    voice=voice,
+    goods={ Crates: route.shelf(['anchor', 'lifebuoy']) },
+    toys={
+      PaintPots: { sound: 'paint_dip', idle: anim.loop(3, anim.breathe('.', 0.03)), tapped: anim.once(0.8, [anim.squash('.', 0.15), anim.wiggle('.', 4)]), burst: particles.splash('Splash', { startColor: '#ff8fc0' }) { position: [0, 1.1] } },
+      Bell: { sound: 'bell_ship', tapped: anim.once(1.4, anim.turn('BellBody', [0, 24, -18, 12, -6, 0])), burst: particles.twinkle('Ring') { position: [0, 1.4] } },
+    },
+    parts={ Islander: { omit: true } },
+    foot=['#d9b273', '#b8915a'],
+    children=constructor.game(art, voice),
+    onOpen=constructor.onOpen,
+    onClose=constructor.onClose,
+  );
+
+route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, shipyard, volcano, lab])

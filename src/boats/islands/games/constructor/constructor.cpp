@@ -1,0 +1,552 @@
+#include "boats/islands/games/constructor/constructor.h"
+
+#include "boats/boat/boat_drag.h"
+#include "boats/constants_boat.h"
+#include "boats/hero/hero.h"
+#include "boats/islands/games/constructor/hero_drag.h"
+#include "boats/islands/island.h"
+#include "boats/shelves/speech_bubble.h"
+#include "boats/world/water_effects.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
+#include "engine/tween/tween.h"
+#include "services/sound/sound.h"
+
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+constexpr int kFinishedBoatLayer = 13;  // "Toys": the ridden boat bumps it
+constexpr float kDragRaise = 60;        // pixels: the part rides above the finger, where the child can see it
+
+Vec3 WorldOf(Vec2 screen) {
+  const auto camera = engine::Camera::Main();
+  return camera ? camera->ScreenToPlane(screen, 0) : Vec3(0);
+}
+bool IsEmpty(const Ref<engine::Object>& anchor) { return !anchor || anchor->ChildCount() == 0; }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The finished boat, once the hero is aboard: it waits, then sails off to the right at its own pace. Near the ridden
+// boat it is a body that the two can bump; further off it glides, level.
+class FoxBoatMove final : public engine::Component {
+ public:
+  static void Describe(engine::Type<FoxBoatMove>&) {}
+
+ private:
+  void OnStart() override {
+    _manager = ConstuctorManager::instance;
+    rigid = Get<engine::Body>();
+    if (const auto bubbles = Owner().GetInChildren<Game::Games::Boats::Water::PoolingWaterBubbles>()) {
+      bubbles->InitializeBubbles();
+    }
+    if (!rigid) return;
+    rigid->mass = _massOfRB;
+    rigid->angularDrag = _angularDrag;
+  }
+
+  void OnPhysicsStep() override {
+    if (!_manager || !_manager->_goToRight || !rigid) return;
+    const auto ridden = Game::Games::Boats::BoatDrag::instance;
+    const bool near =
+        ridden && engine::Distance(ridden->Owner().Position2D(), Owner().Position2D()) < _maxDistanceToChangeRBType;
+    if (near) {
+      rigid->kind = engine::BodyKind::Dynamic;
+    } else {
+      rigid->Halt();
+      rigid->SetAngle(0);
+      rigid->kind = engine::BodyKind::Kinematic;
+    }
+    const Vec3 at = Owner().Position();
+    Owner().SetPosition(at + _smoothBoatPostion * (Vec3(at.x + 20, at.y, 0) - at));
+  }
+
+  float _maxDistanceToChangeRBType = 17;
+  Ref<engine::Body> rigid;
+  float _smoothBoatPostion = 0.005f;  // of the way to a point 20 ahead, each physics step
+  float _angularDrag = 4;
+  float _massOfRB = 2;
+  Ref<ConstuctorManager> _manager;
+};
+ENGINE_COMPONENT(FoxBoatMove);
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ConstuctorManager::Describe(engine::Type<ConstuctorManager>& type) {
+  // Before the parts, which find it when they are created.
+  type.Field("constuctor", &ConstuctorManager::constuctor, engine::Required)
+      .Field("hero", &ConstuctorManager::hero, engine::Required)
+      .Field("heroPos", &ConstuctorManager::heroPos, engine::Required)
+      .Field("_initHero", &ConstuctorManager::_initHero, engine::Required)
+      .Field("speechBubble", &ConstuctorManager::speechBubble)
+      .Field("sound", &ConstuctorManager::sound)
+      .Field("isAction", &ConstuctorManager::isAction, engine::ReadOnly)
+      .Field("canDragHero", &ConstuctorManager::canDragHero, engine::ReadOnly)
+      .Field("canJumpToBoat", &ConstuctorManager::canJumpToBoat, engine::ReadOnly)
+      .Field("_cancelAllActions", &ConstuctorManager::_cancelAllActions, engine::ReadOnly)
+      .Field("isPosToUpgrade", &ConstuctorManager::isPosToUpgrade, engine::ReadOnly)
+      .Field("isOnBoat", &ConstuctorManager::isOnBoat, engine::ReadOnly)
+      .Field("jumping", &ConstuctorManager::jumping, engine::ReadOnly)
+      .Field("departMoving", &ConstuctorManager::departMoving, engine::ReadOnly)
+      .Field("_goToRight", &ConstuctorManager::_goToRight, engine::ReadOnly)
+      .Field("_waitForMove", &ConstuctorManager::_waitForMove)
+      .Field("_initOffSetOfConveer", &ConstuctorManager::_initOffSetOfConveer)
+      .Field("_offSetToChangeConveer", &ConstuctorManager::_offSetToChangeConveer)
+      .Field("_baseScale", &ConstuctorManager::_baseScale)
+      .Field("_moveDepartmentTime", &ConstuctorManager::_moveDepartmentTime)
+      .Field("_bodyPosition", &ConstuctorManager::_bodyPosition)
+      .Field("_mastPosition", &ConstuctorManager::_mastPosition)
+      .Field("_propellersPosition", &ConstuctorManager::_propellersPosition)
+      .Field("_upgradesPosition", &ConstuctorManager::_upgradesPosition)
+      .Field("_offSet", &ConstuctorManager::_offSet, engine::ReadOnly)
+      .Action("ResetConveer", &ConstuctorManager::ResetConveer)
+      .Action("OnOpenReseter", &ConstuctorManager::OnOpenReseter)
+      .Action("Next", &ConstuctorManager::Next)
+      .Action("IslandClose", &ConstuctorManager::IslandClose)
+      .StepOrder(-1);
+}
+ENGINE_COMPONENT(ConstuctorManager);
+
+void ConstuctorManager::OnCreate() {
+  instance = this;
+  dragShipSides = constuctor->GetAllInChildren<DragShipSide>(engine::Search::IncludeInactive);
+  _heroAnimator = hero->Get<engine::Animator>();
+  if (_heroAnimator) _heroAnimator->SetTrigger("Greet");
+  _goToRight = false;
+  _cancelAllActions = false;
+  resetHard = true;
+  canDragHero = true;
+}
+
+void ConstuctorManager::OnAppPause(bool paused) {
+  if (!paused) return;
+  departMoving = false;
+  isAction = false;
+}
+
+void ConstuctorManager::ResetConveer() {
+  engine::tween::KillAll(constuctor);
+  isAction = false;
+  _offSet = _initOffSetOfConveer;
+  if (!isOnBoat) OnOpenReseter();
+  constuctor->SetLocalPosition(Vec3(_offSet, constuctor->LocalPosition().y, constuctor->LocalPosition().z));
+  isAction = false;
+  canJumpToBoat = false;
+}
+
+void ConstuctorManager::OnOpenReseter() {
+  if (_cancelAllActions && resetHard && !jumping) return;
+  _offSet = _initOffSetOfConveer;
+  engine::tween::KillAll(hero);
+  engine::tween::Scale(*hero, Vec3(0.8f, 0.8f, 1), 0.1f);
+  engine::tween::KillAll(this);
+  _myTween.Kill();
+  if (_boatMove) engine::DestroyNow(_boatMove);
+  isOnBoat = _goToRight = _cancelAllActions = canJumpToBoat = false;
+  canDragHero = resetHard = true;
+  jumping = false;
+  isAction = false;
+  departMoving = false;
+  if (HeroDrag::instance) HeroDrag::instance->StopJump();
+  hero->SetParent(_initHero->Parent());
+  hero->SetLocalAngle(0);
+  hero->SetLocalPosition(_initHero->LocalPosition());
+  if (const auto body = hero->Get<engine::Body>()) {
+    body->Halt();
+    body->kind = engine::BodyKind::Kinematic;
+  }
+  if (const auto parent = Owner().Parent()) {
+    if (const auto shipyard = parent->GetInParents<engine::Animator>()) shipyard->SetBool("Hit", false);
+  }
+  if (_heroAnimator) {
+    _heroAnimator->Rebind();
+    _heroAnimator->SetBool("IsOnBoat", false);
+  }
+  for (const auto& part : dragShipSides) {
+    if (part) part->IslandReset();
+  }
+}
+
+float ConstuctorManager::DepartmentOf(PartType part) const {
+  switch (part) {
+    case PartType::Body: return _bodyPosition;
+    case PartType::Mast: return _mastPosition;
+    case PartType::Upgrades: return _upgradesPosition;
+    case PartType::Propellers: return _propellersPosition;
+    case PartType::None: break;
+  }
+  return _initOffSetOfConveer;
+}
+
+void ConstuctorManager::CheckOffSet(PartType part) { _offSet = DepartmentOf(part); }
+
+void ConstuctorManager::MoveDepartment(bool next, PartType part) {
+  departMoving = isAction = true;
+  if (!next) {
+    if (sound) sound->PlaySound();
+    Previous(part);
+    onMove.Dispatch();
+    return;
+  }
+  if (part == PartType::Upgrades) {
+    departMoving = isAction = false;
+    return;
+  }
+  CheckOffSet(part);
+  // A propeller is already on: its department is passed by.
+  if (!IsEmpty(propellerBigPosition) || (!IsEmpty(propellerPosition) && _offSet == _mastPosition)) {
+    _offSet = _propellersPosition;
+  }
+  if (part == PartType::Body) canDragHero = canJumpToBoat = true;
+  Next();
+}
+
+void ConstuctorManager::Next() {
+  if (_counter == 2) {
+    if (_heroAnimator) _heroAnimator->SetTrigger("Show");
+    _counter = 0;
+  } else {
+    ++_counter;
+  }
+  if (sound) sound->PlaySound();
+  engine::tween::KillAll(constuctor);
+  engine::tween::LocalMoveX(*constuctor, _offSet - _offSetToChangeConveer, _moveDepartmentTime)
+      .OnComplete(this, [this] { isAction = departMoving = false; });
+}
+
+void ConstuctorManager::Previous(PartType part) {
+  if (_offSet == _mastPosition && IsEmpty(constructMastPosition) && part != PartType::Body) {
+    isAction = departMoving = false;
+    return;
+  }
+  CheckOffSet(part);
+  if (sound) sound->PlaySound();
+  engine::tween::KillAll(constuctor);
+  engine::tween::LocalMoveX(*constuctor, _offSet, _moveDepartmentTime).OnComplete(this, [this, part] {
+    if (part == PartType::Body) {
+      canJumpToBoat = false;
+      canDragHero = true;
+    }
+    isAction = departMoving = false;
+  });
+}
+
+void ConstuctorManager::IslandClose() {
+  isAction = canJumpToBoat = resetHard = false;
+  isOnBoat = true;
+  if (const auto parent = Owner().Parent()) {
+    if (const auto shipyard = parent->GetInParents<engine::Animator>()) shipyard->SetBool("Hit", true);
+  }
+  if (Owner().ChildCount() == 0) return;
+  engine::Object& boat = Owner().Child(0);
+  _boatMove = &boat.GetOrAdd<FoxBoatMove>();
+  boat.SetLayer(kFinishedBoatLayer);
+  if (const auto island = Owner().GetInParents<Game::Games::Boats::Island>()) island->Close();
+  boat.SetParent(nullptr);
+  hero->SetParent(&boat);
+  if (_heroAnimator) _heroAnimator->SetBool("IsOnBoat", true);
+  hero->SetPosition(heroPos->Position());
+  PlayRandomHeroFunAnimation();
+  _myTween.Kill();
+  _myTween = engine::tween::After(this, _waitForMove, [this] { _goToRight = true; });
+}
+
+void ConstuctorManager::PlayRandomHeroFunAnimation() {
+  const auto ridingHero = Game::Games::Boats::Hero::instance;
+  if (!ridingHero) return;
+  ridingHero->SetAnimationTrigger("funTrigger");
+  ridingHero->SetIntAnimation("random", engine::RandomRange(0, 2));
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void DragShipSide::Describe(engine::Type<DragShipSide>& type) {
+  type.Field("partType", &DragShipSide::partType)
+      .Field("partName", &DragShipSide::partName)
+      .Field("_smoothDragObject", &DragShipSide::_smoothDragObject)
+      .Field("_dropDownYDistance", &DragShipSide::_dropDownYDistance)
+      .Field("isPosition", &DragShipSide::_isPosition, engine::ReadOnly)
+      .Field("isOnPosition", &DragShipSide::_isOnPosition, engine::ReadOnly)
+      .Field("isPosToUpgrade", &DragShipSide::isPosToUpgrade, engine::ReadOnly)
+      .Field("isDragging", &DragShipSide::_touchBegan, engine::ReadOnly);
+}
+ENGINE_COMPONENT(DragShipSide);
+
+// Its conveyor place is taken when it is created, since the island may open it and reset it in the same breath.
+void DragShipSide::OnCreate() {
+  miniBoatRb = Get<engine::Body>();
+  _parentInit = Owner().Parent();
+  _initLocalPosition = Owner().LocalPosition();
+  _initScale = Owner().LocalScale();
+  if (ConstuctorManager::instance) ConstuctorManager::instance->onMove.AddListener(this, &DragShipSide::ResetPart);
+  _started = true;
+}
+
+void DragShipSide::OnDestroy() {
+  if (ConstuctorManager::instance) ConstuctorManager::instance->onMove.RemoveListener(this, &DragShipSide::ResetPart);
+}
+
+void DragShipSide::OnEnable() {
+  if (TouchTargetDispatcher::Instance) TouchTargetDispatcher::Instance->AddTargetedDelegate(this, 12, false);
+}
+
+void DragShipSide::OnDisable() {
+  if (TouchTargetDispatcher::Instance) TouchTargetDispatcher::Instance->RemoveDelegate(this);
+}
+
+void DragShipSide::OnAppPause(bool paused) {
+  if (paused || !_touchBegan) return;
+  ReleaseTouch();
+  BoatAdd();
+}
+
+void DragShipSide::OnTriggerEnter(engine::Collider& other) {
+  if (other.Owner().HasTag(ConstantsBoat::shipSideTag)) _isPosition = true;
+  if (other.Owner().HasTag(ConstantsBoat::miniBoatTag) && &other.Owner() != &Owner()) isPosToUpgrade = true;
+}
+
+void DragShipSide::OnTriggerExit(engine::Collider& other) {
+  if (other.Owner().HasTag(ConstantsBoat::shipSideTag)) _isPosition = false;
+  if (other.Owner().HasTag(ConstantsBoat::miniBoatTag) && &other.Owner() != &Owner()) isPosToUpgrade = false;
+}
+
+// A resting finger elsewhere does not stop a pick-up: only a part or the hero already in hand does.
+bool DragShipSide::TouchBegan(Vec2, int fingerId) {
+  const auto manager = ConstuctorManager::instance;
+  if (!manager || _touchBegan || manager->isAction || manager->_cancelAllActions || manager->departMoving) return false;
+  if (manager->sound) manager->sound->PlayRandomSound();
+  manager->isAction = true;
+  _touchBegan = true;
+  _touchId = fingerId;
+  return true;
+}
+
+void DragShipSide::TouchMoved(Vec2 position, int fingerId) {
+  if (!_touchBegan || fingerId != _touchId || Manager()._cancelAllActions) return;
+  Vec3 target = WorldOf(position + Vec2(0, kDragRaise));
+  target.z = 0;
+  Vec3 at = Owner().Position();
+  at += _smoothDragObject * (target - at);
+  at.z = 0;
+  Owner().SetPosition(at);
+}
+
+void DragShipSide::TouchEnded(Vec2, int fingerId) {
+  if (!_touchBegan || fingerId != _touchId) return;
+  ReleaseTouch();
+  BoatAdd();
+}
+
+void DragShipSide::ReleaseTouch() {
+  _touchBegan = false;
+  _touchId = -1;
+}
+
+void DragShipSide::TouchClick(Vec2, int) {
+  if (Owner().Parent() != _parentInit || !ConstuctorManager::instance) return;
+  ConstuctorManager& manager = Manager();
+  manager.isAction = true;
+  if (_isPosition || _isOnPosition || manager._cancelAllActions || manager.departMoving) {
+    manager.isAction = false;
+    return;
+  }
+  engine::tween::KillAll(&Owner());  // the way home that the release began
+  if (manager.sound) manager.sound->PlayRandomSound();
+  const auto sendTo = [this](const Ref<engine::Object>& anchor) {
+    if (!anchor) {
+      Home(0.5f, true);
+      return;
+    }
+    _isPosition = true;
+    MoveToPosition(anchor->Position(), true);
+  };
+  switch (partType) {
+    case PartType::Propellers:
+      sendTo(partName == PartName::AllPropellerMain ? manager.propellerBigPosition : manager.propellerPosition);
+      break;
+    case PartType::Upgrades: sendTo(manager.upgrades); break;
+    case PartType::Mast: sendTo(manager.constructMastPosition); break;
+    default: MoveToPosition(manager.Owner().Position(), true); break;
+  }
+}
+
+void DragShipSide::BoatAdd() {
+  ConstuctorManager& manager = Manager();
+  const bool onBoat = partName == PartName::Balloon ? manager.isPosToUpgrade : isPosToUpgrade;
+  if (!_isPosition) {
+    engine::tween::Scale(Owner(), _initScale, 0.2f);
+    if (_isOnPosition) {
+      DropDown();
+    } else {
+      Home(0.5f, true);
+    }
+    return;
+  }
+  if (_isOnPosition) {
+    manager.isAction = true;
+    if (partType == PartType::Upgrades) {
+      if (!onBoat) DropDown();
+      manager.isAction = false;
+      return;
+    }
+    const Ref<engine::Object> anchor = Owner().Parent();
+    engine::tween::Move(Owner(), anchor ? anchor->Position() : Owner().Position(), 0.5f).OnComplete(this, [this] {
+      Manager().isAction = false;
+    });
+    return;
+  }
+  const auto mountAt = [this](const Ref<engine::Object>& anchor) {
+    if (anchor) {
+      MoveToPosition(anchor->Position(), true);
+    } else {
+      Home(0.5f, true);
+    }
+  };
+  switch (partType) {
+    case PartType::Propellers:
+      mountAt(partName == PartName::AllPropellerMain ? manager.propellerBigPosition : manager.propellerPosition);
+      break;
+    case PartType::Body: MoveToPosition(manager.Owner().Position(), true); break;
+    case PartType::Mast: mountAt(manager.constructMastPosition); break;
+    case PartType::Upgrades:
+      if (onBoat && manager.upgrades) {
+        Owner().SetParent(manager.upgrades);
+        _isOnPosition = true;
+        manager.MoveDepartment(true, PartType::Upgrades);
+      } else {
+        Home(0.5f, true);
+      }
+      break;
+    case PartType::None: Home(0.5f, true); break;
+  }
+}
+
+void DragShipSide::Home(float seconds, bool thenFree) {
+  engine::tween::LocalMove(Owner(), _initLocalPosition, seconds).OnComplete(this, [this, thenFree] {
+    if (thenFree) Manager().isAction = false;
+  });
+}
+
+void DragShipSide::MoveToPosition(Vec3 end, bool next) {
+  if (Manager()._cancelAllActions) return;
+  if (partName != PartName::Flag) engine::tween::Scale(Owner(), Vec3(1), 0.2f);
+  engine::tween::Move(Owner(), end, 0.5f).OnComplete(this, [this, next] {
+    ConstuctorManager& manager = Manager();
+    _isOnPosition = true;
+    switch (partType) {
+      case PartType::Body:
+        if (manager.Owner().ChildCount() > 0 || Owner().ChildCount() < 4) return BounceBack();
+        manager.constructMastPosition = &Owner().Child(0);
+        manager.propellerPosition = &Owner().Child(1);
+        manager.propellerBigPosition = &Owner().Child(2);
+        manager.upgrades = &Owner().Child(3);
+        Owner().SetParent(&manager.Owner());
+        manager.MoveDepartment(next, PartType::Body);
+        break;
+      case PartType::Mast:
+        if (!manager.constructMastPosition || !IsEmpty(manager.constructMastPosition)) return BounceBack();
+        Owner().SetParent(manager.constructMastPosition);
+        manager.MoveDepartment(next, PartType::Mast);
+        break;
+      case PartType::Upgrades:
+        if (!manager.upgrades) return BounceBack();
+        Owner().SetParent(manager.upgrades);
+        manager.MoveDepartment(next, PartType::Upgrades);
+        break;
+      case PartType::Propellers: {
+        if (!IsEmpty(manager.propellerBigPosition) || !IsEmpty(manager.propellerPosition)) return BounceBack();
+        const auto anchor =
+            partName == PartName::AllPropellerMain ? manager.propellerBigPosition : manager.propellerPosition;
+        if (!anchor) return BounceBack();
+        Owner().SetParent(anchor);
+        manager.MoveDepartment(next, PartType::Propellers);
+        break;
+      }
+      case PartType::None:
+        engine::tween::LocalMove(Owner(), _initLocalPosition, 0.5f).OnComplete(this, [this] {
+          _isOnPosition = false;
+          Manager().isAction = false;
+        });
+        break;
+    }
+  });
+}
+
+// A part that does not fit goes back to its place on the conveyor.
+void DragShipSide::BounceBack() {
+  _isPosition = false;
+  engine::tween::LocalMove(Owner(), _initLocalPosition, 0.5f).OnComplete(this, [this] {
+    _isOnPosition = false;
+    engine::tween::Scale(Owner(), _initScale, 0.2f);
+    Owner().SetParent(_parentInit);
+    Manager().isAction = false;
+  });
+}
+
+void DragShipSide::DropDown() {
+  ConstuctorManager& manager = Manager();
+  if (partType == PartType::Body) manager.canJumpToBoat = false;
+  _isOnPosition = false;
+  manager.isAction = true;
+  engine::tween::MoveY(Owner(), _dropDownYDistance, 1).OnComplete(this, [this] {
+    if (partType == PartType::Upgrades) {
+      Owner().SetParent(_parentInit);
+      Owner().SetLocalPosition(Vec3(_initLocalPosition.x, _initLocalPosition.y - 5, 0));
+      engine::tween::LocalMove(Owner(), _initLocalPosition, 0.8f).OnComplete(this, &DragShipSide::ResetPart);
+    } else {
+      Manager().MoveDepartment(false, partType);
+    }
+  });
+}
+
+void DragShipSide::Freeze() {
+  if (!miniBoatRb) return;
+  miniBoatRb->Halt();
+  miniBoatRb->kind = engine::BodyKind::Kinematic;
+}
+
+void DragShipSide::ResetPart() {
+  if (_isPosition) return;
+  Owner().SetLocalAngle(0);
+  Owner().SetParent(_parentInit);
+  Owner().SetLocalPosition(_initLocalPosition);
+  _isOnPosition = false;
+  engine::tween::Scale(Owner(), _initScale, 0.05f);
+  Manager().isAction = false;
+  Freeze();
+}
+
+void DragShipSide::IslandReset() {
+  if (!_started) return;
+  ReleaseTouch();
+  engine::tween::KillAll(&Owner());
+  engine::tween::KillAll(this);
+  Owner().SetLocalAngle(0);
+  Freeze();
+  Owner().SetParent(_parentInit);
+  Owner().SetLocalPosition(_initLocalPosition);
+  if (ConstuctorManager::instance) Manager().isAction = false;
+  _isOnPosition = false;
+  _isPosition = false;
+  engine::tween::Scale(Owner(), _initScale, 0.1f);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+// The upgrade area of a balloon's string: whether it reaches the boat on the spot.
+class UpgradeAdd final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UpgradeAdd>&) {}
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override { Touch(other, true); }
+  void OnTriggerExit(engine::Collider& other) override { Touch(other, false); }
+  void Touch(const engine::Collider& other, bool touching) {
+    if (other.Owner().HasTag(ConstantsBoat::miniBoatTag) && ConstuctorManager::instance) {
+      ConstuctorManager::instance->isPosToUpgrade = touching;
+    }
+  }
+};
+ENGINE_COMPONENT(UpgradeAdd);
