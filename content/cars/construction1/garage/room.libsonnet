@@ -33,4 +33,12 @@ rooms.room({
   rooms.standing(own, 'barrier', 11.8, { barrier: { components: [anim.idle.breathe(0.015, 2.8)] } }),
   rooms.standing(own, 'sacks', 24.8),
   rooms.standing(own, 'barrier', 30),
+], own=[
+  rooms.prop(own, 'blueprint', -6.2, 3.3, { blueprint: { components: [anim.idle.breathe(0.02, 3.5)] } }),
+  rooms.prop(own, 'hats', -11.6, 3.8),
+  gears('NearGears', -11.4, 1.2),
+  rooms.standing(own, 'barrier', -8.6, { barrier: { components: [anim.idle.breathe(0.015, 3.1)] } }),
+  rooms.standing(own, 'sacks', -2.6),
+  rooms.standing(own, 'sacks', 20.8),
+  rooms.standing(own, 'barrier', 33),
 ])

@@ -29,4 +29,11 @@ rooms.room({
   lamp(-1), lamp(13), lamp(27),
   rooms.standing(own, 'crystal_crate', 5.6, { crystal_crate: { components: [anim.idle.breathe(0.015, 2.4)] } }),
   rooms.standing(own, 'crystal_crate', 24.8),
+], own=[
+  rooms.prop(own, 'hill_map', -6.2, 3.3),
+  rooms.prop(own, 'tools', -11.6, 4.4),
+  cogs('NearCogs', -10.8, 1.4),
+  rooms.standing(own, 'crystal_crate', -2.6, { crystal_crate: { components: [anim.idle.breathe(0.015, 2.7)] } }),
+  rooms.standing(own, 'crystal_crate', 14.6),
+  rooms.standing(own, 'crystal_crate', 32.2),
 ])

@@ -19,4 +19,12 @@ room.room({
   prop(own, 'star_sign', 22.8, 5.3, { sign_bulbs: { components: [anim.idle.blink(0.9)] } }),
   standing(own, 'hydrant', 24.4, { hydrant: { components: [anim.idle.breathe(0.02, 3)] } }),
   standing(own, 'meter', 29.8),
+], own=[
+  prop(own, 'skyline_window', -6.2, 4.6),
+  prop(own, 'skyline_window', 17.6, 4.6),
+  prop(own, 'star_sign', 0.4, 5.3, { sign_bulbs: { components: [anim.idle.blink(1.1)] } }),
+  standing(own, 'hydrant', -11.2, { hydrant: { components: [anim.idle.breathe(0.02, 3.3)] } }),
+  standing(own, 'signpost', -2.6, { signpost: { components: [anim.idle.sway(1.5, 3.9)] } }),
+  standing(own, 'hydrant', 20.8, { hydrant: { components: [anim.idle.breathe(0.02, 2.8)] } }),
+  standing(own, 'signpost', 32.4, { signpost: { components: [anim.idle.sway(1.5, 3.3)] } }),
 ])

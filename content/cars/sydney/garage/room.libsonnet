@@ -19,4 +19,13 @@ room.room({
   prop(own, 'life_ring', 23, 4.6, { life_ring: { components: [anim.idle.sway(3, 2.8)] } }),
   standing(own, 'cool_box', 24.6),
   standing(own, 'fern_pot', 29.8, { fern_leaves: { components: [anim.idle.sway(3, 3.4)] } }),
+], own=[
+  prop(own, 'bay_window', -6.2, 4.4),
+  prop(own, 'bay_window', 17.6, 4.4),
+  prop(own, 'life_ring', -11.6, 4.6, { life_ring: { components: [anim.idle.sway(3, 3.5)] } }),
+  prop(own, 'life_ring', 32.2, 4.6, { life_ring: { components: [anim.idle.sway(3, 3)] } }),
+  standing(own, 'board_rack', -10.8),
+  standing(own, 'cool_box', -2.6),
+  standing(own, 'fern_pot', 5.2, { fern_leaves: { components: [anim.idle.sway(3, 3.1)] } }),
+  standing(own, 'board_rack', 20.8),
 ])
