@@ -8,6 +8,7 @@
 
 #include "engine/content/codecs.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/core/service.h"
 #include "engine/net/sha256.h"
 
@@ -92,12 +93,22 @@ void ContentStore::Open(const std::filesystem::path& folder) {
   Catalogue catalogue = ReadCatalogue(folder);
   _packs = std::move(catalogue.packs);
   _entries = std::move(catalogue.entries);
+  std::vector<PackInfo*> shipped;
   for (auto& [name, pack] : _packs) {
-    if (!pack.shipped) continue;
+    if (pack.shipped) shipped.push_back(&pack);
+  }
+  // Reading every pack whole is the longest part of the start. A few threads share it, and leave the other cores to
+  // what goes on meanwhile, such as opening the window.
+  constexpr unsigned kCheckingThreads = 4;
+  std::vector<std::string> faults(shipped.size());
+  const auto check = [&](size_t i) { faults[i] = FaultOf(*shipped[i], folder / shipped[i]->file); };
+  ForEachInParallel(shipped.size(), check, kCheckingThreads);
+  for (size_t i = 0; i < shipped.size(); ++i) {
+    PackInfo& pack = *shipped[i];
     const std::filesystem::path file = folder / pack.file;
-    if (const std::string fault = FaultOf(pack, file); !fault.empty()) {
-      if (pack.labels.empty()) throw ContentError(fmt::format("the pack {} {}", file.string(), fault));
-      LogError("The pack {} {}, and its islands are left out", file.string(), fault);
+    if (!faults[i].empty()) {
+      if (pack.labels.empty()) throw ContentError(fmt::format("the pack {} {}", file.string(), faults[i]));
+      LogError("The pack {} {}, and its islands are left out", file.string(), faults[i]);
       pack.shipped = false;
       continue;
     }

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -12,6 +15,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/desktop_device.h"
+#include "engine/platform/disk.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
@@ -31,8 +35,16 @@ std::uint64_t FreshSeed() {
   return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-void RunFrames(Runtime& runtime, Window& window, int count) {
+// The splash's first frame, baked beside the catalogue: the window shows it before anything else is read.
+std::optional<Image> SplashPicture() {
+  const std::optional<std::string> png = ReadWholeFile(ContentFolder() / "splash.png", 8 << 20);
+  return png ? DecodePng(*png) : std::nullopt;
+}
+
+// Until the first scene is up, the window keeps the splash's picture.
+void RunFrames(Runtime& runtime, Window& window, int count, const SceneLoad& first) {
   const auto draw = [&] {
+    if (!first.IsDone()) return;
     DrawFrame();
     window.Present();
   };
@@ -41,8 +53,24 @@ void RunFrames(Runtime& runtime, Window& window, int count) {
 }
 
 void Play(const std::string& firstScene) {
-  Window window({.title = std::string(kAppName)});
-  Runtime runtime({.contentFolder = ContentFolder(), .dataFolder = UserDataFolder(), .seed = FreshSeed()});
+  std::optional<Window> window;  // first, so that it closes after all that was drawn in it is freed
+  std::optional<Runtime> runtime;
+  {
+    // Checking the packs takes as long as opening the window with the splash's picture, and needs neither.
+    const RuntimeOptions options{.contentFolder = ContentFolder(), .dataFolder = UserDataFolder(), .seed = FreshSeed()};
+    std::exception_ptr failed;
+    std::jthread opening([&] {
+      try {
+        runtime.emplace(options);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+    std::future<std::optional<Image>> splash = std::async(std::launch::async, SplashPicture);
+    window.emplace(WindowSettings{.title = std::string(kAppName), .picture = [&] { return splash.get(); }});
+    opening.join();
+    if (failed) std::rethrow_exception(failed);
+  }
   InstallDevice(MakeDesktopDevice());
   OpenSpeaker();
 
@@ -51,12 +79,12 @@ void Play(const std::string& firstScene) {
   FramePacer pacer;
   const Steady::time_point start = Steady::now();
   Steady::time_point last = start;
-  while (PumpEvents(window) && !IsQuitRequested()) {
+  while (PumpEvents(*window) && !IsQuitRequested()) {
     if (load.Failed()) throw std::runtime_error(load.Error());
     const Steady::time_point now = Steady::now();
     watch.Poll(Duration(now - start).count());
     if (const int frames = pacer.FramesDue(Duration(now - last).count())) {
-      RunFrames(runtime, window, frames);
+      RunFrames(*runtime, *window, frames, load);
     } else {
       std::this_thread::sleep_for(Duration(pacer.SecondsUntilDue()));
     }

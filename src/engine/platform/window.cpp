@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -37,6 +39,37 @@ void KeepDriverLoaded() {
   if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
+// Draws into the window's own pixels: no GL, and no renderer, which would open GL to do it.
+void Show(SDL_Window* window, const Image& picture) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* screen = SDL_GetWindowSurface(window);
+  if (!screen || screen->h <= 0 || picture.pixels.empty()) return;
+  // An image is bottom row first, a surface top row first.
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.pixels.data()), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  const int width = std::min(picture.width, screen->w * picture.height / screen->h);
+  const int left = (picture.width - width) / 2;
+  if (screen->h == picture.height) {
+    for (int y = 0; y < picture.height; ++y) {
+      SDL_Rect row{left, picture.height - 1 - y, width, 1}, to{0, y, width, 1};
+      SDL_BlitSurface(source, &row, screen, &to);
+    }
+  } else if (SDL_Surface* upright = source ? SDL_ConvertSurface(source, screen->format, 0) : nullptr) {
+    for (int y = 0; y < picture.height / 2; ++y) {
+      auto* top = static_cast<Uint8*>(upright->pixels) + y * upright->pitch;
+      std::swap_ranges(top, top + upright->pitch,
+                       static_cast<Uint8*>(upright->pixels) + (picture.height - 1 - y) * upright->pitch);
+    }
+    SDL_Rect part{left, 0, width, picture.height};
+    SDL_SoftStretchLinear(upright, &part, screen, nullptr);
+    SDL_FreeSurface(upright);
+  }
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window);
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : _offscreen(settings.offscreen) {
@@ -50,6 +83,9 @@ Window::Window(const WindowSettings& settings) : _offscreen(settings.offscreen) 
       SDL_WINDOW_OPENGL | (_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                              settings.height, flags);
+  if (_window && settings.picture && !_offscreen) {
+    if (const std::optional<Image> picture = settings.picture()) Show(_window, *picture);
+  }
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) {
     const std::string reason = SDL_GetError();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 struct SDL_Window;
 
@@ -13,6 +16,9 @@ struct WindowSettings {
   int width = 1280;  // pixels
   int height = 720;
   bool offscreen = false;  // needs no display: pictures are only read back
+  // Asked for the moment the window opens, and shown before GL is loaded, which takes longer than anything else at the
+  // start: at the window's height, cut to its width about the middle, as an orthographic camera sees a wider scene.
+  std::function<std::optional<Image>()> picture;
 };
 
 // The app's one window and its OpenGL ES 3 context. Without one, the renderer opens an offscreen window of its own

@@ -1,14 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "engine/content/store.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 
 namespace engine {
 namespace {
@@ -50,16 +49,7 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
   }
   if (baked.empty()) return;
   std::vector<std::optional<Image>> images(baked.size());
-  std::atomic<size_t> next = 0;
-  const auto decode = [&] {
-    for (size_t i; (i = next++) < baked.size();) images[i] = DecodePng(baked[i]->_png);
-  };
-  {
-    const size_t helpers = std::min<size_t>(baked.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
-    std::vector<std::jthread> workers;
-    for (size_t i = 0; i < helpers; ++i) workers.emplace_back(decode);
-    decode();
-  }
+  ForEachInParallel(baked.size(), [&](size_t i) { images[i] = DecodePng(baked[i]->_png); });
   // A damaged one is left to be decoded again when it is read, which says so.
   for (size_t i = 0; i < baked.size(); ++i) baked[i]->_decoded = std::move(images[i]);
 }
