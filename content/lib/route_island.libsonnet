@@ -187,14 +187,19 @@ local toy(art, id, own) = {
     ] + children),
 
   // The documents of a port's islands: a template for each, and the list that spreads them along the route in this order.
+  // An island given a `window` of its own ([from x, to x]) stands in it, and leaves the others where they would be
+  // without it: the same shuffle and the same stretches.
   route(address, port, islands, children=[])::
-    local stretch = 820 / std.length(islands);
+    local windowed(island) = std.objectHasAll(island, 'window');
+    local spread = [island for island in islands if !windowed(island)];
+    local stretch = 820 / std.length(spread);
     local addressOf(island) = address + '/' + island.name;
     [kit.template(island, addressOf(island)) for island in islands] + [kit.template(kit.object('Islands', children=children, components={
       type: 'Game.Games.Boats.Water.IslandsGenerationList',
       _prefabs: [{
         portName: port,
-        generable: std.mapWithIndex(function(i, island) { obj: '@' + addressOf(island), positionMinMax: [60 + i * stretch, 950] }, islands),
+        generable: std.mapWithIndex(function(i, island) { obj: '@' + addressOf(island), positionMinMax: [60 + i * stretch, 950] }, spread)
+                   + [{ obj: '@' + addressOf(island), isConsistently: true, positionMinMax: island.window } for island in islands if windowed(island)],
       }],
     }), address)],
 }

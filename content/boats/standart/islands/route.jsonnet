@@ -9,6 +9,7 @@ local sound = import 'lib/sound.libsonnet';
 local fishing = import 'boats/games/fishing.libsonnet';
 local trampoline = import 'boats/games/trampoline.libsonnet';
 local helicopter = import 'boats/games/helicopter.libsonnet';
+local elephant = import 'boats/games/elephant/elephant.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -180,4 +181,8 @@ local helipad = route.island(
   onClose=helicopter.onClose,
 );
 
-route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen, playground, helipad])
+// A baby elephant's tree, which the child dresses with baubles, bows and a star from the basket at its feet. It came
+// last, and keeps to the end of the route.
+local elephantTree = elephant.island([import '../island.libsonnet']) { window:: [870, 950] };
+
+route.route(cargo.islandList('standart'), (import '../island.libsonnet').port, [farm, lighthouse, iceberg, beach, fishingCove, snowmen, playground, helipad, elephantTree])
