@@ -82,6 +82,7 @@ local toy(art, id, own) = {
 
 {
   orders:: orders,
+  view:: view,  // the open island's camera: its middle, half its height, and the edges of what it shows
 
   // ---- What a marker in `goods` may be ----
   shelf(names):: { kinds: names, marker: { components: { type: 'ObjectOnShelf' } + stock(names) } },

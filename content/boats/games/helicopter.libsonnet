@@ -5,11 +5,13 @@ local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
+local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local craneman = import 'craneman.libsonnet';
 
 local art = kit.sheet(import 'helicopter.sheet');
-local order = { body: -31, blades: -29, glass: -24 };  // the pilot sits between the body and the glass, at -30
+local order = { body: -31, blades: -29, glass: -24 };
+local view = { size: 6.5 };  // the open island's camera, as lib/route_island.libsonnet sets it  // the pilot sits between the body and the glass, at -30
 
 {
   // `pad` is where the helicopter stands, `exit` the rainbow cloud; `homes` the manifests of the islands whose costumes
@@ -53,11 +55,17 @@ local order = { body: -31, blades: -29, glass: -24 };  // the pilot sits between
         physics.box([26, 13], trigger=true),
         { type: 'Boats.MiniGames.Helicopter.HelicopterTouchArea' },
       ]),
+      // Walls at the edges of the view, whatever its shape, so that the helicopter stays in sight; above the boat,
+      // and on a layer that the boat and the hero pass.
+      kit.object('Walls', { type: 'HelicopterBoundary', _leftSideCollider: 'Left', _rightSideCollider: 'Right' }, [
+        kit.object(side[0], layer='Cargo', components=[physics.kinematic(), physics.box([2, 16], [side[1], 0])])
+        for side in [['Left', -1], ['Right', 1]]
+      ], position=[-3, 10.5]),
       art.object('ExitCloud', position=exit, order=order.body - 1, name='HelicopterExit', components=[
         physics.kinematic(),
         physics.box([3.6, 1.8], [0, 0.6], trigger=true),
       ], children=particles.sparkle('Glitter', { radius: 1.6, rateOverTime: 3 })),
     ],
-  onOpened:: kit.bind('Helicopter/Pilot', 'OnEnter') + kit.bind('Helicopter', 'EnterHelicopter') + kit.bind('Helicopter', 'LinkCamera'),
+  onOpened:: kit.bind('Walls', 'ResetBoundary', route.view.size) + kit.bind('Helicopter/Pilot', 'OnEnter') + kit.bind('Helicopter', 'EnterHelicopter') + kit.bind('Helicopter', 'LinkCamera'),
   onClose:: kit.bind('Helicopter', 'OnExit') + kit.bind('Helicopter/Pilot', 'OnExit'),
 }
