@@ -474,6 +474,22 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     ];
     kit.object('Front', position=[0, y, near], components=self.lawn(from, to, lawn[0], lawn[1]),
                children=bed(0, 4.5, 2) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 3.2, 1.7))]),
+  // A thing that stands beside the road at x, however high the road is there; `y` counts from the road, `depth` is its z.
+  beside(thing, x, y=0, depth=2):: thing { position: [x, y, depth], onPiece(road):: self { position: [x, road.heightAt(x) + y, depth] } },
+  // Flags on a line, a rig whose `flags` each turn on their pivots, that swing after the passing car and flutter back.
+  curveFlags(name, rig, flags, x, depth=1.6, swing=30)::
+    self.beside(kit.object(name, [
+      physics.box([8, 8], [0, 4], trigger=true),
+      { type: 'Roadvale.CurveFlags', amplitude: 15, parametrName: 'value' },
+      anim.animator({
+        Idle: anim.blend('value', [
+          [0, [anim.turn(flag, -swing) for flag in flags]],
+          [0.5, [anim.turn(flag, 0) for flag in flags]],
+          [1, [anim.turn(flag, swing) for flag in flags]],
+        ]),
+      }, parameters={ value: 0.5 }),
+      sound.sound('whoosh', volume=0.5),
+    ], rig), x, 0, depth),
   // Scenery at a depth: `things` are functions (x, y, scale) placed every `spacing` from `from` to `to`.
   row(z, from, to, spacing, things, y=0, scale=1, land=null)::
     kit.object('Row', position=[0, 0, z], components=[

@@ -1,6 +1,9 @@
-// The city's road: houses and shops behind it, a park, puddles and a building site on it.
+// The city's road: houses and shops behind it, a park, puddles and a building site on it; bunting at the bends that
+// swings after the car, a house whose cat waves from its window as the car passes, and lanterns over the park.
+local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 local city = (import '../menu/island.libsonnet').things;
@@ -35,14 +38,51 @@ local kerbAlong(from, to, heightAt) = kit.object('Kerb', position=[0, 0, 2], chi
   if heightAt(from + 24 * i) > -0.2
 ]);
 local kerb(from, to) = kerbAlong(from, to, function(x) 0) { onPiece(road):: kerbAlong(from, to, road.heightAt) };
+local own = kit.sheet(import 'scenery.sheet');
+local beside = t.beside;
+local carZone(width, height) = physics.box([width, height], [0, height / 2], trigger=true);
+
+// Bunting on striped poles that swings after the car and flutters back.
+local bunting(x) = t.curveFlags('Bunting', own.rig('bunting') { scale: 1.6 }, ['flag' + i for i in std.range(1, 5)], x);
+
+// A house whose shutters swing open, whose flowers nod and whose cat waves while the car is near.
+local catHouse(x) = beside(kit.object('CatHouse', [
+  anim.animator({ Idle: anim.state() }, layers=[
+    anim.layer('Hello', { Idle: anim.loop(1.2, [
+      anim.turn('shutter_left', [[0, 0], [0.5, -14], [1, 0]]),
+      anim.turn('shutter_right', [[0, 0], [0.5, 14], [1, 0]]),
+      anim.turn('paw', [[0, 0], [0.25, 30], [0.5, -10], [0.75, 30], [1, 0]]),
+      anim.bob('cat', 0.06, 2),
+      anim.sway('flower_box', 3, 2),
+    ]) }, weight=0),
+  ]),
+  { type: 'Roadvale.ToysHomeController' },
+], [
+  own.rig('town_house') { scale: 2.6 },
+  kit.object('Near', [
+    carZone(26, 10),
+    { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
+      colliderEnter: kit.bind('..', 'TriggerEnter', 1), colliderExit: kit.bind('..', 'TriggerExit', 1) },
+  ]),
+]), x, -0.2, 4.5);
+
+// Paper lanterns that bob on a wire over the park.
+local lanterns(x) = beside(kit.object('Lanterns', children=[
+  own.object('lantern_wire', scale=1.4),
+] + [
+  kit.object('Lantern', { type: 'Roadvale.AnimationChinaLightern' }, own.object(if i % 2 == 0 then 'paper_lantern' else 'paper_lantern_blue', scale=1.4),
+             position=[-4.4 + 2.9 * i, 5 - (if i == 1 || i == 2 then 0.55 else 0)])
+  for i in std.range(0, 3)
+]), x, 0, 3.5);
+
 local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
   kit.extend(art.object('hedge', position=[x, 0], order=20, scale=1.6), [{ type: 'Roadvale.Reusable.ObjectViewCars' }]) for x in xs
 ]);
 
 local pieces = [
   piece('Hills', [f.hill(50, 50, 6), f.hill(130, 60, 9)], [
-    [street(0), kerb(4, 200), t.front(0, 200, 1)],
-    [park(1), kerb(10, 200)],
+    [street(0), kerb(4, 200), t.front(0, 200, 1), bunting(50)],
+    [park(1), kerb(10, 200), lanterns(90)],
   ], [
     [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99), t.owlTree(160)],
     [t.stars(90, 3, 5), t.sign(20), t.loose('crate', 170, mass=2), t.puddle(92)],
@@ -55,8 +95,8 @@ local pieces = [
     [t.stars(112, 9, 3, 5), t.boostArea(75), t.loose('ball', 160, 1, 0.2)],
   ]),
   piece('Puddles', [f.dip(55, 16, 2.2), f.dip(140, 18, 2.4)], [
-    [street(4), kerb(4, 200)],
-    [park(0), bushes([20, 100, 180])],
+    [street(4), kerb(4, 200), catHouse(95)],
+    [park(0), bushes([20, 100, 180]), lanterns(95)],
   ], [
     [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(52, 3, 3), t.stars(136, 3.5, 3), t.sign(95)],
     [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2), t.owlTree(96)],
@@ -69,8 +109,8 @@ local pieces = [
     [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133)],
   ]),
   piece('Rollers', [f.bumps(10, 80, 2.4, 6), f.hill(150, 50, 7)], [
-    [street(3), bushes([30, 120])],
-    [park(4), kerb(0, 200), t.front(0, 200, 4)],
+    [street(3), bushes([30, 120]), bunting(150)],
+    [park(4), kerb(0, 200), t.front(0, 200, 4), bunting(150)],
   ], [
     [t.stars(30, 5, 6, 10), t.balloons(100), t.stars(146, 10, 3)],
     [t.stars(140, 11, 5), t.boostArea(110), t.sign(60), t.owlTree(20)],
@@ -83,22 +123,22 @@ local pieces = [
     [t.boostArea(85), t.stars(120, 11, 4, 5), t.loose('tyre', 175, 2, 0.5)],
   ]),
   piece('Fountain', [f.dip(100, 22, 2.6)], [
-    [park(0), kerb(0, 70), kerb(130, 200)],
-    [street(2), bushes([30, 170])],
+    [park(0), kerb(0, 70), kerb(130, 200), lanterns(100)],
+    [street(2), bushes([30, 170]), catHouse(60)],
   ], [
     [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150)],
     [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(30, 2.5, 5), t.loose('ball', 160, 1, 0.2), t.loose('ball', 166, 1, 0.2)],
   ]),
   piece('Valley', [f.hill(30, 40, 4), f.dip(90, 30, 5), f.hill(160, 50, 6)], [
-    [street(4), kerb(0, 40)],
-    [park(3)],
+    [street(4), kerb(0, 40), bunting(30), bunting(160)],
+    [park(3), bunting(160)],
   ], [
     [t.stars(90, -2, 4), t.stars(160, 9, 3), t.loose('crate', 120, mass=2), t.wideView(60, 185)],
     [t.boostArea(115), t.stars(158, 9, 4), t.prop('cone', 30), t.prop('cone', 34)],
   ]),
   piece('Crossing', [f.bumps(30, 40, 0.8, 4), f.jump(140, 3.8)], [
-    [street(0), kerb(0, 200)],
-    [park(2), bushes([50, 110])],
+    [street(0), kerb(0, 200), catHouse(40)],
+    [park(2), bushes([50, 110]), lanterns(150)],
   ], [
     [t.prop('barrel', 90, 0, 2), t.loose('crate', 96, mass=1.5), t.stars(148, 8, 3, 5), t.balloons(60)],
     [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40), t.puddle(80), t.puddle(88), t.owlTree(120)],
@@ -113,5 +153,5 @@ local pieces = [
 ];
 
 t.track('City', island.track, pieces, look, island.tune,
-        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16)],
-        finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2)])
+        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16), bunting(-8)],
+        finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2), catHouse(120)])

@@ -1,5 +1,9 @@
-// The monster trucks' dirt track: mesas and cactus far off, stands of tyres, ramps over crushed cars, and deep mud.
+// The monster trucks' dirt track: mesas and cactus far off, stands of tyres, ramps over crushed cars, and deep mud;
+// chequered flags at the bends that swing after the truck, red rocks that wake while it passes, and giant tyres on posts
+// that spin with its drive.
+local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 local mt = (import '../menu/island.libsonnet').things;
@@ -40,12 +44,27 @@ local arena(seed) = kit.object('Arena', position=[0, 0, 6], children=[
 ]);
 local wrecks(x, n=3) = kit.object('Wrecks', position=[0, 0, 1.5], children=[art.object('crushed_car', position=[x + 4.5 * i, -0.1], scale=1.2) for i in std.range(0, n - 1)]);
 
+local own = kit.sheet(import 'scenery.sheet');
+local checkers(x) = t.curveFlags('Checkers', own.rig('checker_rope') { scale: 1.6 }, ['checker' + i for i in std.range(1, 5)], x);
+// A red rock whose cactus blooms, whose lizard peeks out and whose dust devil whirls while the truck is near.
+local redRock(x, s=1.6) = t.beside(kit.object('RedRock', [
+  physics.box([24 / s, 12 / s], [0, 6 / s], trigger=true),
+  anim.animator({ Idle: anim.state() }, layers=[
+    anim.layer('Bloom', { Idle: anim.loop(1.4, [anim.pulse('bloom', 0.25), anim.sway('cactus', 4)]) }, weight=0),
+    anim.layer('Lizard', { Idle: anim.loop(1.8, [anim.move('lizard', y=[[0, -0.5], [0.3, 0], [0.7, 0], [1, -0.5]])]) }, weight=0),
+    anim.layer('Dust', { Idle: anim.loop(0.8, [anim.sway('dust', 10), anim.breathe('dust', 0.2)]) }, weight=0),
+  ]),
+  { type: 'Roadvale.StoneLandAnimation', stoneland: '.' },
+], own.rig('red_rock')) { scale: s }, x, -0.3, 5);
+// It turns on its own, and faster with the truck's drive.
+local tyreSign(x) = t.beside(own.rig('tyre_sign', { tyre: { components: [{ type: 'Roadvale.SpinWheel', speedSpin: -40, clamp: 600 }] } }) { scale: 1.4 }, x, -0.1, 4.5);
+
 local pieces = [
-  piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70)], [desert(2), arena(1), wrecks(160, 2)]], [
+  piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70), tyreSign(110)], [desert(2), arena(1), wrecks(160, 2), tyreSign(100)]], [
     [t.boostArea(30), t.stars(66, 9, 4, 5), t.stars(156, 10, 3, 5)],
     [t.boostArea(120), t.stars(160, 10, 4, 5), t.loose('tyre', 100, 2, 0.5)],
   ]),
-  piece('Mud', [f.dip(80, 26, 2.8), f.hill(160, 40, 4)], [[desert(1), arena(2)], [desert(3), arena(3)]], [
+  piece('Mud', [f.dip(80, 26, 2.8), f.hill(160, 40, 4)], [[desert(1), arena(2), checkers(160)], [desert(3), arena(3), redRock(30)]], [
     [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(158, 7, 3)],
     [t.mud(80, 26, 2.8), t.prop('barrel', 140, 0, 2), t.stars(160, 7, 3)],
   ]),
@@ -57,7 +76,7 @@ local pieces = [
     [t.boostArea(85), t.stars(128, 10, 4, 5), t.prop('barrel', 40, 0, 2)],
     [t.boostArea(80), t.stars(126, 11, 5, 4)],
   ]),
-  piece('Canyon', [f.hill(40, 50, 6), f.dip(110, 30, 5), f.hill(175, 30, 3)], [[desert(3), arena(3)], [desert(4), arena(4)]], [
+  piece('Canyon', [f.hill(40, 50, 6), f.dip(110, 30, 5), f.hill(175, 30, 3)], [[desert(3), arena(3), redRock(150), checkers(40)], [desert(4), arena(4), checkers(40), checkers(175)]], [
     [t.stars(110, -3, 4), t.stars(40, 9, 3), t.loose('crate', 150, mass=1.5)],
     [t.boostArea(140), t.stars(176, 6, 3), t.prop('cone', 70)],
   ]),
@@ -65,11 +84,11 @@ local pieces = [
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(128, 8, 3, 5)],
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.boostArea(90), t.stars(46, 3, 3)],
   ]),
-  piece('Hoops', [f.hill(60, 70, 7), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0)], [desert(3), arena(4)]], [
+  piece('Hoops', [f.hill(60, 70, 7), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0), checkers(60)], [desert(3), arena(4), redRock(60), tyreSign(150)]], [
     [t.stars(56, 12, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
     [t.stars(140, 4, 5), t.sign(20), t.puddle(100), t.puddle(108)],
   ]),
-  piece('Wallow', [f.dip(100, 34, 3)], [[desert(4), arena(3)], [desert(0), arena(1)]], [
+  piece('Wallow', [f.dip(100, 34, 3)], [[desert(4), arena(3), tyreSign(30), redRock(170)], [desert(0), arena(1), redRock(40)]], [
     [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40), t.prop('cone', 44)],
     [t.mud(100, 34, 3), t.loose('tyre', 160, 2, 0.5), t.stars(92, 2, 4)],
   ]),

@@ -1,4 +1,5 @@
-// The zoo's sandy path: enclosures with their animals behind it, flamingos by the ponds, and a muddy elephant wallow.
+// The zoo's sandy path: enclosures with their animals behind it, flamingos by the ponds, and a muddy elephant wallow;
+// garlands of leaves at the bends that swing after the car, and water wheels by the ponds that turn with its drive.
 local diorama = import 'lib/diorama.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -65,6 +66,11 @@ local savanna(seed) = [
   t.row(10, 0, 200, 40, [function(x, y, s) zoo.flamingo(x, y, 3 * s), function(x, y, s) diorama.fern(x, y, 3 * s)], y=-1.2),
 ];
 
+local own = kit.sheet(import 'scenery.sheet');
+local garland(x) = t.curveFlags('Garland', own.rig('leaf_garland') { scale: 1.6 }, ['leaf' + i for i in std.range(1, 5)], x);
+// It turns on its own, and faster with the car's drive.
+local waterWheel(x) = t.beside(own.rig('water_wheel', { wheel: { components: [{ type: 'Roadvale.SpinWheel', speedSpin: -30, clamp: 500 }] } }) { scale: 1.5 }, x, -0.2, 3.5);
+
 // Birds sing on the big hill, and each post of its fence knocks as a fast car passes.
 local birdsOnTheHill = kit.object('Birds', position=[100, 5], components=[
   physics.box([110, 16], trigger=true),
@@ -72,11 +78,11 @@ local birdsOnTheHill = kit.object('Birds', position=[100, 5], components=[
 ]);
 
 local pieces = [
-  piece('Giraffes', [f.hill(60, 60, 7), f.bumps(120, 50, 1.5, 3)], [paddock(0), savanna(1)], [
+  piece('Giraffes', [f.hill(60, 60, 7), f.bumps(120, 50, 1.5, 3)], [paddock(0) + [garland(60)], savanna(1) + [garland(60)]], [
     [t.stars(55, 10, 4), t.loose('ball', 100, 1, 0.2), t.sign(150), stunts.monkey(14)],
     [t.stars(130, 4, 5), t.prop('barrel', 30, 0, 2), t.balloons(170)],
   ]),
-  piece('Pond', [f.dip(70, 20, 2.4), f.jump(150, 3.4)], [savanna(0), paddock(4)], [
+  piece('Pond', [f.dip(70, 20, 2.4), f.jump(150, 3.4)], [savanna(0) + [waterWheel(88)], paddock(4) + [waterWheel(52)]], [
     [t.pool(70, 20, 2.4), t.stars(66, 3, 4), t.stars(158, 8, 3, 5), stunts.peekingBush(30)],
     [t.pool(70, 20, 2.4), t.boostArea(120), t.stars(160, 9, 4, 5)],
   ]),
@@ -88,11 +94,11 @@ local pieces = [
     [t.stars(20, 4, 6, 12), t.balloons(112), t.puddle(124)],
     [t.boostArea(130), t.stars(156, 9, 4), t.prop('cone', 60), t.prop('cone', 64)],
   ]),
-  piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3), savanna(1)], [
+  piece('Lions', [f.jump(50, 3), f.hill(130, 60, 8)], [paddock(3) + [garland(130)], savanna(1) + [garland(130)]], [
     [t.boostArea(20), t.stars(58, 7, 3, 5), t.stars(126, 11, 3)],
     [t.stars(130, 11, 5), t.loose('tyre', 90, 2, 0.5), t.sign(180), stunts.monkey(20)],
   ]),
-  piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2), paddock(4)], [
+  piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2) + [waterWheel(156)], paddock(4) + [waterWheel(64)]], [
     [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(95, 2.5, 5), t.loose('ball', 100, 1, 0.2)],
     [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3), t.puddle(95)],
   ]),
@@ -107,7 +113,7 @@ local pieces = [
     [t.stars(80, 12, 6, 8), t.sign(30), t.loose('crate', 170, mass=1.5), t.wideView(35, 170)],
     [t.boostArea(20), t.stars(96, 13, 4), t.wideView(35, 170)],
   ]),
-  piece('Ditch', [f.dip(90, 26, 3), f.hill(170, 30, 3)], [paddock(2), savanna(1)], [
+  piece('Ditch', [f.dip(90, 26, 3), f.hill(170, 30, 3)], [paddock(2) + [garland(170)], savanna(1)], [
     [t.mud(90, 26, 3), t.stars(86, 2, 4), t.prop('cone', 150)],
     [t.mud(90, 26, 3), t.stars(168, 6, 3), t.balloons(40)],
   ]),
