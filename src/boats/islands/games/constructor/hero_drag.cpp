@@ -104,6 +104,7 @@ void HeroDrag::HeroDragEnded() {
   joint->SetEnabled(false);
   joint->autoTarget = true;
   rigid->kind = engine::BodyKind::Kinematic;
+  rigid->Halt();  // a kinematic body keeps the speed the finger gave it, and would drift off the boat
   const auto manager = ConstuctorManager::instance;
   if (!manager) return;
   if (manager->canJumpToBoat && isPosition) {
@@ -111,7 +112,6 @@ void HeroDrag::HeroDragEnded() {
     JumpToBoat();
   } else {
     engine::tween::KillAll(&Owner());
-    rigid->Halt();
     rigid->SetAngle(0);
     Owner().SetLocalAngle(0);
     engine::tween::Move(Owner(), manager->_initHero->Position(), 0.5f).OnComplete(this, [this] {
