@@ -61,7 +61,12 @@ local departments = [
 ];
 
 // Each part swings a little on its hook, and so rocks gently once mounted.
-local picture(id, partOrder, seconds) = art.object(id, name='Picture', order=partOrder, components=anim.player(seconds, anim.sway('.', 1.6)));
+// The screw and the paddle wheel turn all the while.
+local turning = {
+  propeller: anim.player(0.5, anim.scale('.', y=[[0, 1], [0.5, 0.15], [1, 1]])),
+  wheel: anim.player(4, anim.spin('.', -1)),
+};
+local picture(id, partOrder, seconds) = art.object(id, name='Picture', order=partOrder, components=std.get(turning, id, anim.player(seconds, anim.sway('.', 1.6))));
 
 local part(department, each, index) =
   local scale = std.get(each, 'scale', department.scale);
