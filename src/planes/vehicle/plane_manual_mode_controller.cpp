@@ -57,7 +57,7 @@ void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
   if (_currentGesture &&
       (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
     _currentGesture.reset();
-  if (_currentGesture || !(IsPlane(gesture.picked) || IsOverSky(gesture))) return;
+  if (_currentGesture || !gesture.picked || !(IsPlane(gesture.picked) || IsOverSky(gesture))) return;
 
   _currentGesture = gesture;
   _manualModeTime = 0;

@@ -33,11 +33,14 @@ local starField = kit.object('StarField', {
   sortingOrder: -5,
 }));
 
-// A constellation: its stars, joined by faint lines, as [x, y] in units at its great depth.
+// A constellation: its stars, joined by faint lines, as [x, y] in units at its great depth. Its joins run on from one
+// to the next, so that a soft glow drawn along them in their order comes up slowly behind the lines as it appears.
 local constellation(name, points, joins) = kit.object(name, [
   { type: 'Kivo.Planes.ConstellationSpawnedObject' },
+  { type: 'Kivo.Planes.ConstellarFade' },
   idle.breathe(0.02, 6),
 ], [
+  kit.object('Glow', render.line([points[joins[0][0]] + [0.5]] + [points[join[1]] + [0.5] for join in joins], 1.2, kit.alpha('#fff6dc', 0), -4, 'Far')),
   [art.object('constellationStar', points[i], -2, 'Far', name='Star' + i, scale=3, components=idle.pulse(0.25, 1.5 + 0.3 * i)) for i in std.range(0, std.length(points) - 1)],
   [
     local a = points[join[0]], b = points[join[1]], way = kit.sub(b, a);

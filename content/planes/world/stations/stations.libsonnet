@@ -10,7 +10,11 @@ local buttons = {
   onExit: kit.bind('/Flight', 'ExitFromMiniGame'),
 };
 
-local originals = [(import 'bridge.libsonnet').station(buttons), (import 'rocket.libsonnet').station(buttons)];
+local originals = [
+  (import 'bridge.libsonnet').station(buttons),
+  (import 'rocket.libsonnet').station(buttons),
+  (import 'workshop.libsonnet').station(buttons),
+];
 
 {
   objects: kit.object('SkyStations', {

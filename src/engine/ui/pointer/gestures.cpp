@@ -42,8 +42,9 @@ void DispatchGestures() {
     Stroke& stroke = Service<Strokes>().byFinger[static_cast<size_t>(touch.fingerId)];
     Gesture& gesture = stroke.gesture;
     if (touch.phase == TouchPhase::Began) {
-      stroke = {.gesture = {touch.fingerId, touch.position, touch.position, Pick(touch.position)},
-                .startTime = RealTime()};
+      // A finger that comes down on a button is the button's, whatever lies under it in the world.
+      const Ref<Object> picked = IsOverUi(touch.position) ? nullptr : Pick(touch.position);
+      stroke = {.gesture = {touch.fingerId, touch.position, touch.position, picked}, .startTime = RealTime()};
       Raise(Gestures().touchStart, gesture);
       continue;
     }

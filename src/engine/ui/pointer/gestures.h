@@ -8,7 +8,7 @@ struct Gesture {
   int fingerId = 0;
   Vec2 position{};  // pixels from the bottom left
   Vec2 startPosition{};
-  Ref<Object> picked;  // the nearest collider's object under the finger when it came down
+  Ref<Object> picked;  // the nearest collider's object under the finger when it came down; none on a UI control
 
   Ref<Object> CurrentlyPicked() const;
   // Where the main camera sees the finger on the plane at that depth.

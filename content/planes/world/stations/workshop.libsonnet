@@ -1,0 +1,111 @@
+// The rocket workshop: a wooden deck on a cloud, where a rocket is built on a stool, one department after another.
+// First three bodies wait in the toy crates, then three fin sets, then three noses. A part taken, or tapped, flies to
+// its place on the rocket and the next department's parts come up in the crates; the part put on last comes off again
+// to its crate, and its department comes back. Those under it stay where they are.
+//
+// Its own coordinates, in units, drawn 1.4 times as big as the sheet: the camera looks at (0, 0.2) of it and shows
+// about 7.5 of them from top to bottom.
+local anim = import 'lib/animation.libsonnet';
+local kit = import 'lib/kit.libsonnet';
+local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
+local art = kit.sheet(import 'planes/world/stations/workshop.sheet');
+local idle = anim.idle;
+
+local layer = 'FlyingObjects';
+local orders = { deck: 0, scaffold: 1, stool: 3, toolbox: 4, part: 5, crate: 8 };
+local deckTop = -2.5;
+local onRocket = 1.25;  // how much bigger a part is on the rocket than in its crate
+local bodyHeight = 1.8;
+
+// The crates, each with the k-th part of the department at work.
+local crates = [-3.6, -2.35, -1.1];
+
+// `box` is [left, bottom, width, height] of its drawing from its pivot.
+local part(name, sprite, box, clip, tag='') =
+  kit.object(name, [
+    physics.kinematic(),
+    physics.box([std.max(box[2] + 0.3, 1.2), std.max(box[3] + 0.3, 1.2)], [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true),
+    {
+      type: 'DragGesture',
+      onDragStart: kit.bind('.', 'OnDragStart') + kit.bind('.', 'PlaySoundByOwnAudioSourceById', 0),
+      onDragEnd: kit.bind('.', 'OnDragEnd') + kit.bind('.', 'PlaySoundByOwnAudioSourceById', 1),
+    },
+    { type: 'RocketDrag' },
+    { type: 'SortingGroup', sortingLayer: layer, sortingOrder: orders.part },
+    sound.source(),
+    sound.sound(clips=['pick_up', clip], source='.', range=0),
+  ], art.object(sprite, order=0, sortingLayer=layer, name='Art'), tag=tag);
+
+// A department: its parts in the crates, `sink` down in them, and where the chosen one goes on the rocket, in the
+// rocket's frame.
+local department(name, parts, sink, endPoint) = kit.object(name, {
+  type: 'RocketDepartment',
+  endPoint: endPoint,
+  dragScale: [onRocket, onRocket, 1],
+  endParent: '../../Rocket',
+}, [
+  parts[k] { position: [crates[k], deckTop + 0.82 - sink, 0] }
+  for k in std.range(0, std.length(parts) - 1)
+]);
+
+local bodies = department('Bodies', [
+  part('BodyA', 'bodyA', [-0.55, 0, 1.1, 1.8], 'knock_tin', 'Body'),
+  part('BodyB', 'bodyB', [-0.58, 0, 1.16, 1.8], 'knock_metal', 'Body'),
+  part('BodyC', 'bodyC', [-0.55, 0, 1.1, 1.8], 'knock_plastic', 'Body'),
+], 0.6, [0, 0, 0]);
+
+local fins = department('Fins', [
+  part('FinsA', 'finsA', [-1.15, -0.25, 2.3, 0.95], 'wrench'),
+  part('FinsB', 'finsB', [-1.15, -0.15, 2.3, 0.95], 'ratchet'),
+  part('FinsC', 'finsC', [-1.25, -0.3, 2.5, 0.9], 'snap'),
+], 0.1, [0, 0.05, -0.05]);
+
+local noses = department('Noses', [
+  part('NoseA', 'noseA', [-0.55, 0, 1.1, 1.6], 'ta_da'),
+  part('NoseB', 'noseB', [-0.6, 0, 1.2, 1.4], 'ding'),
+  part('NoseC', 'noseC', [-0.55, 0, 1.1, 1.45], 'twinkle'),
+], 0.4, [0, bodyHeight * onRocket, 0]);
+
+// Scenery that answers a finger, at once, with a motion and a sound.
+local poked(name, sprite, position, box, order, clips, rest=[]) = kit.object(name, [
+  touch.around(box),
+] + touch.answering(touch.answers(box[3], clips)), kit.object('Art', rest, art.object(sprite, order=order, sortingLayer=layer)), position=position);
+
+local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepartments: ['Departments/' + each for each in ['Bodies', 'Fins', 'Noses', 'Ready']] }, [
+  kit.object('View', position=[0, -0.6]),
+  art.object('workDeck', [0, deckTop], orders.deck, layer, name='Deck', components=idle.bob(0.04, 4.2)),
+  kit.object('Scaffold', children=[
+    art.object('scaffold', [0, 0], orders.scaffold, layer),
+    kit.object('Pole', children=art.object('windsockPole', [0, 0], orders.scaffold, layer), position=[-0.5, 3.9], scale=0.45),
+    kit.object('Sock', idle.sway(10, 2.4), art.object('windsock', [0, 0], orders.scaffold, layer), position=[-0.5, 5.1], scale=0.45),
+  ], position=[3.7, deckTop]),
+  // Behind the rocket's fins, which a finger finds first.
+  poked('Toolbox', 'toolbox', [0.2, deckTop, 0.2], [-0.8, 0, 1.6, 1], orders.toolbox, ['knock_metal', 'ratchet', 'wrench'], idle.breathe(0.02, 3)),
+  kit.object('Crates', children=[
+    art.object('crate', [x, deckTop + 0.82], orders.crate, layer, name='Crate') for x in crates
+  ]),
+  // The stool feels the rocket's body stand on it.
+  kit.object('Stool', [physics.box([1.6, 0.6], [0, -0.1], trigger=true), { type: 'OnPartsTrigger' }],
+             art.object('stool', [0, 0], orders.stool, layer), position=[2.1, deckTop + 0.94], layer='Sensor'),
+  kit.object('Rocket', position=[2.1, deckTop + 0.98]),
+  kit.object('Departments', children=[bodies, fins, noses, kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Rocket' })]),
+], scale=[1.4, 1.4, 1]);
+
+{
+  // `buttons` are the flight's enter and exit buttons, which every station shares. What is built stays built.
+  station(buttons):: kit.object('RocketWorkshop', [
+    physics.box([15, 9], [0, 0.2], trigger=true),
+    {
+      type: 'Kivo.Planes.MiniGameController',
+      _cameraTarget: 'Game/View',
+      _minigameFov: 40,
+      _zoomDuration: 0.8,
+      _planeExitOffset: [9, 1],
+      _minigameEnterButton: buttons.enter,
+      _minigameExitButton: buttons.exit,
+      _onMinigameExit: buttons.onExit,
+    },
+  ], game, layer='Sensor'),
+}
