@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/content/addressing.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera/camera.h"
@@ -7,6 +9,7 @@
 #include "planes/vehicle/plane_manual_mode_controller.h"
 #include "planes/world/bots/following_bot.h"
 #include "planes/world/jelly/jelly_monster.h"
+#include "planes/world/spawning/spawned_object.h"
 #include "planes/world/spawning/spawner_base.h"
 #include "tests/support/touch_test.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 using namespace engine;
 using Kivo::Planes::Bots::FollowingBot;
+using Kivo::Planes::Environment::Spawning::SpawnedObject;
 using Kivo::Planes::JellyMonster::JellyMonsterMediator;
 using Kivo::Planes::Outdoor::PlaneData;
 using Kivo::Planes::Vehicles::PlaneBehaviour;
@@ -338,6 +342,36 @@ TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellySproutsGrowInTheR
   ASSERT_TRUE(RunUntil([&] { return sunk() > 0; }, 10));
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
   DestroyNow(fortress);
+}
+
+// Flown level at the devices' heights for a minute, each thing that comes into the sky comes clear of the big ones:
+// twelve apart from a device, whichever spawner sent the newcomer, and never over the runway.
+TEST_F(SkyDevicesTest, TheBigThingsComeFarFromEverythingAndHighAboveTheRunway) {
+  TakeOff();
+  Press({1150, 650});
+  ASSERT_TRUE(RunUntil([] { return Plane().Owner().Position().y > 26; }, 30));
+  MoveTo({1150, 331});  // about level
+  const auto isDevice = [](const SpawnedObject& thing) { return thing.Owner().Parent()->Name() == "SkyDevices"; };
+  std::set<const SpawnedObject*> seen;
+  int devices = 0;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    RunFrames(1);
+    const std::vector<Ref<SpawnedObject>> sky = FindAll<SpawnedObject>();
+    for (const Ref<SpawnedObject>& newcomer : sky) {
+      if (!seen.insert(newcomer.Get()).second) continue;
+      if (isDevice(*newcomer)) {
+        ++devices;
+        EXPECT_GE(newcomer->Owner().Position().y, 16) << newcomer->Owner().Name();
+      }
+      for (const Ref<SpawnedObject>& other : sky) {
+        if (other == newcomer || !(isDevice(*newcomer) || isDevice(*other))) continue;
+        EXPECT_GE(Distance(newcomer->Owner().Position(), other->Owner().Position()), 12)
+            << newcomer->Owner().Name() << " beside " << other->Owner().Name();
+      }
+    }
+  }
+  Release();
+  EXPECT_GE(devices, 3);
 }
 
 }  // namespace
