@@ -1,6 +1,6 @@
 // "OutDoor": the older way to a plane, a carousel of garages in the open. Three stand in view, the centre one open with
 // its pilot, the sky in its colours, and under it a list of its planes that pages round and round. A tap on a plane
-// hands it to the plane's record, which loads it and opens the painting garage with it.
+// hands it to the record of its garage's island, which loads it and opens that island's painting garage with it.
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -89,7 +89,7 @@ local list(g) = ui.box(g.name + 'Planes', ui.at([0, 110], [pageWidth, 360], 'bot
     onBeginDrag: kit.bind('/Carousel', 'DelayToPlayButtonsAnimation', false),
     onEndDrag: kit.bind('/Carousel', 'DelayToPlayButtonsAnimation', true),
   },
-  { type: type('OutdoorPlanes'), planeListItem: 'Templates/Item' },
+  { type: type('OutdoorPlanes'), planeListItem: 'Templates/Item', _record: '/Records/' + g.name + 'Record' },
   { type: type('PlanesListAnimator'), planesListRect: '.' },
 ], [
   ui.box('Content', { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [0, 1], pivot: [0, 0.5], sizeDelta: [0, 0] }),
@@ -105,13 +105,14 @@ kit.scene(address='OutDoor', objects=[
     render.box([400, 2 * size + 4], material=render.gradient(garages[2].bottom, garages[2].top), sortingLayer='Sky', order=-10),
     { type: type('SkyView'), sprite: '.' },
   ])),
-  kit.object('Record', {
+  // Each garage's record of its island, which a tap on one of its planes switches on.
+  kit.object('Records', children=[kit.object(g.name + 'Record', {
     type: type('PlaneData'),
-    _heroAsset: pilot.address('pilot'),
+    _heroAsset: pilot.address(g.island.costume.name),
     _trackSceneName: 'Planes',
     _heroScale: pilot.scale,
-    _islandType: 'PlaneStandart',
-  }),
+    _islandType: g.island.type,
+  }, active=false) for g in garages]),
   screens.controller(),
   sound.soundsPlayer,
   sound.musicPlayer(['planes/standart/tune']),

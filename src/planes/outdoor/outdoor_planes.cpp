@@ -6,6 +6,7 @@
 #include "engine/ui/pointer/event_system.h"
 #include "framework/prefs/user_preferences.h"
 #include "planes/outdoor/swipe_scroll.h"
+#include "planes/plane_data.h"
 #include "planes/vehicle/plane_line_renderer.h"
 #include "planes/vehicle/plane_view.h"
 #include "vehicles/pager/custom_infinity_scroll_snap.h"
@@ -60,6 +61,7 @@ engine::Ref<engine::Object> ObjectsPool::Pop() {
 
 void OutdoorPlanes::Describe(engine::Type<OutdoorPlanes>& type) {
   type.Field("planeListItem", &OutdoorPlanes::planeListItem, engine::Required)
+      .Field("_record", &OutdoorPlanes::_record)
       .Field("_canSelect", &OutdoorPlanes::_canSelect, engine::ReadOnly)
       .Field("_totalPlanesCount", &OutdoorPlanes::_totalPlanesCount, engine::ReadOnly);
 }
@@ -125,14 +127,16 @@ void OutdoorPlanes::OnItemClicked(engine::Ref<engine::Object> plane) {
 }
 
 // The plane's record loads the chosen plane by its address and opens the painting garage with it once it is loaded.
+// Each garage holds the planes of an island, and its own record of that island: switched on, it is the planes' record,
+// so that the garage, the pilot's costume and the flight are the island's. One kept from an earlier scene stays.
 void OutdoorPlanes::InitSelectedPlane(engine::Object& plane) {
   if (const auto input = engine::EventSystem::Current()) input->SetEnabled(false);
   if (SwipeScroll::instance) SwipeScroll::instance->DelayToPlayButtonsAnimation(false);
   const std::optional<std::string> address = AddressOf(plane);
   if (!address) return;
+  if (_record) _record->SetActive(true);
   engine::tween::After(this, 0.5f, [address = *address] {
-    if (const auto record = engine::Find<Kivo::Common::Vehicles::VehicleRecord>())
-      record->SetVehicleInMemoryAddress(address);
+    if (PlaneData::instance) PlaneData::instance->SetVehicleInMemoryAddress(address);
   }).IgnoreTimeScale();
 }
 

@@ -54,6 +54,7 @@ class OutdoorPlanes final : public engine::Component {
   void OnItemClicked(engine::Ref<engine::Object> plane);
 
   engine::Ref<engine::Object> planeListItem;  // a template: a button as big as a page
+  engine::Ref<engine::Object> _record;        // switched off: the plane record of the garage's island
   engine::Ref<CustomInfinityScrollSnap> _customInfinityScrollSnap;
   engine::Ref<engine::Object> _planeSelected;
   bool _canSelect = false;
