@@ -1,6 +1,6 @@
 // The small things of the sky, each on a cloud of its own: penguins on an iceberg slide, a chilli pepper, a dancing
-// hamster and a ketchup one, a balloon, a sprout under a rain cloud, a sleepy cat, a pigeon and a gift box. A spawner
-// sends them ahead of a steered plane, between the other things.
+// hamster and a ketchup one, a balloon, a sprout under a rain cloud, a sleepy cat, a pigeon, a gift box, an ice cream
+// and a cat with a guitar. A spawner sends them ahead of a steered plane, between the other things.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -182,6 +182,62 @@ local gift = kit.object('GiftToy', [
   particles.confetti('Confetti', { sortingLayer: layer, sortingOrder: 5 }) { position: [0, 0.6] },
 ]);
 
+// A double ice cream that wobbles at a bump or a tap and splashes its sprinkles out behind the plane.
+local sprinkles(name, direction, x) = particles.system(name, particles.burst(16) + {
+  sprites: [art.sprite('sprinkle')], shape: 'Circle', radius: 0.3, direction: direction, spread: 50, startLifetime: [0.6, 1],
+  startSpeed: [3, 6], gravity: 1.2, drag: 1, startSize: [0.2, 0.35], spin: [-360, 360],
+  startColor: particles.oneOf(['#ffd23f', '#35b6e8', '#ff8fc0', '#4fbf6b', '#ffffff']), sortingLayer: layer, sortingOrder: 4,
+}) { position: [x, 0.3] };
+local iceCream = kit.object('IceCream', [
+  physics.circle(1.2, trigger=true),
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.5 },
+  { type: 'Kivo.Planes.IceCream.IceCreamSplash', splashLeft: 'SplashLeft', splashRight: 'SplashRight' },
+  anim.animator({
+    Idle: anim.state(),
+    Hit: anim.once(0.8, [anim.wiggle('Art', 14), anim.squash('Art', 0.25)]) + anim.on('Hit') + anim.next('Idle')
+         + anim.event(0.02, 'PlayRandomSound') + anim.event(0.05, 'PlaySplashParticles'),
+  }),
+] + voice(['splat', 'common/voice/yum', 'slurp']), [
+  cloud(-1.7, 0.75),
+  kit.object('Art', [idle.sway(5, 2.2), idle.bob(0.1, 2.6)], art.object('iceCream', order=0, sortingLayer=layer)),
+  sprinkles('SplashLeft', 150, -0.8),
+  sprinkles('SplashRight', 30, 0.8),
+]);
+
+// A cat that strums a little guitar on its cloud. While the plane is near, the flight's music gives way to the cat's
+// own tune; a tap or a bump makes it strum harder, with notes flying.
+local bandCat = kit.object('BandCat', [
+  physics.circle(1.4, offset=[0, 0.9], trigger=true),
+  { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.6 },
+  anim.animator({
+    Idle: anim.loop(2.4, [anim.sway('Art', 3), anim.turn('Art/Paw', anim.wave(8))]),
+    Hit: anim.once(1.2, [anim.repeat(4, anim.turn('Art/Paw', [[0, 0], [0.5, -35], [1, 0]])), anim.hop('Art', 0.3)]) + anim.on('Hit') + anim.next('Idle')
+         + anim.event(0.02, 'PlayRandomSound') + anim.event(0.05, 'PlayAllParticles'),
+  }),
+  { type: 'Kivo.Planes.PlayParticles', _particles: ['Notes'] },
+] + voice(['note', 'common/animals/cat', 'common/voice/sing']), [
+  cloud(-0.6, 0.9),
+  kit.object('Art', [], [
+    art.rig('bandCat', {
+      bandCatTail: { components: idle.sway(14, 1.6) },
+      bandCatHead: { components: idle.sway(5, 2.4) },
+    }, order=0, sortingLayer=layer),
+    art.object('ukulele', position=art.place('ukulele', 'bandCat'), order=1, sortingLayer=layer, name='Ukulele'),
+    art.object('bandCatPaw', position=art.place('bandCatPaw', 'bandCat'), order=2, sortingLayer=layer, name='Paw'),
+  ]),
+  particles.system('Notes', particles.burst(6) + {
+    sprites: [art.sprite('musicNote')], shape: 'Circle', radius: 0.4, direction: 70, spread: 50, startLifetime: [1, 1.6], startSpeed: [1.5, 3],
+    gravity: -0.1, drag: 1, startSize: [0.35, 0.55], spin: [-40, 40], startColor: particles.oneOf(['#8a5cd6', '#ff8fc0', '#35b6e8']),
+    colorOverLife: [[0, '#ffffff'], [0.7, '#ffffff'], [1, '#ffffff00']], sortingLayer: layer, sortingOrder: 5,
+  }) { position: [0.6, 1.2] },
+  // Fingers pass through the wide circle in which the cat's tune plays.
+  kit.object('Tune', [
+    physics.circle(5, trigger=true),
+    { type: 'Kivo.Planes.CheshireCat.CheshireCatMusic' },
+    { type: 'Planes.Audio.ExternalMusic', _clips: ['planes/world/air/cat_tune'] },
+  ], layer='Sensor'),
+]);
+
 // The plane knocks the blocks off their floe into the pond below, where they splash and sink; the pond is drawn over
 // them as they go. The spawner stands them up again for the next visit.
 local block(name, id, position) = kit.object(name, [
@@ -205,7 +261,7 @@ local fortress = kit.object('IceFortress', [], [
 ]);
 
 // Drawn small, and shown at a size that the plane does not hide.
-local originals = [each { scale: [1.6, 1.6, 1] } for each in [penguinSlide, pepper, dancer, ketchup, balloon, rainyPlant, cat, pigeon, gift]];
+local originals = [each { scale: [1.6, 1.6, 1] } for each in [penguinSlide, pepper, dancer, ketchup, balloon, rainyPlant, cat, pigeon, gift, iceCream, bandCat]];
 
 {
   objects: kit.object('SkyProps', {
