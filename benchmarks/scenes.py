@@ -7,7 +7,8 @@ should hold no more than at first. Drawing is also given
 as a multiple of one full-screen blended layer, which is measured in the same run, just before the scene and just
 after it, since the machine's load may change meanwhile.
 Load is how long the way into the scene and its first picture kept the screen waiting beyond 1/60 s a frame: what a
-player sees as the cover standing still. A ride's way passes through its island's selection scene, undrawn.
+player sees as the cover standing still. A ride's way passes through its island's selection scene, undrawn. Every
+island's selection scene follows the rides, under the island's name.
 The first picture is how long the game takes from its start to its first drawn frame, beside the time of opening a
 bare GL window. Nothing is asserted: the figures are for reading.
 """
@@ -43,6 +44,14 @@ VISITS = [
 ]
 SECONDS = 5
 FRAME = "wait 0.017"
+
+
+# After those, the selection scene of every island on the menu, each measured for a shorter while.
+def selection_visits(islands):
+    return [(f"{island['name']}", [], [f"selection {island['name']}"], [], []) for island in islands]
+
+
+SELECTION_SECONDS = 2
 
 
 class Game:
@@ -88,7 +97,9 @@ def play():
         first_picture = (time.monotonic() - game.started) * 1000
         game("draw off")
         layers.append(benchmark("FullScreenLayer"))
-        for name, before, way, settling, touches in VISITS:
+        visits = [(visit, SECONDS) for visit in VISITS]
+        visits += [(visit, SELECTION_SECONDS) for visit in selection_visits(game("islands")["islands"])]
+        for (name, before, way, settling, touches), seconds in visits:
             for command in before:
                 game(command)
             game("stats")
@@ -102,7 +113,7 @@ def play():
             game("stats")
             for command in touches:
                 game(command)
-            game(f"wait {SECONDS}")
+            game(f"wait {seconds}")
             stats = game("stats")
             game("draw off")
             if touches and not touches[-1].startswith("up"):
@@ -122,11 +133,11 @@ def main():
           f" {statistics.median(layers):.2f}")
     print(f"First picture: {first_picture:.0f} ms from the start, {first_picture / window:.1f} times the {window:.1f} ms"
           " of opening a bare GL window")
-    print(f"\n{'scene':<18}{'logic p50':>10}{'p99':>7}{'max':>7}{'draw p50':>10}{'p99':>7}{'layers':>8}{'calls':>7}"
+    print(f"\n{'scene':<20}{'logic p50':>10}{'p99':>7}{'max':>7}{'draw p50':>10}{'p99':>7}{'layers':>8}{'calls':>7}"
           f"{'load':>8}{'objects':>9}{'textures':>10}{'memory':>9}")
     for name, stats, load, memory, layer in rows:
         logic, draw = stats["logic_ms"], stats["draw_ms"]
-        print(f"{name:<18}{logic['p50']:>10.2f}{logic['p99']:>7.2f}{logic['max']:>7.2f}{draw['p50']:>10.2f}"
+        print(f"{name:<20}{logic['p50']:>10.2f}{logic['p99']:>7.2f}{logic['max']:>7.2f}{draw['p50']:>10.2f}"
               f"{draw['p99']:>7.2f}{draw['p50'] / layer:>7.1f}x{stats['draw_calls']:>7}{load / 1000:>6.2f} s"
               f"{stats['objects']:>9}{stats['texture_bytes'] / 2**20:>6.0f} MiB{memory:>5.0f} MiB")
 

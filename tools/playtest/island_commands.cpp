@@ -52,13 +52,18 @@ void GoTo(Session& session, std::string_view scene) {
   if (SceneTransition::CurrentSceneName() != scene) Fail("'{}' did not load", scene);
 }
 
-void Garage(Call call) {
+// By way of the menu, which ends the record of the island before.
+void GoToSelection(Call call) {
   const std::string selection = std::string(kSelectionPrefix) + call.words.Text();
-  const std::int64_t index = call.words.AtEnd() ? 0 : call.words.Integer();
   if (!engine::HasContent(selection)) Fail("there is no scene '{}'", selection);
-
-  GoTo(call.session, ConstantScenes::MainMenu);  // which ends the record of the island before
+  GoTo(call.session, ConstantScenes::MainMenu);
   GoTo(call.session, selection);
+  call.answer["scene"] = selection;
+}
+
+void Garage(Call call) {
+  GoToSelection(call);
+  const std::int64_t index = call.words.AtEnd() ? 0 : call.words.Integer();
   const auto vehicles = engine::FindAll<SelectionListItem>();
   if (index < 0 || index >= std::ssize(vehicles)) Fail("the island has {} vehicles", vehicles.size());
   vehicles[index]->Choose();
@@ -78,6 +83,7 @@ void Ride(Call call) {
 
 constexpr Command kCommands[] = {
     {"islands", "", 0, 0, Islands},
+    {"selection", "ISLAND", 1, 1, GoToSelection},
     {"garage", "ISLAND [N]", 1, 2, Garage},
     {"ride", "ISLAND [N]", 1, 2, Ride},
 };
