@@ -11,6 +11,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local looks = import 'boats/sea/looks.libsonnet';
 
 local art = kit.sheet(import 'shipyard.sheet');
 local face = kit.sheet(import 'boats/cargo/parts.sheet');
@@ -84,6 +85,13 @@ local part(department, each, index) =
     // finds what is mounted before the hull under it.
     (if isHull then [kit.object(name, position=each.anchors[i] + [-0.1]) for i in std.range(0, 3) for name in [['MastAt', 'ScrewAt', 'MotorAt', 'DeckAt'][i]]] else [])
     + [picture(each.id, department.order, 2.6 + 0.4 * index)]
+    // The finished boat leaves a trail of bubbles as it sails.
+    + (if isHull then [kit.object('Bubbles', position=[-1.2, -0.6], components={
+         type: 'Game.Games.Boats.Water.PoolingWaterBubbles',
+         prefab: '@' + looks.bead,
+         rectangle: [1.2, 0.4],
+         frequency: 10,
+       })] else [])
     + (if each.part == 'Balloon' then [kit.object('Knot', [physics.circle(0.3, trigger=true), { type: 'UpgradeAdd' }])] else [])
     + (if each.part == 'Police' then [particles.twinkle('Flash') { position: [0, 0.6] }] else []),
     position=[0, -top * scale], scale=[scale, scale, 1], tag=if isHull then 'MiniBoat'),
