@@ -20,7 +20,7 @@ local touched = [
 ];
 
 local content(name, id, edible) = kit.object(name, active=false, components={ type: 'Kivo.Planes.Presents.PresentEdibility', IsEdible: edible },
-                                             children=art.object(id, order=3, sortingLayer=over, components=idle.sway(6, 1.2)), position=[0, 1.2]);
+                                             children=art.object(id, order=3, sortingLayer=over, components=idle.sway(6, 1.2)), position=[0, 0.5]);
 
 local presentBox = kit.object('PresentBox', [
   physics.circle(1.6, trigger=true),
