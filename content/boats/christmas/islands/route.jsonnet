@@ -103,4 +103,8 @@ local belltree = kit.extend(route.island(
   foot=icy,
 ), { type: 'BigIsland', isBigIsland: true });
 
-route.route(cargo.islandList('christmas'), (import '../island.libsonnet').port, [floe, workshop, iceFishing, bakery, belltree])
+// Penguin chicks in hats and scarves, under a fir hung with lights: thrown into the sea they swim back, and each has a
+// sled of its own. It came last, and keeps to the end of the route.
+local christmasPenguins = (import 'boats/games/penguins/penguins.libsonnet').festive([import '../island.libsonnet']) { window:: [800, 990] };
+
+route.route(cargo.islandList('christmas'), (import '../island.libsonnet').port, [floe, workshop, iceFishing, bakery, belltree, christmasPenguins])

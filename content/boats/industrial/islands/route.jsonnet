@@ -105,4 +105,8 @@ local platform = route.island(
   onClose=helicopter.onClose,
 );
 
-route.route(cargo.islandList('industrial'), (import '../island.libsonnet').port, [fishery, turbine, depot, platform])
+// An ice floe where penguin chicks live: thrown into the fjord they swim back, and each has a hummock of its own. It
+// came last, and keeps to the end of the route.
+local penguinFloe = (import 'boats/games/penguins/penguins.libsonnet').floe([import '../island.libsonnet']) { window:: [870, 950] };
+
+route.route(cargo.islandList('industrial'), (import '../island.libsonnet').port, [fishery, turbine, depot, platform, penguinFloe])
