@@ -3,6 +3,7 @@
 local anim = import 'lib/animation.libsonnet';
 local garage = import 'lib/garage.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local render = import 'lib/render.libsonnet';
 local shop = kit.sheet(import 'common/garage/workshop.sheet');
 
 // It knows its drawing's extent, so that the garage can make a finger's target of it.
@@ -45,4 +46,7 @@ local room(colours, props, own=furniture) = garage.workshop + colours + {
   prop:: prop,
   standing:: standing,
   plant:: plant,
+  // The foot of the walls in a tile of the island's own sheet, tinted like the workshop's boards: give it as the
+  // room's `panelling`, with `boards` its tint.
+  panelling(sprite, tint):: kit.object('Boards', render.tiled(sprite, [64.8, 2], -10, 'Background', tint), position=[-18, -0.7], scale=[1, 0.75]),
 }

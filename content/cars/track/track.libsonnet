@@ -363,7 +363,7 @@ local finish(island, look, scenery) = kit.object(island + 'Finish', active=false
   ]),
   kit.object('Glow', position=[14, 0], components=[
     physics.box([2, 40], [0, 20], trigger=true),
-    { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera/Sky', 'ColorTo', 1.5) },
+    { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera/Sky', 'ColorTo', 1.5) + kit.bind('/Hud/Home', 'ScaleAnimation') },
   ]),
   // Rockets on either side of the arch go up, again and again, once the car has passed.
   kit.object('Rockets', position=[20, 0, 6], components=[
@@ -423,9 +423,27 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     kit.object('Drag', { type: 'Roadvale._DragableObjects.DragableObjects' }),
     water.mudSounds,
     ui.canvas('Hud', [
-      // Home from anywhere, also out of the finish and its photo.
-      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange', kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('/Race', 'GoVehicleSelectionScene'), 'back', ui.backKey, tint=true),
-    ], analytics.buttons(home='Home')),
+      // Home from anywhere, also out of the finish and its photo. Past the finish it swells and settles, over and over,
+      // and as it is let go it whooshes and the ride waits for the cars behind its swelling dots.
+      ui.iconButton('Home', ui.corner('topLeft'), 'home', 'orange',
+                    kit.bind('/' + island + 'Finish/Line', 'TapExit') + kit.bind('Busy', 'Show') + kit.bind('/Race', 'GoVehicleSelectionScene'),
+                    'back', [
+                      ui.backKey,
+                      { type: 'Roadvale._UI.BtnSound', clickSound: sound.clip('whoosh') },
+                      { type: 'Roadvale._UI.ButtonAnimation', delta: 24 },
+                    ], tint=true),
+      ui.box('Busy', ui.fill(), [ui.picture(color=kit.alpha('#3a2e5c', 0.35), tappable=true), ui.group(0), {
+        type: 'Roadvale._UI.ProcessingScreen',
+        dots: ['Dots/Dot' + i + ':UiImage' for i in std.range(0, 2)],
+        canvasGroup: '.:CanvasGroup',
+      }], [
+        ui.box('Dots', ui.at(size=[420, 160]), ui.row(40), [ui.image('Dot' + i, ui.at(size=110), 'circle', '#fff6dc') for i in std.range(0, 2)]),
+      ], active=false),
+    ], [
+      analytics.buttons(home='Home'),
+      // Shown again after the photo, its button answers again.
+      { type: 'Roadvale._UI.ResetInteractable', buttons: ['Home:Button'], images: ['Home:UiImage'] },
+    ]),
     photo.canvas([photo.animator]),
     sound.soundsPlayer,
     sound.musicPlayer([tune]),

@@ -83,6 +83,14 @@ TEST_F(ScenesManagerTest, MapPiecesSwitchScenesAndRaiseTheirEventsInOrder) {
   ASSERT_TRUE(ArriveAt("Race"));
   EXPECT_EQ(heard, (std::vector<std::string>{"begin", "done"}));
   EXPECT_EQ(engine::FindAll<ScenesManager>().size(), 1u) << "the one that switched has retired";
+
+  // The race's own buttons go round again, or back to the garage, past the manager and the loading screen.
+  const engine::Ref<ScenesManager> before = ScenesManager::instance;
+  TapPiece("Again");
+  ASSERT_TRUE(RunUntil([&] { return ScenesManager::instance && ScenesManager::instance != before; }));
+  EXPECT_EQ(ScenesManager::currentSceneName(), "Race");
+  TapPiece("ToGarage");
+  ASSERT_TRUE(ArriveAt("Garage_Standart"));
 }
 
 }  // namespace

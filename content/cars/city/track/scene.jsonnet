@@ -45,9 +45,16 @@ local carZone(width, height) = physics.box([width, height], [0, height / 2], tri
 // Bunting on striped poles that swings after the car and flutters back.
 local bunting(x) = t.curveFlags('Bunting', own.rig('bunting') { scale: 1.6 }, ['flag' + i for i in std.range(1, 5)], x);
 
-// A house whose shutters swing open, whose flowers nod and whose cat waves while the car is near.
+// A house whose shutters swing open, whose flowers nod and whose cat waves while the car is near. A tap makes the cat
+// jump up and one of the pets of the street call out.
 local catHouse(x) = beside(kit.object('CatHouse', [
-  anim.animator({ Idle: anim.state() }, layers=[
+  physics.box([7, 9], [0, 4.5], trigger=true),
+  { type: 'Roadvale.SoundRandom', _soundSO: 'cars/track/voices' },
+  { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.', 'PlayRandomClip', 2) + kit.bind('.:Animator', 'SetTrigger', 'Tap') },
+  anim.animator({
+    Idle: anim.state() + anim.to('Jump', 'Tap'),
+    Jump: anim.once(0.8, [anim.hop('cat', 0.5), anim.wiggle('paw', 30), anim.wiggle('shutter_left', 10), anim.wiggle('shutter_right', 10)]) + anim.next('Idle'),
+  }, parameters={ Tap: 'trigger' }, layers=[
     anim.layer('Hello', { Idle: anim.loop(1.2, [
       anim.turn('shutter_left', [[0, 0], [0.5, -14], [1, 0]]),
       anim.turn('shutter_right', [[0, 0], [0.5, 14], [1, 0]]),
