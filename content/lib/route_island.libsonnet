@@ -82,6 +82,7 @@ local toy(art, id, own) = {
 
 {
   orders:: orders,
+  goodsScale:: goodsScale,
   view:: view,  // the open island's camera: its middle, half its height, and the edges of what it shows
 
   // ---- What a marker in `goods` may be ----
@@ -130,7 +131,8 @@ local toy(art, id, own) = {
     } + {
       [if art.has('Foot') then 'Foot']: { position: kit.mul(art.part('Foot').position, 1 / goodsScale) },
       [if art.has('Front') then 'Front']+: { order: orders.front },
-      Bubble: { children: bubble(std.set(std.flatMap(function(id) goods[id].kinds, markers))) },
+      // An islander with nothing to offer has no wishes.
+      [if art.has('Bubble') then 'Bubble']: { children: bubble(std.set(std.flatMap(function(id) goods[id].kinds, markers))) },
     };
     local shown(open) = kit.setActive('Near', open) + kit.setActive('Loose', open) + kit.setActive('Surf', !open);
     kit.object(name, position=[0, offshore], components=[

@@ -49,22 +49,26 @@ local sheetOf(kind) = if food.has(kind) then food else toys;
   address(kind):: 'boats/cargo/' + kind,
   sprite(kind):: sheetOf(kind).sprite(kind),
 
-  object(kind, components=[])::
-    local own = usual + std.get(special, kind, {});
-    kit.object(kind, tag='ObjectsDown', layer='Cargo', scale=0.8, components=[
+  // A thing for the hold of any picture: `picture` is its object, `own` its sound and mass, `drag` more fields for
+  // the component that a finger carries it by (or another type of it).
+  thing(name, picture, eatable, own={}, drag={}, components=[])::
+    local with = usual + own;
+    kit.object(name, tag='ObjectsDown', layer='Cargo', scale=0.8, components=[
       render.group(-4),
-      physics.body(own.mass, { angularDrag: 3 }),
+      physics.body(with.mass, { angularDrag: 3 }),
       physics.circle(1, fields={ bounce: 0.3 }),
       { type: 'Game.Reusable.CenterOfMass', _offset: [0, -0.12] },
-      sound.sound(own.sound),
+      sound.sound(with.sound),
       {
         type: 'Game.Games.Boats.ObjectDrag',
-        _isEatable: food.has(kind),
+        _isEatable: eatable,
         _onDrag: kit.bind('.', 'PlaySound') + kit.bind('.:Animator', 'SetTrigger', 'Grab'),
-      },
+      } + drag,
       { type: 'CollectibleObjectPosition' },
       { type: 'Game.Reusable.ObjectView', disableRigidbody2D: true, disableCollider2D: true, disableAnimator: true },
       anim.use('boats/cargo/liveliness'),
       components,
-    ], children=sheetOf(kind).object(kind, name='Picture')),
+    ], children=picture { name: 'Picture' }),
+
+  object(kind, components=[]):: $.thing(kind, sheetOf(kind).object(kind), food.has(kind), std.get(special, kind, {}), components=components),
 }

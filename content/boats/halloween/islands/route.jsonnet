@@ -7,6 +7,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local potion = import 'boats/games/potion/potion.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local hop = anim.once(0.7, anim.hop('.'));
@@ -123,4 +124,7 @@ local pinata =
     onClose=kit.bind('PinataBody', 'SetNotOnIsland'),
   );
 
-route.route(cargo.islandList('halloween'), (import '../island.libsonnet').port, [patch, ghosthouse, candyshop, pinata, owltree])
+// The professor's boiler came last, and keeps to the end of the route.
+local professor = potion.island('IslandPotion') { window:: [870, 950] };
+
+route.route(cargo.islandList('halloween'), (import '../island.libsonnet').port, [patch, ghosthouse, candyshop, pinata, owltree, professor])

@@ -1,0 +1,2 @@
+// The potion's ingredients, as cargo that the professor's shelves offer.
+(import 'potion.libsonnet').templates
