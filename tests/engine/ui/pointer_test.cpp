@@ -133,6 +133,24 @@ TEST_F(PointerTest, GesturesCarryThePickedObjectAndTellTapsFromDrags) {
   EXPECT_EQ(taps, 1);
 }
 
+// A finger on a button is the button's: the gestures pick nothing of the world under it, or pressing a HUD button
+// would also grab whatever lies behind it.
+TEST_F(PointerTest, AGestureOnAButtonPicksNothingOfTheWorldUnderIt) {
+  Load("fixtures/ui/toys");
+  auto& button = FindObject("Button")->Add<TapProbe>();
+  int taps = 0;
+  FindObject("Covered")->Add<TapGesture>().onTap.AddListener([&] { ++taps; });
+  std::vector<bool> picked;
+  Gestures().touchStart.AddListener(&button,
+                                    [&picked](const Gesture& gesture) { picked.push_back(bool(gesture.picked)); });
+  Tap(kOnButton);
+  Tap(kOnFarToy);
+  Gestures().touchStart.RemoveListenersOf(&button);
+  EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
+  EXPECT_EQ(taps, 0);
+  EXPECT_THAT(picked, ElementsAre(false, true));
+}
+
 TEST_F(PointerTest, AFingerRestingAnywhereLeavesAnotherFingersTapsToIt) {
   Load("fixtures/ui/toys");
   auto& button = FindObject("Button")->Add<TapProbe>();
