@@ -1,5 +1,5 @@
-// The hero ashore at the elephant's tree and the penguins': it stands by, watches what the child does, cheers when the
-// island's friend is delighted ("Cheer") and sighs with it ("Sigh").
+// The hero ashore at the elephant's tree, the palms and the penguins': it stands by, watches what the child does,
+// cheers when the island's friend is delighted ("Cheer") and sighs with it ("Sigh").
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
 

@@ -1,4 +1,4 @@
-// The hero ashore at the elephant's tree and the penguins' in each costume, and the animator that they share.
+// The hero ashore at the elephant's tree, the palms and the penguins' in each costume, and the animator that they share.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local friend = import 'friend.libsonnet';

@@ -185,4 +185,8 @@ local harbour = route.island(
   onClose=crane.onClose,
 );
 
-route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, bearCove, pinata, harbour])
+// Two palms on a sandy island: the child dresses the tall one with the trinkets that hang on the little one. It came
+// last, and keeps to the end of the route.
+local palms = (import 'boats/games/palm/palm.libsonnet').island([import '../island.libsonnet']) { window:: [870, 990] };
+
+route.route(cargo.islandList('pirate'), (import '../island.libsonnet').port, [jungle, wreck, fort, cove, bearCove, pinata, harbour, palms])
