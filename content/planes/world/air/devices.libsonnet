@@ -127,7 +127,7 @@ local whale = kit.object('Whale', children=kit.object('Animal', [
   ], position=[0.6, 5.4]),
   kit.object('FountainTop', position=[0.6, 6]),
   spray { position: [0.6, 2.3] },
-], position=[0, -4], scale=[1.5, 1.5, 1]));
+], position=[0, -3.3], scale=[1.3, 1.3, 1]));
 
 // ---- Thunder cloud --------------------------------------------------------------------------------------------------
 
