@@ -31,6 +31,7 @@ void CarMovementSimulator::Describe(engine::Type<CarMovementSimulator>& type) {
       .Field("forwardTorque", &CarMovementSimulator::forwardTorque)
       .Field("backTorque", &CarMovementSimulator::backTorque)
       .Field("_initialized", &CarMovementSimulator::_initialized, engine::ReadOnly)
+      .Field("curTextureOffset", &CarMovementSimulator::curTextureOffset, engine::ReadOnly)
       .Action("Initialize", &CarMovementSimulator::Initialize)
       .Action("SimulateSelection", &CarMovementSimulator::SimulateSelection)
       .Action("StopConstantTorque", &CarMovementSimulator::StopConstantTorque);
