@@ -295,6 +295,7 @@ void DragShipSide::OnEnable() {
 
 void DragShipSide::OnDisable() {
   if (TouchTargetDispatcher::Instance) TouchTargetDispatcher::Instance->RemoveDelegate(this);
+  ReleaseTouch();
 }
 
 void DragShipSide::OnAppPause(bool paused) {
@@ -316,12 +317,24 @@ void DragShipSide::OnTriggerExit(engine::Collider& other) {
 // A resting finger elsewhere does not stop a pick-up: only a part or the hero already in hand does.
 bool DragShipSide::TouchBegan(Vec2, int fingerId) {
   const auto manager = ConstuctorManager::instance;
-  if (!manager || _touchBegan || manager->isAction || manager->_cancelAllActions || manager->departMoving) return false;
+  if (!manager || _touchBegan) return false;
+  if (manager->isAction || manager->_cancelAllActions || manager->departMoving) {
+    if (fingerId != heldFinger) Nudge();
+    return false;
+  }
   if (manager->sound) manager->sound->PlayRandomSound();
   manager->isAction = true;
   _touchBegan = true;
-  _touchId = fingerId;
+  _touchId = heldFinger = fingerId;
   return true;
+}
+
+// A part that may not be taken while another is on its way still answers the finger: it jiggles where it hangs.
+void DragShipSide::Nudge() {
+  const auto picture = Owner().FindChild("Picture");
+  if (!picture || engine::tween::IsTweening(picture)) return;
+  engine::tween::PunchScale(*picture, Vec3(0.12f, 0.12f, 0), 0.35f);
+  if (Manager().sound) Manager().sound->PlayRandomSound();
 }
 
 void DragShipSide::TouchMoved(Vec2 position, int fingerId) {
@@ -341,6 +354,7 @@ void DragShipSide::TouchEnded(Vec2, int fingerId) {
 }
 
 void DragShipSide::ReleaseTouch() {
+  if (_touchBegan && _touchId == heldFinger) heldFinger = -1;
   _touchBegan = false;
   _touchId = -1;
 }

@@ -132,6 +132,7 @@ class DragShipSide final : public engine::Component, public ITouchTarget {
   void OnTriggerExit(engine::Collider& other) override;
 
   void ReleaseTouch();
+  void Nudge();
   void Home(float seconds, bool thenFree);  // back to its conveyor place
   void BounceBack();
   void Freeze();
@@ -145,6 +146,7 @@ class DragShipSide final : public engine::Component, public ITouchTarget {
   engine::Ref<engine::Body> miniBoatRb;
   float _smoothDragObject = 0.15f;
   float _dropDownYDistance = -6;
+  static inline int heldFinger = -1;  // the finger that holds a part, which the parts under it need not answer
   bool _started = false;
   bool _touchBegan = false;
   int _touchId = -1;
