@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <deque>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
@@ -34,9 +36,8 @@ class Studio {
   }
 
   void DrawCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
-    Painter painter(_list, camera.ViewOf(size));
-    PaintWorld(painter, camera.cullingMask);
-    Submit(target, clear);
+    PaintCamera(camera, target, size, clear);
+    Submit();
   }
 
   DrawStats DrawScreen(const Texture* target) {
@@ -44,7 +45,7 @@ class Studio {
     Device().Textures().FreeUnused();
     std::vector<Camera*> cameras = Camera::All();
     for (const Camera* camera : cameras) {
-      if (const Texture* own = camera->targetTexture.Get()) DrawCamera(*camera, own, own->Size(), camera->background);
+      if (const Texture* own = camera->targetTexture.Get()) PaintCamera(*camera, own, own->Size(), camera->background);
     }
     std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
 
@@ -55,29 +56,44 @@ class Studio {
     std::optional<Color> clear = kNoCamera;
     for (const Camera* camera : std::span(cameras).subspan(first)) {
       if (camera->clear == ClearMode::Background) clear = camera->background.WithAlpha(1);
-      DrawCamera(*camera, target, ScreenSize(), std::exchange(clear, std::nullopt));
+      PaintCamera(*camera, target, ScreenSize(), std::exchange(clear, std::nullopt));
     }
-
     constexpr float kAnyDepth = 1e6f;
-    Painter painter(_list, {glm::ortho(0.f, ScreenSize().x, 0.f, ScreenSize().y, -kAnyDepth, kAnyDepth), ScreenSize()});
+    Painter painter(NextPass(target, clear),
+                    {glm::ortho(0.f, ScreenSize().x, 0.f, ScreenSize().y, -kAnyDepth, kAnyDepth), ScreenSize()});
     PaintOverlays(painter);
-    Submit(target, clear);
+    Submit();
     return _stats;
   }
 
  private:
-  void Submit(const Texture* target, std::optional<Color> clear) {
+  // A list of its own for each pass, so that the device sees all that the picture draws before it uploads any of it.
+  DrawList& NextPass(const Texture* target, std::optional<Color> clear) {
+    if (_passes.size() == _lists.size()) _lists.emplace_back();
+    DrawList& list = _lists[_passes.size()];
+    _passes.push_back({.list = &list, .target = target, .clear = clear});
+    return list;
+  }
+
+  void PaintCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
+    Painter painter(NextPass(target, clear), camera.ViewOf(size));
+    PaintWorld(painter, camera.cullingMask);
+  }
+
+  void Submit() {
     const int earlierUploads = Device().Textures().Uploads();
-    _stats.drawCalls += Device().Draw(_list, target, clear);
+    _stats.drawCalls += Device().Draw(_passes);
     _stats.textureUploads += Device().Textures().Uploads() - earlierUploads;
-    _stats.triangles += static_cast<int>(_list.indices.size() / 3);
+    for (const gl::DrawPass& pass : _passes) _stats.triangles += static_cast<int>(pass.list->indices.size() / 3);
+    _passes.clear();
   }
 
   bool _allowed = false;
   std::optional<Window> _window;
   std::optional<gl::Device> _device;
   std::optional<Texture> _target;
-  DrawList _list;
+  std::deque<DrawList> _lists;  // kept from picture to picture, with their storage
+  std::vector<gl::DrawPass> _passes;
   DrawStats _stats;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <map>
 
 namespace engine::gl {
 namespace {
@@ -44,22 +46,31 @@ Device::~Device() {
   glDeleteVertexArrays(1, &_vertexArray);
 }
 
-int Device::Draw(const DrawList& list, const Texture* target, std::optional<Color> clear) {
+int Device::Draw(std::span<const DrawPass> passes) {
+  // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting.
+  const std::vector<const Texture*> newTextures = NewTextures(passes);
+  Texture::DecodeAhead(newTextures);
+  UploadAtOnce(passes, newTextures);
+  int calls = 0;
+  for (const DrawPass& pass : passes) calls += Draw(pass);
+  for (const Texture* texture : newTextures) texture->ForgetDecoded();
+  return calls;
+}
+
+int Device::Draw(const DrawPass& pass) {
+  const DrawList& list = *pass.list;
   const PixelRect& area = list.area;
-  const GLuint framebuffer = target ? _textures.FramebufferOf(*target) : 0;
+  const GLuint framebuffer = pass.target ? _textures.FramebufferOf(*pass.target) : 0;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, area.width, area.height);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (clear) Clear(*clear);
+  if (pass.clear) Clear(*pass.clear);
 
   Upload(list);
-  // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting.
-  const std::vector<const Texture*> newTextures = NewTextures(list, target);
-  Texture::DecodeAhead(newTextures);
   _programs.BeginPicture(list.worldToClip, Vec2(area.width, area.height), list.seconds);
   int calls = 0;
   for (const Batch& batch : list.batches) {
-    if (!Draws(batch, target)) continue;
+    if (!Draws(batch, pass.target)) continue;
     Aim(batch, framebuffer, area);
     if (batch.indexCount == 0) continue;
 
@@ -74,7 +85,6 @@ int Device::Draw(const DrawList& list, const Texture* target, std::optional<Colo
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
     ++calls;
   }
-  for (const Texture* texture : newTextures) texture->ForgetDecoded();
   return calls;
 }
 
@@ -88,12 +98,37 @@ Image Device::ReadBack(const Texture& target) {
 
 void Device::Finish() { glFinish(); }
 
-std::vector<const Texture*> Device::NewTextures(const DrawList& list, const Texture* target) const {
+void Device::UploadAtOnce(std::span<const DrawPass> passes, std::span<const Texture* const> textures) {
+  struct Need {
+    bool minified = false;
+    float finestTexels = std::numeric_limits<float>::infinity();
+  };
+  std::map<const Texture*, Need> needs;
+  for (const DrawPass& pass : passes) {
+    for (const Batch& batch : pass.list->batches) {
+      if (!Draws(batch, pass.target) || batch.indexCount == 0 || !batch.state.texture) continue;
+      Need& need = needs[batch.state.texture];
+      need.minified |= batch.minified;
+      need.finestTexels = std::min(need.finestTexels, batch.finestTexels);
+    }
+  }
+  for (const DrawPass& pass : passes) needs.erase(pass.target);  // drawn into first, which makes their storage
+  glActiveTexture(GL_TEXTURE0 + Programs::kPictureUnit);
+  for (const Texture* texture : textures) {
+    if (const auto need = needs.find(texture); need != needs.end()) {
+      _textures.Bind(*texture, need->second.minified, need->second.finestTexels);
+    }
+  }
+}
+
+std::vector<const Texture*> Device::NewTextures(std::span<const DrawPass> passes) const {
   std::vector<const Texture*> textures;
-  for (const Batch& batch : list.batches) {
-    if (!Draws(batch, target) || batch.indexCount == 0) continue;
-    for (const Texture* texture : {batch.state.texture, batch.state.screenTexture}) {
-      if (texture && !_textures.Holds(*texture)) textures.push_back(texture);
+  for (const DrawPass& pass : passes) {
+    for (const Batch& batch : pass.list->batches) {
+      if (!Draws(batch, pass.target) || batch.indexCount == 0) continue;
+      for (const Texture* texture : {batch.state.texture, batch.state.screenTexture}) {
+        if (texture && !_textures.Holds(*texture)) textures.push_back(texture);
+      }
     }
   }
   std::ranges::sort(textures);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -13,6 +14,13 @@
 
 namespace engine::gl {
 
+// One draw list, over a texture, or over the window when `target` is null.
+struct DrawPass {
+  const DrawList* list = nullptr;
+  const Texture* target = nullptr;
+  std::optional<Color> clear;
+};
+
 // Carries out draw lists in the current GL context, which must outlive it.
 class Device final {
  public:
@@ -21,8 +29,9 @@ class Device final {
   Device& operator=(const Device&) = delete;
   ~Device();
 
-  // Draws over a texture, or over the window when `target` is null. Returns the number of draw calls.
-  int Draw(const DrawList& list, const Texture* target, std::optional<Color> clear);
+  // Draws the passes of one picture in order, and returns the number of draw calls. A baked texture that they show for
+  // the first time is decoded and uploaded once, as all of them need it.
+  int Draw(std::span<const DrawPass> passes);
   Image ReadBack(const Texture& target);
   // Returns when everything asked for has been drawn.
   void Finish();
@@ -30,9 +39,13 @@ class Device final {
   TextureCache& Textures() { return _textures; }
 
  private:
+  int Draw(const DrawPass& pass);
   void Upload(const DrawList& list);
-  // The textures that the list is the first to draw.
-  std::vector<const Texture*> NewTextures(const DrawList& list, const Texture* target) const;
+  // The textures that the passes are the first to draw.
+  std::vector<const Texture*> NewTextures(std::span<const DrawPass> passes) const;
+  // Uploads each of these once, as the finest and the smallest of its draws in the passes need it. Bound batch by
+  // batch, a texture that a later batch shows smaller or finer would get new storage, and be decoded again for it.
+  void UploadAtOnce(std::span<const DrawPass> passes, std::span<const Texture* const> textures);
   void Aim(const Batch& batch, GLuint framebuffer, const PixelRect& area);
   // True if every pixel of the batch's textures is opaque.
   bool BindTextures(const Batch& batch);
