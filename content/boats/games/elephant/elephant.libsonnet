@@ -137,6 +137,7 @@ local firstSix = [
       toys={
         Basket: { sound: 'knock_wood', tapped: anim.once(0.6, anim.squash('.', 0.12)), burst: particles.stars('Stars') { position: [0, 1] } },
         Crate: { sound: 'knock_wood_2', tapped: anim.once(0.6, anim.squash('.', 0.1)) },
+        Tree: { sound: 'rustle', tapped: anim.once(0.9, anim.wiggle('.', 2)), burst: particles.leaves('Leaves') { position: [0.2, 4.4] } },
       },
       parts={
         Islander: {

@@ -54,10 +54,8 @@ local trinket(t, at) = kit.object(t.name, tag='Dragable', layer='Cargo', positio
       toys={
         Drum: { sound: 'drum', tapped: anim.once(0.5, anim.squash('.', 0.15)), burst: particles.stars('Stars') { position: [0, 1] } },
         Crate: { sound: 'knock_wood', tapped: anim.once(0.6, anim.squash('.', 0.1)) },
-      },
-      parts={
-        Palm: { components: anim.idle.sway(1.5, 4) },
-        BigPalm: { components: anim.idle.sway(0.8, 5) },
+        Palm: { sound: 'rustle', idle: anim.loop(4, anim.sway('.', 1.5)), tapped: anim.once(0.9, anim.wiggle('.', 5)), burst: particles.leaves('Leaves') { position: [0, 2.5] } },
+        BigPalm: { sound: 'rustle', idle: anim.loop(5, anim.sway('.', 0.8)), tapped: anim.once(0.9, anim.wiggle('.', 3)), burst: particles.leaves('Leaves') { position: [0.1, 5.1] } },
       },
       ground=1.0,
       foot=['#ffe2a6', '#f0c880'],
