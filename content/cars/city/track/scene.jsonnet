@@ -4,6 +4,7 @@ local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
+local sound = import 'lib/sound.libsonnet';
 local t = import 'cars/track/track.libsonnet';
 local island = import '../island.libsonnet';
 local city = (import '../menu/island.libsonnet').things;
@@ -82,6 +83,18 @@ local lanterns(x) = beside(kit.object('Lanterns', children=[
   for i in std.range(0, 3)
 ]), x, 0, 3.5);
 
+// The street works' little crane: a tap swings its boom round and back and sets its hook swinging.
+local crane(x) = beside(kit.object('Crane', [
+  physics.box([9, 9], [2, 4], trigger=true),
+  anim.animator({
+    Idle: anim.loop(5, [anim.sway('crane_boom', 2), anim.sway('crane_hook', 4, 2)]) + anim.to('Swing', 'Tap'),
+    Swing: anim.once(1.8, [anim.turn('crane_boom', [[0, 0], [0.3, 12], [0.65, -6], [1, 0]]), anim.wiggle('crane_hook', 25)]) + anim.next('Idle'),
+  }, parameters={ Tap: 'trigger' }),
+  { type: 'Roadvale.RedCraneCar', parametr: 'Tap' },
+  sound.sound('horn_truck', volume=0.6),
+  { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.', 'PlaySound') },
+], own.rig('street_crane') { scale: 1.7 }), x, -0.1, 3);
+
 local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
   kit.extend(art.object('hedge', position=[x, 0], order=20, scale=1.6), [{ type: 'Roadvale.Reusable.ObjectViewCars' }]) for x in xs
 ]);
@@ -109,8 +122,8 @@ local pieces = [
     [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2), t.owlTree(96)],
   ]),
   piece('Works', [f.hill(40, 40, 3), f.dip(110, 14, 1.8), f.jump(165, 3.5)], [
-    [street(1), kerb(0, 80), t.front(0, 80, 7)],
-    [park(2)],
+    [street(1), kerb(0, 80), t.front(0, 80, 7), crane(130)],
+    [park(2), crane(70)],
   ], [
     [t.mud(110, 14, 1.8), [t.loose('crate', 60 + 4 * i, mass=1.5) for i in std.range(0, 2)], t.stars(176, 8, 3), t.prop('cone', 140)],
     [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133)],

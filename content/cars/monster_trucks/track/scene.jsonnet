@@ -59,6 +59,25 @@ local redRock(x, s=1.6) = t.beside(kit.object('RedRock', [
 // It turns on its own, and faster with the truck's drive.
 local tyreSign(x) = t.beside(own.rig('tyre_sign', { tyre: { components: [{ type: 'Roadvale.SpinWheel', speedSpin: -40, clamp: 600 }] } }) { scale: 1.4 }, x, -0.1, 4.5);
 
+// An arch through a red rock: inside, the light dims and little swifts flit about.
+local arch(x) = t.beside(kit.object('Arch', [
+  anim.animator({
+    Light: anim.state() + anim.to('Dark', 'ShouldFadeOut == true', fade=0.5),
+    Dark: anim.loop(1, anim.fade('Veil', 0.35)) + anim.to('Light', 'ShouldFadeIn == true', fade=0.6),
+  }, start='Light', parameters={ ShouldFadeOut: false, ShouldFadeIn: true }),
+  { type: 'Roadvale.Cave', caveMaskSprite: 'Veil', batAnimators: ['Swift0', 'Swift1', 'Swift2'] },
+], [
+  own.object('arch_back', position=[0, 0, 3], scale=1.9),
+  own.object('arch_front', position=[0, 0, -1.2], scale=1.9),
+  // The shade takes the shape of the hollow and lies behind the arch's face, so it dims the truck and the hollow only.
+  own.object('arch_back', position=[0, 0, -1.15], scale=1.9, name='Veil', color=kit.alpha('#3a2e5c', 0), order=30),
+  [kit.object('Swift' + i, anim.player(0.45 + 0.1 * i, [anim.scale('swift_wings', y=[1, 0.3, 1]), anim.bob('.', 0.3)]), own.rig('swift'), position=[-4 + 4 * i, 9 - i % 2, 2]) for i in std.range(0, 2)],
+  kit.object('In', [physics.box([1, 16], [0, 8], trigger=true), { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
+    colliderEnter: kit.bind('..', 'EnterCave') + kit.bind('..', 'RebindBatsAnimators') }], position=[-8, 0]),
+  kit.object('Out', [physics.box([1, 16], [0, 8], trigger=true), { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
+    colliderEnter: kit.bind('..', 'ExitCave') }], position=[9, 0]),
+]), x, 0, 0);
+
 local pieces = [
   piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70), tyreSign(110)], [desert(2), arena(1), wrecks(160, 2), tyreSign(100)]], [
     [t.boostArea(30), t.stars(66, 9, 4, 5), t.stars(156, 10, 3, 5)],
@@ -80,7 +99,7 @@ local pieces = [
     [t.stars(110, -3, 4), t.stars(40, 9, 3), t.loose('crate', 150, mass=1.5)],
     [t.boostArea(140), t.stars(176, 6, 3), t.prop('cone', 70)],
   ]),
-  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 2.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1)], [desert(2), arena(2)]], [
+  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 2.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1), arch(90)], [desert(2), arena(2)]], [
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(128, 8, 3, 5)],
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.boostArea(90), t.stars(46, 3, 3)],
   ]),
