@@ -142,11 +142,16 @@ local snowKid(x, dx, flip) = onRoad(kit.object('Kid', position=[x, 0, 2.5], scal
   sound.sound(clips=['common/voice/giggle', 'common/voice/giggle_2', 'common/voice/whee'], volume=0.6),
   { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomSound') },
 ], children=art.object('snow_kid', scale=1.05)), x);
-// A giant cake on the road: cream splashes over the car, and over the driver's face.
+// A giant cake on the road: cream splashes over the car and, as the cake springs back, into the driver's face, who
+// licks it off.
 local cake(x) = onRoad(kit.object('Cake', position=[x, 0, 0.8], components=[
   physics.box([3.2, 3], [0, 1.5], trigger=true),
-  anim.animator({ Idle: anim.state(), Tort: anim.once(0.8, [anim.squash('Picture', 0.35)]) + anim.next('Idle') }),
+  anim.animator({
+    Idle: anim.state(),
+    Tort: anim.once(0.8, [anim.squash('Picture', 0.35)]) + anim.event(0.3, 'PlayCakeAnimationHero') + anim.next('Idle'),
+  }),
   { type: 'Roadvale.CakeSplash', splashRight: 'CreamRight', splashLeft: 'CreamLeft', cakeSound: sound.clip('splat') },
+  { type: 'Roadvale.PlayCakeAnimation', cakeSound: sound.clip('common/voice/yum'), splashVol: 0.7 },
 ], children=[
   kit.object('Picture', children=art.object('cake', scale=1.2)),
   particles.splash('CreamRight', particles.driven + { startColor: [[0, '#ffffff'], [1, '#ffe0ef']], direction: 60, sortingOrder: 12 }) + { position: [0, 2.5] },
