@@ -311,8 +311,9 @@ local pieces = [
 
 // The snow falls all along the road, from high over the car.
 local snowfall = kit.object('Snowfall', [{ type: 'Roadvale.SnowFollow' }], children=[
+  // The flakes move with the emitter, or they would fall far behind a car at speed and the road would have none.
   particles.snow('Flakes', {
-    rateOverTime: 120, prewarm: true, shape: 'Box', boxSize: [160, 1], direction: -90, spread: 20, startLifetime: [15, 19], startSpeed: [4, 5.5],
+    space: 'Local', rateOverTime: 120, prewarm: true, shape: 'Box', boxSize: [160, 1], direction: -90, spread: 20, startLifetime: [15, 19], startSpeed: [4, 5.5],
     wobble: 0.6, wobbleRate: 0.4,
     sprites: particles.pictures(['snowflake', 'dot']), startSize: [0.3, 0.7], startColor: '#ffffff', maxParticles: 1600, sortingOrder: 30,
   }) + { position: [0, 0, -2] },

@@ -109,7 +109,9 @@ local icicleLoop(x) = [
   onRoad(kit.object('IceLoop', position=[x - 16, 0, 0], components=physics.box([12, 1.4], [0, 0.3], trigger=true)), x - 16),
   once('IcicleReset', x + 30, [kit.bind('IceShelf/Icicle' + i, 'ResetIce')[0] for i in std.range(0, 4)]),
   t.boostArea(x - 6),
-  stunts.loop(x + 10, 12, art.sprite('ice_road')),
+  stunts.loop(x + 10, 9, art.sprite('ice_road')),
+  // The camera stands back over the ring, or its top is cut off on a wide screen.
+  t.wideView(x - 85, x + 40),
 ];
 // High up in the sky a star sets off as the car passes under it: it streaks away from the car and bursts.
 local fallingStar(x, y=9, n=0) = kit.object('StarPlace' + n, position=[x, y, 2], children=[
@@ -295,8 +297,9 @@ local pieces = [
 
 // The snow falls all along the road, from high over the car.
 local snowfall = kit.object('Snowfall', [{ type: 'Roadvale.SnowFollow' }], children=[
+  // The flakes move with the emitter, or they would fall far behind a car at speed and the road would have none.
   particles.snow('Flakes', {
-    rateOverTime: 90, prewarm: true, shape: 'Box', boxSize: [160, 1], direction: -90, spread: 25, startLifetime: [15, 19], startSpeed: [4, 5.5],
+    space: 'Local', rateOverTime: 90, prewarm: true, shape: 'Box', boxSize: [160, 1], direction: -90, spread: 25, startLifetime: [15, 19], startSpeed: [4, 5.5],
     wobble: 0.8, wobbleRate: 0.3,
     sprites: particles.pictures(['snowflake', 'sparkle', 'dot']), startSize: [0.3, 0.7], startColor: particles.oneOf(['#ffffff', '#e6f6ff', '#f0e8ff']),
     maxParticles: 1400, sortingOrder: 30,
