@@ -32,6 +32,9 @@ class Basketball final : public engine::Component {
   void OnDisable() override { EndOfRace::disableComponents.RemoveListener(this, &Basketball::IgnoreCollision); }
 
   void OnStart() override {
+    // It leaves its piece of road, so that it may roll on onto the next; but while that piece is switched off, with
+    // its road, it waits where it is rather than fall through where the road was.
+    _piece = Owner().Parent();
     Owner().SetParent(nullptr);
     _ballCollider2D = Get<engine::Collider>();
     const auto car = CarWheel::instance;
@@ -43,9 +46,28 @@ class Basketball final : public engine::Component {
   }
 
   void OnFrame() override {
-    if (Owner().Position().y < kFallenOut) engine::Destroy(engine::Ref<engine::Entity>(&Owner()));
+    if (Owner().Position().y < kFallenOut) return engine::Destroy(engine::Ref<engine::Entity>(&Owner()));
+    WaitForTheRoad();
   }
 
+  void WaitForTheRoad() {
+    const auto body = Get<engine::Body>();
+    if (!_piece || !body) return;
+    const bool roadIsThere = _piece->IsActive();
+    if (!roadIsThere && !_waiting) {
+      _kind = body->kind;
+      body->kind = engine::BodyKind::Kinematic;
+      body->SetVelocity({0, 0});
+      body->SetAngularVelocity(0);
+    } else if (roadIsThere && _waiting) {
+      body->kind = _kind;
+    }
+    _waiting = !roadIsThere;
+  }
+
+  engine::Ref<engine::Object> _piece;  // what it stood in at first
+  bool _waiting = false;
+  engine::BodyKind _kind = engine::BodyKind::Dynamic;  // before it waited
   std::vector<engine::Ref<engine::Collider>> _wheels;
   engine::Ref<engine::Collider> _ballCollider2D;
   engine::Ref<engine::Collider> _carMainCollider;

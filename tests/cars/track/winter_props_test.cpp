@@ -72,4 +72,22 @@ TEST_F(WinterPropsTest, APenguinIsKnockedFlyingTheWayTheCarGoes) {
   EXPECT_FALSE(penguin.Get<engine::PolygonCollider>()) << "it no longer stands in the way";
 }
 
+// A loose ball leaves its piece of road to roll on; while that piece is switched off, road and all, it waits in the
+// air where it was, and drops back onto the road when the piece is on again.
+TEST_F(WinterPropsTest, ALooseBallWaitsWhileItsRoadIsSwitchedOff) {
+  engine::Object& piece = Build(R"({"name": "Piece", "children": [
+      {"name": "Road", "tag": "Road", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [60, 1]}]},
+      {"name": "Ball", "position": [0, 2], "components": [
+        {"type": "Body"}, {"type": "CircleCollider", "radius": 1}, {"type": "Roadvale.Basketball"}]}]})");
+  const engine::Ref<engine::Object> ball = piece.FindChild("Ball");
+  RunSeconds(0.1f);
+  piece.SetActive(false);
+  const float waited = ball->Position().y;
+  RunSeconds(1);
+  EXPECT_NEAR(ball->Position().y, waited, 0.1f) << "it waits for its road, after the step in which its road went";
+  piece.SetActive(true);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(ball->Position().y, 1, 0.05f) << "and rests on it again";
+}
+
 }  // namespace

@@ -118,7 +118,7 @@ local pieces = [
     [street(4), kerb(4, 200), catHouse(95)],
     [park(0), bushes([20, 100, 180]), lanterns(95)],
   ], [
-    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(52, 3, 3), t.stars(136, 3.5, 3), t.sign(95)],
+    [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(52, 3, 3), t.stars(136, 3.5, 3), t.sign(95), t.leafyTree(22)],
     [t.pool(55, 16, 2.2), t.pool(140, 18, 2.4), t.stars(90, 2.5, 4), t.loose('ball', 100, 1, 0.2), t.owlTree(96)],
   ]),
   piece('Works', [f.hill(40, 40, 3), f.dip(110, 14, 1.8), f.jump(165, 3.5)], [
@@ -126,7 +126,7 @@ local pieces = [
     [park(2), crane(70)],
   ], [
     [t.mud(110, 14, 1.8), [t.loose('crate', 60 + 4 * i, mass=1.5) for i in std.range(0, 2)], t.stars(176, 8, 3), t.prop('cone', 140)],
-    [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133)],
+    [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133), t.sparkCones(80)],
   ]),
   piece('Rollers', [f.bumps(10, 80, 2.4, 6), f.hill(150, 50, 7)], [
     [street(3), bushes([30, 120]), bunting(150)],
@@ -146,7 +146,7 @@ local pieces = [
     [park(0), kerb(0, 70), kerb(130, 200), lanterns(100)],
     [street(2), bushes([30, 170]), catHouse(60)],
   ], [
-    [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150)],
+    [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(96, 3.5, 4), t.balloons(40), t.sign(150), t.dandelion(60)],
     [t.pool(100, 22, 2.6), t.splashing(100, 22), t.stars(30, 2.5, 5), t.loose('ball', 160, 1, 0.2), t.loose('ball', 166, 1, 0.2)],
   ]),
   piece('Valley', [f.hill(30, 40, 4), f.dip(90, 30, 5), f.hill(160, 50, 6)], [
@@ -168,7 +168,7 @@ local pieces = [
     [street(1), kerb(100, 200)],
   ], [
     [t.mud(60, 20, 2), t.stars(56, 3, 4), t.stars(138, 8, 3), t.owlTree(105)],
-    [t.mud(60, 20, 2), t.loose('tyre', 110, 2, 0.5), t.stars(140, 8, 3)],
+    [t.mud(60, 20, 2), t.loose('tyre', 110, 2, 0.5), t.stars(140, 8, 3), t.rollingBall(172)],
   ]),
 ];
 

@@ -114,7 +114,7 @@ local far = kit.object('FarCranes', position=[0, 0, 60], children=[art.object('f
 local pieces = [
   piece('Heaps', [f.hill(60, 50, 5), f.jump(150, 3)], [[sites(0), heaps(0), far, house(30)], [sites(2), heaps(1), far, flags(110)]], [
     [t.stars(56, 8, 4), t.stars(156, 9, 3, 5), t.prop('cone', 100), t.prop('cone', 104)],
-    [t.boostArea(120), t.stars(160, 9, 4, 5), t.loose('crate', 24, mass=1.5)],
+    [t.boostArea(120), t.stars(160, 9, 4, 5), t.loose('crate', 24, mass=1.5), t.sparkCones(106)],
   ]),
   piece('Gravel', [f.bumps(10, 110, 1.6, 6), f.hill(160, 40, 4)], [[sites(1), heaps(2), drum(90)], [sites(3), heaps(3), lamps(60)]], [
     [t.stars(20, 4, 8, 13), t.prop('barrel', 140, 0, 2)],
@@ -142,7 +142,7 @@ local pieces = [
   ]),
   piece('Rubble', [f.bumps(20, 70, 1.4, 4), f.dip(140, 30, 3)], [[sites(4), heaps(3), rubble(60, 1.6)], [sites(0), heaps(2), crane(100)]], [
     [t.mud(140, 30, 3), t.stars(40, 4, 5, 9), t.prop('barrel', 100, 0, 2)],
-    [t.mud(140, 30, 3), t.stars(136, 2, 4), t.loose('tyre', 60, 2, 0.5)],
+    [t.mud(140, 30, 3), t.stars(136, 2, 4), t.loose('tyre', 60, 2, 0.5), t.roadCracks(105)],
   ]),
   piece('Stack', [f.jump(60, 3), f.hill(150, 60, 5)], [[sites(2), heaps(0), mixer(140)], [sites(1), heaps(4), house(120)]], [
     [t.stack(110), t.stars(66, 8, 3, 5), t.stars(150, 9, 4)],

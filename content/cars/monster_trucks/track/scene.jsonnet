@@ -84,7 +84,7 @@ local pieces = [
     [t.boostArea(120), t.stars(160, 10, 4, 5), t.loose('tyre', 100, 2, 0.5)],
   ]),
   piece('Mud', [f.dip(80, 26, 2.8), f.hill(160, 40, 4)], [[desert(1), arena(2), checkers(160)], [desert(3), arena(3), redRock(30)]], [
-    [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(158, 7, 3)],
+    [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(158, 7, 3), t.roadCracks(118)],
     [t.mud(80, 26, 2.8), t.prop('barrel', 140, 0, 2), t.stars(160, 7, 3)],
   ]),
   piece('Moguls', [f.bumps(10, 120, 2.6, 8), f.hill(170, 30, 3)], [[desert(4), arena(4)], [desert(0), arena(2)]], [
@@ -117,7 +117,7 @@ local pieces = [
   ]),
   // The show: a loop-the-loop, with a boost before it so that every truck goes all the way round.
   piece('LoopShow', [f.hill(175, 30, 3)], [[desert(1), arena(4)], [desert(3), arena(1)]], [
-    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), t.stars(95, 18, 1), t.stars(130, 3, 3)],
+    [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), t.stars(95, 18, 1), t.stars(130, 3, 3), t.burstingCrate(24, 0), t.burstingCrate(30, 1)],
     [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), stunts.trampoline(150), t.stars(150, 9, 3)],
   ]),
   // Trampolines and jelly that throw the truck up, and mud that clings to its rear wheel.

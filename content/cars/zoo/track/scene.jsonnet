@@ -87,7 +87,7 @@ local pieces = [
     [t.pool(70, 20, 2.4), t.boostArea(120), t.stars(160, 9, 4, 5)],
   ]),
   piece('Wallow', [f.dip(60, 22, 2.2), f.hill(150, 40, 5)], [paddock(1), savanna(2)], [
-    [t.mud(60, 22, 2.2), t.stars(56, 3, 4), t.stars(148, 8, 3)],
+    [t.mud(60, 22, 2.2), t.stars(56, 3, 4), t.stars(148, 8, 3), t.rollingBall(108)],
     [t.mud(60, 22, 2.2), t.loose('crate', 110, mass=1.5), t.stars(150, 8, 3)],
   ]),
   piece('Dunes', [f.bumps(10, 90, 2.2, 5), f.hill(160, 50, 6)], [savanna(3), paddock(2)], [
@@ -100,7 +100,7 @@ local pieces = [
   ]),
   piece('Flamingos', [f.dip(50, 16, 2), f.dip(140, 16, 2)], [savanna(2) + [waterWheel(156)], paddock(4) + [waterWheel(64)]], [
     [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(95, 2.5, 5), t.loose('ball', 100, 1, 0.2)],
-    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3), t.puddle(95)],
+    [t.pool(50, 16, 2), t.pool(140, 16, 2), t.stars(46, 3, 3), t.stars(136, 3, 3), t.puddle(95), t.leafyTree(80)],
   ]),
   piece('Elephants', [f.hill(40, 40, 4), f.jump(120, 4), f.bumps(160, 30, 1, 3)], [paddock(1), savanna(0)], [
     [t.boostArea(85), t.stars(128, 9, 4, 5), t.prop('barrel', 180, 0, 2)],
@@ -115,7 +115,7 @@ local pieces = [
   ]),
   piece('Ditch', [f.dip(90, 26, 3), f.hill(170, 30, 3)], [paddock(2) + [garland(170)], savanna(1)], [
     [t.mud(90, 26, 3), t.stars(86, 2, 4), t.prop('cone', 150)],
-    [t.mud(90, 26, 3), t.stars(168, 6, 3), t.balloons(40)],
+    [t.mud(90, 26, 3), t.stars(168, 6, 3), t.balloons(40), t.dandelion(126, 0), t.dandelion(138, 1)],
   ]),
   piece('Safari', [f.bumps(20, 60, 1.8, 4), f.jump(140, 3.6)], [savanna(0), paddock(3)], [
     [t.stars(30, 5, 5), t.boostArea(110), t.stars(148, 8, 3, 5)],
