@@ -34,7 +34,7 @@ local features = {
   bumps(x, width, height, n=3):: { points: [[x + width * (i + 0.5) / n, if i % 2 == 0 then height else 0] for i in std.range(0, n - 1)] + [[x + width, 0]] },
   // A hill of `height` (a hollow, when it is negative) that a car at speed holds to. Its slope bends in parabolas:
   // tightly where the road is hollow, and where it is round no tighter than a radius of `round`, over which gravity
-  // still holds a car going 38 units a second. Its width follows from its height (98 for 4, 69 for 2); its feet are
+  // still holds a car going 38 units a second. Its width follows from its height (98 for 2, 139 for 4); its feet are
   // left to the road around it, so that it may begin where another feature ends.
   rise(x, height, round=400, hollow=200)::
     local a = std.abs(height);
