@@ -68,6 +68,7 @@ local bounds(ground) = kit.object('Bounds', position=[0, 0, 2], components=[
 
 local toy(art, id, own) = {
   components: [
+    std.get(own, 'components', []),
     physics.boxAround(art.bounds(id), trigger=true),
     { type: 'InteractiveObject', _states: ['Tap'] },
     sound.sound(own.sound),
@@ -117,7 +118,7 @@ local toy(art, id, own) = {
   windfall(name, kind, position):: kinds.object(kind, { type: 'Game.Games.Boats.FallingObjectAnimation', animatioDuration: 0.7, scaleMultiplier: 0.8 })
                                    { name: name, position: position, active: false },
 
-  // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children } }: scenery
+  // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children, components } }: scenery
   // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
   // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water. A game
   // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does;

@@ -35,6 +35,7 @@ void ObjectDrag::Describe(engine::Type<ObjectDrag>& type) {
       .Field("_onClick", &ObjectDrag::_onClick)
       .Field("_onDrag", &ObjectDrag::_onDrag)
       .Field("touching", &ObjectDrag::touching, engine::ReadOnly)
+      .Field("isActive", &ObjectDrag::_isActive, engine::ReadOnly)  // whether touches take it
       .Action("Play", &ObjectDrag::Play)
       .Action("Stop", &ObjectDrag::Stop);
 }

@@ -6,6 +6,7 @@ local particles = import 'lib/particles.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local constructor = import 'boats/games/constructor.libsonnet';
+local brew = import 'boats/games/brew/brew.libsonnet';
 
 local behind = { sortingOrder: route.orders.goods };
 local swaying(clip, degrees) = { sound: clip, idle: anim.loop(3.6, anim.sway('.', degrees)), tapped: anim.once(0.9, anim.wiggle('.', 3 * degrees)) };
@@ -84,4 +85,8 @@ local shipyard =
     onClose=constructor.onClose,
   );
 
-route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, shipyard, volcano, lab])
+// A mushroom brew under an old tree of the coast's forest, where the hero stirs the cauldron. It came last, and keeps
+// to the end of the route.
+local brewTree = brew.island('IslandBrew', [import '../island.libsonnet']) { window:: [870, 950] };
+
+route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, shipyard, volcano, lab, brewTree])
