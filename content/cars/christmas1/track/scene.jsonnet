@@ -255,7 +255,7 @@ local pieces = [
     [forest(3), snowFront(90, 200, 3)],
     [street(2), lamps(100, 200)],
   ], [
-    [penguin(100), penguin(110, false), t.stars(62, 5.5, 3, 5)],
+    [penguin(100), penguin(110, false), t.stars(62, 6.5, 3, 5)],
     [penguin(30), t.boostArea(90), t.stars(150, 4.5, 3)],
   ]),
   piece('Bakery', [f.rise(62, 3), f.rise(162, -1)], [
@@ -304,8 +304,8 @@ local pieces = [
     [street(5), snowFront(0, 90, 6)],
     [forest(3), lamps(0, 100)],
   ], [
-    [gift(60, 4), gift(64, 5), t.stars(126, 5.5, 3, 5), cones(180)],
-    [penguin(60), t.boostArea(95), t.stars(126, 5.5, 3, 5)],
+    [gift(60, 4), gift(64, 5), t.stars(126, 6.5, 3, 5), cones(180)],
+    [penguin(60), t.boostArea(95), t.stars(126, 6.5, 3, 5)],
   ]),
 ];
 

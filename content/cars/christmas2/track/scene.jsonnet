@@ -262,7 +262,7 @@ local pieces = [
     [grove(0), drifts(90, 200, 6)],
     [range(3)],
   ], [
-    [penguin(100), penguin(110, false), t.stars(62, 5.5, 3, 5)],
+    [penguin(100), penguin(110, false), t.stars(62, 8, 3, 5)],
     [penguin(30), t.boostArea(90), t.stars(150, 4.5, 3), dandelion(120, 0)],
   ]),
   piece('Crevasse', [f.rise(40, 1.5), f.level(80, 140), f.rise(172, 0.6)], [
@@ -290,8 +290,8 @@ local pieces = [
     [range(1), drifts(0, 90, 9)],
     [grove(4)],
   ], [
-    [gift(60, 4), gift(64, 5), t.stars(126, 5.5, 3, 5), crystals(180)],
-    [penguin(60), t.boostArea(95), t.stars(126, 5.5, 3, 5), ball(170)],
+    [gift(60, 4), gift(64, 5), t.stars(126, 8, 3, 5), crystals(180)],
+    [penguin(60), t.boostArea(95), t.stars(126, 8, 3, 5), ball(170)],
   ]),
 ];
 
