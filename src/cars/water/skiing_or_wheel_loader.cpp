@@ -38,6 +38,7 @@ class SkiingOrWheelLoader final : public engine::Component {
       const engine::Ref<engine::Object> copy =
           engine::Instantiate(*model, {.parent = loader.pullingContainer, .rotation = model->LocalRotation()});
       copy->SetLocalPosition(model->LocalPosition());
+      copy->SetActive(true);  // the models are kept hidden in the set piece, and a copy of one is hidden too
       if (!skiing) continue;
       copy->SetLocalPosition(kSkisAt);
       copy->SetEuler({0, 0, kSkisTilt});

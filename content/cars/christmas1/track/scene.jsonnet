@@ -224,7 +224,8 @@ local cart(x) = onRoad(kit.object('Cart', position=[x, 0, 2.2], components=[
   art.object('cart', position=[0, 0.44]),
   art.rig('penguin', { penguin_body: { components: anim.idle.sway(8, 0.8) } }, [3.4, 0]) + { scale: 0.8 },
   kit.object('Under', position=[0, 0.44], scale=1 / 60),
-  kit.object('Wheels', active=false, children=[art.object('cart_wheel', position=[-1, 0]), art.object('cart_wheel', position=[1, 0])]) + { position: [0, 0] },
+  // At the container's scale of 1/60, as the skis are set.
+  kit.object('Wheels', active=false, scale=60, children=[art.object('cart_wheel', position=[-1, 0]), art.object('cart_wheel', position=[1, 0])]) + { position: [0, 0] },
   kit.object('Skis', active=false, children=art.object('cart_skis', position=[0, 0.3])),
 ]), x);
 local snowball(x) = onRoad(kit.object('Snowball', tag='Dragable', position=[x, 1.1, 0], components=[
