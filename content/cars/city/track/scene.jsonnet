@@ -60,18 +60,18 @@ local catHouse(x) = beside(kit.object('CatHouse', [
       anim.turn('shutter_left', [[0, 0], [0.5, -14], [1, 0]]),
       anim.turn('shutter_right', [[0, 0], [0.5, 14], [1, 0]]),
       anim.turn('paw', [[0, 0], [0.25, 30], [0.5, -10], [0.75, 30], [1, 0]]),
-      anim.bob('cat', 0.06, 2),
       anim.sway('flower_box', 3, 2),
     ]) }, weight=0),
   ]),
   { type: 'Roadvale.ToysHomeController' },
 ], [
   own.rig('town_house') { scale: 2.6 },
+  // A little behind the house, so that a finger on the house taps the house and not the zone.
   kit.object('Near', [
     carZone(26, 10),
     { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
       colliderEnter: kit.bind('..', 'TriggerEnter', 1), colliderExit: kit.bind('..', 'TriggerExit', 1) },
-  ]),
+  ], position=[0, 0, 0.5]),
 ]), x, -0.2, 4.5);
 
 // Paper lanterns that bob on a wire over the park.
@@ -173,5 +173,5 @@ local pieces = [
 ];
 
 t.track('City', island.track, pieces, look, island.tune,
-        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16), bunting(-8)],
+        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16), bunting(-8), catHouse(-26)],
         finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2), catHouse(120)])
