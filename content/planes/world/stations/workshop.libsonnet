@@ -22,11 +22,12 @@ local bodyHeight = 1.8;
 // The crates, each with the k-th part of the department at work.
 local crates = [-3.6, -2.35, -1.1];
 
-// `box` is [left, bottom, width, height] of its drawing from its pivot.
-local part(name, sprite, box, clip, tag='') =
+// `box` is [left, bottom, width, height] of its drawing from its pivot, which waits in its crate drawn at `size`. Its
+// finger's box is no wider than a crate's place, so that it never takes the finger meant for the next part.
+local part(name, sprite, box, clip, tag='', size=1) =
   kit.object(name, [
     physics.kinematic(),
-    physics.box([std.max(box[2] + 0.3, 1.2), std.max(box[3] + 0.3, 1.2)], [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true),
+    physics.box([1.2, std.max(box[3] * size + 0.3, 1.2)], [(box[0] + box[2] / 2) * size, (box[1] + box[3] / 2) * size], trigger=true),
     {
       type: 'DragGesture',
       onDragStart: kit.bind('.', 'OnDragStart') + kit.bind('.', 'PlaySoundByOwnAudioSourceById', 0),
@@ -35,15 +36,16 @@ local part(name, sprite, box, clip, tag='') =
     { type: 'RocketDrag' },
     { type: 'SortingGroup', sortingLayer: layer, sortingOrder: orders.part },
     sound.source(),
-    sound.sound(clips=['pick_up', clip], source='.', range=0),
-  ], art.object(sprite, order=0, sortingLayer=layer, name='Art'), tag=tag);
+    // Taken, put on, and pressed while the part on it holds it fast.
+    sound.sound(clips=['pick_up', clip, 'bonk'], source='.', range=0),
+  ], art.object(sprite, order=0, sortingLayer=layer, name='Art', scale=size), tag=tag);
 
-// A department: its parts in the crates, `sink` down in them, and where the chosen one goes on the rocket, in the
-// rocket's frame.
-local department(name, parts, sink, endPoint) = kit.object(name, {
+// A department: its parts in the crates, `sink` down in them and drawn at `size` there, and where the chosen one goes
+// on the rocket, in the rocket's frame.
+local department(name, parts, sink, endPoint, size=1) = kit.object(name, {
   type: 'RocketDepartment',
   endPoint: endPoint,
-  dragScale: [onRocket, onRocket, 1],
+  dragScale: [onRocket / size, onRocket / size, 1],
   endParent: '../../Rocket',
 }, [
   parts[k] { position: [crates[k], deckTop + 0.82 - sink, 0] }
@@ -56,11 +58,13 @@ local bodies = department('Bodies', [
   part('BodyC', 'bodyC', [-0.55, 0, 1.1, 1.8], 'knock_plastic', 'Body'),
 ], 0.6, [0, 0, 0]);
 
+// Fin sets are wide: they wait in their crates at half their size.
+local finsSize = 0.5;
 local fins = department('Fins', [
-  part('FinsA', 'finsA', [-1.15, -0.25, 2.3, 0.95], 'wrench'),
-  part('FinsB', 'finsB', [-1.15, -0.15, 2.3, 0.95], 'ratchet'),
-  part('FinsC', 'finsC', [-1.25, -0.3, 2.5, 0.9], 'snap'),
-], 0.1, [0, 0.05, -0.05]);
+  part('FinsA', 'finsA', [-1.15, -0.25, 2.3, 0.95], 'wrench', size=finsSize),
+  part('FinsB', 'finsB', [-1.15, -0.15, 2.3, 0.95], 'ratchet', size=finsSize),
+  part('FinsC', 'finsC', [-1.25, -0.3, 2.5, 0.9], 'snap', size=finsSize),
+], -0.15, [0, 0.05 * onRocket, -0.05], finsSize);
 
 local noses = department('Noses', [
   part('NoseA', 'noseA', [-0.55, 0, 1.1, 1.6], 'ta_da'),

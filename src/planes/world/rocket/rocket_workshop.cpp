@@ -7,6 +7,7 @@
 #include "engine/ui/pointer/gestures.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/constants_planes.h"
+#include "services/sound/sound.h"
 
 class RocketDepartment;
 class RocketDrag;
@@ -121,7 +122,13 @@ class RocketDrag final : public engine::Component {
   }
 
  private:
+  static constexpr int kStuckSound = 2;  // of its sounds: a finger on it while it is locked
+
   void OnStart() override;
+  void OnEnable() override { engine::Gestures().touchStart.AddListener(this, &RocketDrag::OnTouch); }
+  void OnDisable() override { engine::Gestures().touchStart.RemoveListener(this, &RocketDrag::OnTouch); }
+  // A locked part still answers a finger: it wobbles where it is, with a knock.
+  void OnTouch(const engine::Gesture& gesture);
 
   RocketConstuctorManager* Manager() const;
   void Move();
@@ -260,6 +267,13 @@ void RocketDrag::OnStart() {
   _initPosition = Owner().LocalPosition();
   _initScale = Owner().LocalScale();
   _initParent = Owner().Parent();
+}
+
+void RocketDrag::OnTouch(const engine::Gesture& gesture) {
+  const auto drag = Get<engine::DragGesture>();
+  if (gesture.picked != engine::Ref(&Owner()) || !drag || drag->IsEnabled()) return;
+  engine::tween::PunchRotation(Owner(), {0, 0, 12}, 0.45f);
+  if (const auto sound = Get<Kivo::Common::Sound>()) sound->PlaySoundByOwnAudioSourceById(kStuckSound);
 }
 
 RocketConstuctorManager* RocketDrag::Manager() const {
