@@ -42,9 +42,9 @@ local mouth = kit.add(pot, [0, 1.3]);  // the middle of the brew's surface
 
 // The vines that hang from the tree, thicker while the island is open.
 local vines = [
-  [[-5.6, 6.6], [-5.75, 5.4], [-5.5, 4.2]],
-  [[-2.1, 6.3], [-1.95, 5.3], [-2.15, 4.5]],
-  [[-0.7, 6.9], [-0.55, 6.1]],
+  [[-5.6, 6.2], [-5.75, 5.1], [-5.5, 4.0]],
+  [[-2.1, 5.9], [-1.95, 5.0], [-2.15, 4.3]],
+  [[-0.7, 6.5], [-0.55, 5.8]],
 ];
 
 local cauldron(homes) = kit.object('Brew', [], [
