@@ -124,7 +124,7 @@ local shelf(id, index) = {
       _onShelfOrder: orders.goods,
       _onShelfRotation: -6 + 4 * index,
     },
-    sound.sound(clips=['pop', 'pop_2', 'pop_3']),
+    sound.sound(clips=['pop', 'pop_2', 'pop_3']) { enabled: false },  // heard while the island is open
   ],
 };
 local shelves = ['ShelfA', 'ShelfB', 'ShelfC', 'ShelfD'];
@@ -210,9 +210,9 @@ local game = kit.object('Potion', [
       ground=1.15,
       foot=['#8a6cc8', '#6c52a8'],
       children=[game],
-      onOpen=kit.setActive('Potion/Boiler', true) + kit.bind('Potion/Boiler', 'OnIslandOpen') + kit.bind('Potion/Steam', 'OnOpen')
+      onOpen=kit.setActive('Potion/Boiler', true) + kit.bind('Potion', 'ToggleShelfSounds', true) + kit.bind('Potion/Boiler', 'OnIslandOpen') + kit.bind('Potion/Steam', 'OnOpen')
              + kit.bind('Scenery/Islander', 'OnOpenIslandAnimator') + kit.bind('Potion/Steam', 'ToggleStrongBoiling', false),
-      onClose=kit.bind('Potion/Boiler', 'OnIslandClose') + kit.bind('Potion/Steam', 'OnClose') + kit.bind('Scenery/Islander', 'OnCloseIslandAnimator')
+      onClose=kit.bind('Potion', 'ToggleShelfSounds', false) + kit.bind('Potion/Boiler', 'OnIslandClose') + kit.bind('Potion/Steam', 'OnClose') + kit.bind('Scenery/Islander', 'OnCloseIslandAnimator')
               + kit.bind('Scenery/Islander', 'PlaySoundForAnimation', 'Back') + kit.setActive('Potion/Boiler', false),
     ),
 }
