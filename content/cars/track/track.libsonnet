@@ -242,14 +242,14 @@ local onceZone(name, x, actions) = kit.object(name, position=[x, 0], components=
 // A fruit tree beside the road that sheds leaves as a fast wheel goes under it.
 local leafyTree(x) = kit.object('LeafyTree', position=[x, 0, 1.8], components=[
   physics.box([5, 8], [0, 3], trigger=true),
-  { type: 'Roadvale.TreeLeafFall', leaf: 'Leaves', offset: [0, 3.6, -0.5], delay: 1.5 },
+  { type: 'Roadvale.TreeLeafFall', leaf: 'Leaves', offset: [0, 4.8, -0.5], delay: 1.5 },
 ], children=[
-  art.rig('leafy_tree', { leafy_crown: { components: anim.idle.sway(1.5, 3.4) } }) + { scale: 1.1 },
+  art.rig('leafy_tree', { leafy_crown: { components: anim.idle.sway(1.5, 3.4) } }) + { scale: 1.5 },
   particles.leaves('Leaves', { playOnEnable: false, sortingOrder: 14 }),
 ]);
 // A dandelion clock on the verge: the car blows its seeds after it, and it grows a new head.
-local dandelion(x, n=0) = kit.object('Dandelion' + n, position=[x, 0, 1.6], components=[
-  physics.box([3, 8], [0, 3], trigger=true),
+local dandelion(x, n=0) = kit.object('Dandelion' + n, position=[x, 0, 1.6], scale=1.8, components=[
+  physics.box([2, 5], [0, 2], trigger=true),
   { type: 'Roadvale.Dandelion', dandelionParticle: 'Seeds' },
   sound.sound(clips=['magic', 'chime'], volume=0.5),
   { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomSound') },
