@@ -290,6 +290,25 @@ TEST_F(PictureTest, ABakedPictureLongOutOfViewLetsGoOfItsCopyAndIsUploadedAgainW
   EXPECT_EQ(DrawFrame().textureUploads, 0);
 }
 
+// A baked picture that a later batch shows smaller than an earlier one needs mipmaps that the first did not: it is
+// still decoded and uploaded once, with them.
+TEST_F(PictureTest, APictureShownLargeAndThenSmallIsUploadedOnce) {
+  DrawFrame();  // which makes the texture that the screen is drawn into
+  const Asset<Texture> red = Texture::FromPng(EncodePng(Image(16, 16, kRed)));
+  const Asset<Texture> blue = Texture::FromPng(EncodePng(Image(16, 16, kBlue)));
+  for (const auto& [texture, x, scale] : {std::tuple{red, -3.f, 1.f}, {blue, 0.f, 1.f}, {red, 3.f, 0.1f}}) {
+    SpriteRenderer& thing = CreateObject("Thing").Add<SpriteRenderer>();
+    thing.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = 8});  // two units wide
+    thing.Owner().SetPosition(Vec2(x, 0));
+    thing.Owner().SetLocalScale(Vec3(scale));
+  }
+  EXPECT_EQ(DrawFrame().textureUploads, 2);
+  const Image picture = CaptureScreen();
+  EXPECT_EQ(picture.At(20, 50), kRed);
+  EXPECT_EQ(picture.At(50, 50), kBlue);
+  EXPECT_EQ(picture.At(80, 50), kRed);
+}
+
 TEST_F(PictureTest, TrianglesBeyondOneSideOfTheViewAreLeftOut) {
   // A strip of ten squares, five units wide, from x = -7: the first three reach into the view, which spans -5 to 5.
   std::string vertices, triangles;
