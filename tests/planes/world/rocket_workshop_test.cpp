@@ -83,4 +83,14 @@ TEST_F(RocketWorkshopTest, OnlyTheNewestPartComesOff) {
   EXPECT_TRUE(Takes("NoseB"));
 }
 
+// Two fingers take two bodies in the same frame, before either is locked: one goes on the rocket, the other home.
+TEST_F(RocketWorkshopTest, TwoPartsOfOneDepartmentTakenAtOnceGiveTheRocketOne) {
+  for (const char* part : {"BodyA", "BodyB"}) CallAction(Thing(part), "OnDragStart");
+  for (const char* part : {"BodyA", "BodyB"}) CallAction(Thing(part), "OnDragEnd");
+  RunSeconds(1);
+  EXPECT_EQ(Opened(), 1);
+  EXPECT_EQ(Thing("BodyA").Parent(), engine::Ref(&Thing("Rocket")));
+  EXPECT_EQ(Thing("BodyB").Parent(), engine::Ref(&Thing("Bodies")));
+}
+
 }  // namespace

@@ -78,6 +78,7 @@ class RocketDepartment final : public engine::Component {
   engine::Vec3 DragScale() const { return dragScale; }
   engine::Ref<engine::Object> EndParent() const { return endParent; }
   const std::vector<engine::Ref<RocketDrag>>& Drags() const { return _rocketDrags; }
+  bool HasPartOut() const;
 
  private:
   // Before the manager's first frame, which hides all but the first department.
@@ -152,6 +153,7 @@ class RocketDrag final : public engine::Component {
   engine::Ref<engine::Object> _initParent;
   engine::Ref<engine::SortingGroup> _orderInLayer;
   bool _chekInitPos = true;  // on its shelf
+  bool _refused = false;     // taken by a second finger in the frame that another of its department left
 };
 
 // Knows whether the rocket's body stands in it.
@@ -197,10 +199,7 @@ void RocketConstuctorManager::UnSwitchDepartment() {
 }
 
 void RocketConstuctorManager::UpdateLocks() const {
-  const auto isOut = [](const RocketDepartment& department) {
-    return std::ranges::any_of(department.Drags(),
-                               [&](const engine::Ref<RocketDrag>& drag) { return !drag->IsOnShelf(department); });
-  };
+  const auto isOut = [](const RocketDepartment& department) { return department.HasPartOut(); };
   std::ptrdiff_t newest = -1;
   for (std::size_t k = 0; k < _rocketDepartments.size(); ++k) {
     if (isOut(*_rocketDepartments[k])) newest = static_cast<std::ptrdiff_t>(k);
@@ -222,6 +221,11 @@ void RocketDepartment::OnCreate() {
   for (const engine::Ref<engine::Object>& child : Owner().Children()) {
     if (const auto drag = child->Get<RocketDrag>()) _rocketDrags.push_back(drag);
   }
+}
+
+bool RocketDepartment::HasPartOut() const {
+  return std::ranges::any_of(_rocketDrags,
+                             [&](const engine::Ref<RocketDrag>& drag) { return !drag->IsOnShelf(*this); });
 }
 
 void RocketDepartment::Show() {
@@ -283,6 +287,7 @@ RocketConstuctorManager* RocketDrag::Manager() const {
 
 void RocketDrag::OnDragStart() {
   if (!_chekInitPos || !_rocketDepartment) return;
+  if ((_refused = _rocketDepartment->HasPartOut())) return;
   EndScale();
   EndParent();
   OnDragOrder();
@@ -291,6 +296,7 @@ void RocketDrag::OnDragStart() {
 
 void RocketDrag::OnDragEnd() {
   if (!_rocketDepartment) return;
+  if (std::exchange(_refused, false)) return InitPosition();
   if (_chekInitPos) return Move();
   Return();
 }
@@ -298,6 +304,7 @@ void RocketDrag::OnDragEnd() {
 void RocketDrag::OnTap() {
   if (!_rocketDepartment) return;
   if (!_chekInitPos) return Return();
+  if (_rocketDepartment->HasPartOut()) return;
   OnDragOrder();
   EndParent();
   EndScale();
