@@ -99,6 +99,7 @@ Image Device::ReadBack(const Texture& target) {
 void Device::Finish() { glFinish(); }
 
 void Device::UploadAtOnce(std::span<const DrawPass> passes, std::span<const Texture* const> textures) {
+  if (textures.empty()) return;
   struct Need {
     bool minified = false;
     float finestTexels = std::numeric_limits<float>::infinity();
