@@ -13,7 +13,8 @@ void MiniGameHero::Describe(engine::Type<MiniGameHero>& type) {
   type.Field("_heroDatum", &MiniGameHero::_heroDatum)
       .Action("Initialize", &MiniGameHero::Initialize)
       .Action("EnableHero", &MiniGameHero::EnableHero)
-      .Action("DisableHero", &MiniGameHero::DisableHero);
+      .Action("DisableHero", &MiniGameHero::DisableHero)
+      .Action("React", &MiniGameHero::React);
 }
 ENGINE_COMPONENT(MiniGameHero);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -21,6 +22,10 @@ class MiniGameHero : public engine::Component {
   void Initialize();
   void EnableHero() { StandIn(true); }
   void DisableHero() { StandIn(false); }
+  // Sets a trigger of the hero's animator while it is ashore, for an island's scenes to make it laugh or cheer.
+  void React(std::string_view trigger) {
+    if (hero && hero->IsActive() && heroAnimator) heroAnimator->SetTrigger(trigger);
+  }
 
   engine::Ref<engine::Object> hero;
   engine::Ref<engine::Animator> heroAnimator;

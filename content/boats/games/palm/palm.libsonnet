@@ -30,7 +30,7 @@ local trinket(t, at) = kit.object(t.name, tag='Dragable', layer='Cargo', positio
   {
     type: 'DecorationsDrag',
     _onTouchBegan: kit.bind('.', 'PlaySoundClip', 1) + kit.bind('.:Animator', 'SetTrigger', 'Grab'),
-    _onTouchEnded: kit.bind('.', 'PlaySoundClip', 2),
+    _onTouchEnded: kit.bind('.', 'PlaySoundClip', 2) + kit.bind('../../Friend', 'React', 'Laugh'),
     _onClick: kit.bind('.', 'PlaySoundClip', 0) + kit.bind('.:Animator', 'SetTrigger', 'Tap'),
   },
   anim.animator({

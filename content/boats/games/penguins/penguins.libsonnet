@@ -32,7 +32,7 @@ local plainStates = {
 local hooks = {
   _onClick: kit.bind('.', 'PlaySoundClip', 0) + kit.bind('.:Animator', 'SetTrigger', 'Tap'),
   _onDrag: kit.bind('.', 'PlaySoundClip', 1),
-  _onEndDrag: kit.bind('.', 'PlaySoundClip', 2),
+  _onEndDrag: kit.bind('.', 'PlaySoundClip', 2) + kit.bind('../../Stand/Friend', 'React', 'Laugh'),  // the hero ashore laughs at each throw
 };
 
 // A chick standing at `at`; the Christmas ones in a hat and a scarf.
