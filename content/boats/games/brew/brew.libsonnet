@@ -38,6 +38,7 @@ local giftAddress(kind) = 'boats/games/brew/gift_' + kind;
 local giftTemplates(names) = ['@' + giftAddress(kind) for kind in names];
 
 local pot = art.place('Cauldron');
+local stand = [-3.3, 1.05];  // where the hero ashore stands
 local mouth = kit.add(pot, [0, 1.3]);  // the middle of the brew's surface
 
 // The vines that hang from the tree, thicker while the island is open.
@@ -75,12 +76,14 @@ local cauldron(homes) = kit.object('Brew', [], [
     sound.sound(clips=['splash_small', 'bubbles', 'magic']),
   ], kit.object('Surface', position=[0, -0.2]), position=mouth, layer='CargoZone'),
   kit.object('GiftSpot', position=kit.add(mouth, [0.2, 2.3])),
+  // A tap on the hero ashore makes it giggle or wave; the tap's box is nearer than its mouth, and only there while open.
   kit.object('Cook', [{
     type: space + 'WunchPunchHero',
     _heroPos: '../Stand',
+    _heroCollider: '.',
     _heroDatum: [{ heroPrefab: '@' + brewer.address(island.costume.name), garageType: island.type } for island in homes],
-  }]),
-  kit.object('Stand', position=[-3.3, 1.05, -0.1]),
+  }, physics.box([1.7, 2.3], kit.add(stand, [0, 1.15]), trigger=true) { enabled: false }, { type: 'TapGesture', onTap: kit.bind('.', 'OnTap') }], position=[0, 0, -0.3]),
+  kit.object('Stand', position=stand + [-0.1]),
   kit.object('Looks', [{
     type: space + 'VisualPartControllerWunchPunch',
     _flyingParticles: 'Flying',

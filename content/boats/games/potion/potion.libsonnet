@@ -200,6 +200,7 @@ local game = kit.object('Potion', [
         Observatory: { sound: 'magic', idle: anim.loop(5, anim.sway('.', 0.6)), tapped: anim.once(0.9, [anim.squash('.', 0.05), anim.wiggle('.', 2)]), burst: particles.stars('Stars') { position: [-0.1, 6.6] } },
         FlaskLeft: { sound: 'bubble', idle: anim.loop(2, anim.breathe('.', 0.03)), tapped: anim.once(0.7, [anim.squash('.', 0.2), anim.wiggle('.', 8)]), burst: particles.bubbles('Blubs', particles.burst(8)) { position: [0, 1.4] } },
         FlaskRight: { sound: 'bubble_2', idle: anim.loop(2.4, anim.breathe('.', 0.03)), tapped: anim.once(0.7, [anim.squash('.', 0.2), anim.wiggle('.', 8)]), burst: particles.twinkle('Glint') { position: [0, 1.4] } },
+        Rack: { sound: 'knock_wood', tapped: anim.once(0.7, [anim.squash('.', 0.04), anim.wiggle('.', 1.5)]), burst: particles.twinkle('Glint') { position: [0, 3.9] } },
         Pot: { sound: 'bubbles', idle: anim.loop(3, anim.breathe('.', 0.015)), tapped: anim.once(0.8, [anim.squash('.', 0.06), anim.wiggle('.', 2)]), burst: particles.bubbles('Blub', particles.burst(10) + { radius: 1.2, startColor: '#c9f5a0' }) { position: [0, 1.4] } },
         Fire: { sound: 'fire', idle: anim.loop(0.8, anim.scale('.', y=anim.wave(0.08, 1))), tapped: anim.once(0.6, anim.squash('.', 0.3)), burst: particles.sparkle('Sparks', particles.burst(14)) { position: [0, 0.6] } },
       },
