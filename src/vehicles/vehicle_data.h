@@ -30,6 +30,8 @@ class VehicleRecord : public engine::Component, public IIslandRecord {
   void HideVehicle();
   // Shows it, ready to be handled: the garage does so as it starts. A game adds what its vehicle needs for that.
   virtual void SetVehicleActive() { ShowVehicle(); }
+  // Lets the vehicle and the hero go and leaves the game without a record, so that the next one switched on is elected.
+  void Retire() { DestroySelf(); }
 
  protected:
   virtual void SetupHero(engine::Object& hero) = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "fields.h"
+#include "framework/transition/scene_transition.h"
 #include "screen_place.h"
 
 namespace playtest {
@@ -48,7 +49,13 @@ void Until(Call call) {
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, [](Call call) { call.session.Run(call.words.Seconds()); }},
     {"until", "(scene NAME | THING | no THING | seen THING | THING FIELD OP VALUE) [SECONDS]", 1, 5, Until},
-    {"scene", "ADDRESS", 1, 1, [](Call call) { call.session.GoToScene(call.words.Text()); }},
+    // The scene takes the place of the one shown, as the app's own change would: the next change lets it go.
+    {"scene", "ADDRESS", 1, 1,
+     [](Call call) {
+       const std::string address = call.words.Text();
+       call.session.GoToScene(address);
+       SceneTransition::SetLastLoadedSceneName(address);
+     }},
     {"allow", "TEXT", 1, kAnyNumber, [](Call call) { call.session.Allow(call.words.Rest()); }},
     {"restart", "", 0, 0, [](Call call) { call.session.wantsRestart = true; }},
     // From here on the run draws as if it had started with this seed, whatever came before: a journey that wants a

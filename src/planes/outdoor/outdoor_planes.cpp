@@ -128,13 +128,17 @@ void OutdoorPlanes::OnItemClicked(engine::Ref<engine::Object> plane) {
 
 // The plane's record loads the chosen plane by its address and opens the painting garage with it once it is loaded.
 // Each garage holds the planes of an island, and its own record of that island: switched on, it is the planes' record,
-// so that the garage, the pilot's costume and the flight are the island's. One kept from an earlier scene stays.
+// so that the garage, the pilot's costume and the flight are the island's. One kept from an earlier scene, of another
+// island and with another plane, retires first, or the plane would fly with a pilot and a sky not its own.
 void OutdoorPlanes::InitSelectedPlane(engine::Object& plane) {
   if (const auto input = engine::EventSystem::Current()) input->SetEnabled(false);
   if (SwipeScroll::instance) SwipeScroll::instance->DelayToPlayButtonsAnimation(false);
   const std::optional<std::string> address = AddressOf(plane);
   if (!address) return;
-  if (_record) _record->SetActive(true);
+  if (_record) {
+    if (PlaneData::instance && &PlaneData::instance->Owner() != _record.Get()) PlaneData::instance->Retire();
+    _record->SetActive(true);
+  }
   engine::tween::After(this, 0.5f, [address = *address] {
     if (PlaneData::instance) PlaneData::instance->SetVehicleInMemoryAddress(address);
   }).IgnoreTimeScale();
