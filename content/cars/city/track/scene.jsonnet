@@ -100,7 +100,7 @@ local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
 ]);
 
 local pieces = [
-  piece('Hills', [f.hill(50, 50, 6), f.hill(130, 60, 9)], [
+  piece('Hills', [f.hill(50, 56, 5), f.hill(130, 70, 6)], [
     [street(0), kerb(4, 200), t.front(0, 200, 1), bunting(50)],
     [park(1), kerb(10, 200), lanterns(90)],
   ], [
@@ -128,14 +128,14 @@ local pieces = [
     [t.mud(110, 14, 1.8), [t.loose('crate', 60 + 4 * i, mass=1.5) for i in std.range(0, 2)], t.stars(176, 8, 3), t.prop('cone', 140)],
     [t.mud(110, 14, 1.8), t.prop('barrel', 65, 0, 2), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(133), t.sparkCones(80)],
   ]),
-  piece('Rollers', [f.bumps(10, 80, 2.4, 6), f.hill(150, 50, 7)], [
+  piece('Rollers', [f.bumps(10, 80, 1.5, 6), f.hill(150, 60, 5)], [
     [street(3), bushes([30, 120]), bunting(150)],
     [park(4), kerb(0, 200), t.front(0, 200, 4), bunting(150)],
   ], [
     [t.stars(30, 5, 6, 10), t.balloons(100), t.stars(146, 10, 3)],
     [t.stars(140, 11, 5), t.boostArea(110), t.sign(60), t.owlTree(20)],
   ]),
-  piece('Ramps', [f.jump(40, 3), f.jump(110, 4), f.hill(175, 30, 2)], [
+  piece('Ramps', [f.jump(40, 3), f.jump(110, 3.4), f.hill(175, 30, 2)], [
     [street(5), kerb(130, 200)],
     [park(1), bushes([80, 160])],
   ], [
