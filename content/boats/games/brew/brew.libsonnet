@@ -37,6 +37,10 @@ local sheetOf(kind) = if food.has(kind) then food else if toys.has(kind) then to
 local giftAddress(kind) = 'boats/games/brew/gift_' + kind;
 local giftTemplates(names) = ['@' + giftAddress(kind) for kind in names];
 
+// What a spoilt gift splashes as it lands.
+local splat = { type: space + 'SpoiltGiftSplash', _splash: 'Splat', _sound: 'Splat' };
+local splatter = particles.splash('Splat', { sortingOrder: orders.front, startColor: [[0, '#b8c870'], [1, '#8a9a4a']], space: 'World' }) { components+: [sound.source('splat', volume=0.8)] };
+
 local pot = art.place('Cauldron');
 local stand = [-3.3, 1.05];  // where the hero ashore stands
 local mouth = kit.add(pot, [0, 1.3]);  // the middle of the brew's surface
@@ -153,7 +157,9 @@ local shelf(mushroom, index) = {
     }), mushroomAddress(mushroom))
     for mushroom in mushrooms
   ] + [
-    kit.template(kinds.thing(kind, sheetOf(kind).object(kind), food.has(kind), { sound: 'pop' }, drag={ type: space + 'GiftWunchPunch' }), giftAddress(kind))
+    kit.template(kinds.thing(kind, sheetOf(kind).object(kind), food.has(kind), { sound: 'pop' }, drag={ type: space + 'GiftWunchPunch' },
+                             components=if std.member(gifts.spoilt, kind) then splat else []) { children+: if std.member(gifts.spoilt, kind) then [splatter] else [] },
+                 giftAddress(kind))
     for kind in std.set(std.flattenArrays(std.objectValues(gifts)))
   ],
 

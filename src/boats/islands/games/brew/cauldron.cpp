@@ -7,8 +7,10 @@
 #include "boats/world/day_night.h"
 #include "boats/world/sky_objects.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/shapes/line_renderer.h"
 
@@ -90,6 +92,38 @@ class GiftWunchPunch final : public ObjectDrag {
   engine::RoutineHandle _fall;
 };
 ENGINE_COMPONENT(GiftWunchPunch);
+
+// A spoilt gift lands with a splat of muck, whenever it falls onto something.
+class SpoiltGiftSplash final : public engine::Component {
+ public:
+  static void Describe(engine::Type<SpoiltGiftSplash>& type) {
+    type.Field("_splash", &SpoiltGiftSplash::_splash, engine::Required)
+        .Field("_sound", &SpoiltGiftSplash::_sound)
+        .Field("_fallSpeed", &SpoiltGiftSplash::_fallSpeed)
+        .Field("splashes", &SpoiltGiftSplash::_splashes, engine::ReadOnly);
+  }
+
+ private:
+  void OnCreate() override { _body = Get<engine::Body>(); }
+  // Contacts are told after the step that resolved them, so the speed of the fall is the frame's before.
+  void OnFrame() override { _downwards = _body ? -_body->Velocity().y : 0; }
+
+  void OnCollisionEnter(const engine::Collision&) override {
+    if (_downwards < _fallSpeed || IsCallPending("Settle")) return;
+    _splash->Restart();
+    if (_sound) _sound->Play();
+    ++_splashes;
+    CallAfter("Settle", 0.4f, [] {});  // one splat for one landing, not for each bounce
+  }
+
+  Ref<engine::ParticleSystem> _splash;
+  Ref<engine::AudioSource> _sound;
+  float _fallSpeed = 1.5f;  // units a second, downwards
+  Ref<engine::Body> _body;
+  float _downwards = 0;
+  int _splashes = 0;  // for scripts
+};
+ENGINE_COMPONENT(SpoiltGiftSplash);
 
 // ---- The looks ----
 
