@@ -15,8 +15,8 @@ local kit = import 'lib/kit.libsonnet';
   vehicles: import 'fleet.libsonnet',
   // The folder of its aircraft' templates, shared with the spooky island.
   templates: 'Planes',
-  // Its sky in the flight: a clear winter blue, nearly white at the horizon.
-  sky: { top: ['#6cc4f2', '#5aaeea'], bottom: ['#f2fbff', '#c6e9fb'] },
+  // Its sky in the flight: a deep winter blue over a rosy glow of snow at the horizon.
+  sky: { top: ['#5a78c8', '#4d6abb'], bottom: ['#ffe9f0', '#f7cfe0'] },
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).
