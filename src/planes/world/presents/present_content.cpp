@@ -161,7 +161,9 @@ class PresentRandomPrefab final : public engine::Component {
     if (_appeared || _presentPrefabs.empty()) return;
     _appeared = true;
     SetHeroLaughAnimation(false);
-    _selectedPresent = _presentPrefabs[engine::RandomRange(0, int(_presentPrefabs.size()))];
+    // From a stream of its own: what the sky has drawn before (more of it on a wider screen) never changes what the
+    // child finds in the box.
+    _selectedPresent = _presentPrefabs[engine::Random::Named("presents").Range(0, int(_presentPrefabs.size()))];
     if (_selectedPresent) {
       _selectedPresent->SetActive(true);
       const auto chosen = _selectedPresent->Get<PresentEdibility>();
