@@ -5,6 +5,7 @@
 #include "boats/boat/boat_drag.h"
 #include "boats/boat/boat_part.h"
 #include "boats/boats_signals.h"
+#include "boats/islands/island.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
 #include "services/extended_methods.h"
@@ -21,7 +22,10 @@ constexpr float kFullForceDistance = 5;  // from the boat to the finger
 constexpr float kBrakeFactor = 0.1f;
 constexpr float kUnderWaySpeed = 1;
 
+// While an island is open its boat lies tied at the pier under a camera that stands still: the sea sails it again
+// only once the island closes, so a finger resting on the water beside a game never takes the boat off the screen.
 engine::Ref<BoatDrag> FreeBoat() {
+  if (Island::opened) return nullptr;
   return BoatDrag::instance && BoatDrag::instance->IsFree() ? BoatDrag::instance : nullptr;
 }
 
