@@ -63,7 +63,8 @@ void BoatFloat::EnableStoppingOnClickWithDelay() {
 }
 
 bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
-  if (_floating || _waitingFingerId >= 0) return false;
+  // A finger that plays an island's game is no sailing finger, not even once the island has closed under it.
+  if (_floating || _waitingFingerId >= 0 || Island::opened) return false;
   if (const auto boat = FreeBoat()) {
     StartFloating(*boat, fingerId, position);
     return true;
