@@ -20,7 +20,9 @@ local face = kit.sheet(import 'boats/cargo/parts.sheet');
 local order = { tower: -28, rail: -27, trolley: -26, mast: -25, hero: -24, hull: -23, fitting: -22, factory: -21 };
 
 local spot = [-1.6, 0.7];  // the middle of a mounted hull's deck, 0.45 above the water
-local belt = [1.6, 7.2];  // the hook of the middle trolley of the department in view
+// The hook of the middle trolley of the department in view: far enough left that the third trolley hangs clear of the
+// close button in a 4:3 frame.
+local belt = [-0.2, 7.2];
 local railY = 8.18;
 local slots = [-2.6, 0, 2.6];
 
@@ -183,7 +185,7 @@ local hero(islandArt, voice) =
         for department in departments
       ])),
       art.object('ghost', spot, order.tower, name='Ghost', components=anim.idle.pulse(0.03, 2)),
-      // A finger at work here still sails the ridden boat: it keeps it at the post, out of the dock.
+      // A boat that a finger drags about stays at the post, out of the dock.
       kit.object('Fender', layer='Boat', position=[-5.4, 0, 2], components=physics.boxAround([-0.2, -3, 0.4, 14])),
       kit.object('ShipSide', tag='ShipSide', position=[spot[0] + 0.05, 2.25], components=physics.box([3.5, 5.5], trigger=true)),
       // The mount point: a hull is parented here, so it holds nothing else.
