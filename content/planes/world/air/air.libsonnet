@@ -1,4 +1,5 @@
-// The daytime sky's scenery: the sun, clouds at three depths and in front, and travellers in the distance.
+// The daytime sky's scenery: the sun, which keeps to the view's upper corner and sets on the way to space, clouds at
+// three depths and in front, and travellers in the distance.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local spawning = import 'planes/world/spawning.libsonnet';
@@ -60,11 +61,11 @@ local traveller(id, size, parts={}) = kit.object(id, children=art.rig(id, parts 
 local flapping = { ['wing' + i]: { components: anim.idle.breathe(0.7, 0.8, phase=i / 6) } for i in std.range(1, 5) };
 
 [
-  kit.object('Sun', { type: 'Kivo.Planes.Blocks.FollowCamera', CameraTransform: spawning.camera }, art.rig('sun', {
+  kit.object('Sun', { type: 'Kivo.Planes.Blocks.SkySun', _camera: spawning.camera }, art.rig('sun', {
     sun: { scale: 7 },
     rays: { components: anim.idle.spin(40) },
     sunFace: { components: anim.idle.sway(5, 6) },
-  }, [42, 31, 110], 5, 'Sky')),
+  }, [0, 0, 0], 5, 'Sky')),
   kit.object('Clouds', children=[
     std.map(clouds, cloudLayers),
     kit.object('FirstClouds', children=[firstClouds(look) for look in cloudLayers if !('front' in look)]),

@@ -6,8 +6,10 @@ local spawning = import 'planes/world/spawning.libsonnet';
 local buttons = {
   enter: '/Hud/StationEnter',
   exit: '/Hud/StationExit',
-  // The plane flies on from beside the station, steered at once.
-  onExit: kit.bind('/Flight', 'ExitFromMiniGame'),
+  // The sun, which keeps to a corner of the flight's view, would shine in the middle of a station's game.
+  onEnter: kit.setActive('/Sun', false),
+  // The plane flies on from beside the station, steered at once, under the sun again.
+  onExit: kit.bind('/Flight', 'ExitFromMiniGame') + kit.setActive('/Sun', true),
 };
 
 local originals = [
