@@ -87,7 +87,7 @@ local drone(x, y=3.5) = kit.object('Drone', position=[x, y, 0], components=[
   physics.circle(3, [0, 0], trigger=true),
   { type: 'Roadvale.StalkAndHide', _huntTime: 4, _speed: 24, _Offset: [-3, 4.2], _hideOffset: [12, 40], _hideDuration: 3 },
   sound.sound(clips=['beeps', 'zap'], volume=0.7),
-  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
+  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomClipUsingAudioPooling') },
   anim.player(0.3, [anim.bob('drone', 0.08)]),
 ], children=touch.poke(art.rig('drone', { propeller: { components: anim.idle.pulse(0.3, 0.15) } }, [0, -1]) { scale: 1.3 },
                        touch.answers(2.6, ['beeps', 'boing', 'zap']), [each * 1.3 for each in art.extent('drone')], z=-1));
@@ -97,10 +97,10 @@ local popbot(x) = onTheRoad(kit.object('Popbot', position=[x, 0.05, 0.4], compon
   physics.box([4, 4], [0, 2], trigger=true),
   { type: 'Roadvale.StalkAndHideAnimation', _huntTime: 3, _speed: 18, _Offset: [-5, 0.05], _hideParameter: 'Hide' },
   sound.sound(clips=['boing', 'beeps'], volume=0.7),
-  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
+  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomClipUsingAudioPooling') },
   anim.animator({
     Idle: anim.loop(0.8, [anim.bob('popbot/popbot_body', 0.06), anim.sway('popbot/popbot_body/popbot_arm', 12)]) + anim.to('Duck', 'Hide'),
-    Duck: anim.once(0.6, [anim.scale('popbot/popbot_body', [[0, 1], [0.3, 1.15], [1, 0]])]) + anim.event(0.1, 'PlaySound'),
+    Duck: anim.once(0.6, [anim.scale('popbot/popbot_body', [[0, 1], [0.3, 1.15], [1, 0]])]) + anim.event(0.1, 'PlayRandomClipUsingAudioPooling'),
   }, parameters={ Hide: 'trigger' }),
 ], children=art.rig('popbot', {}, [0, 0]) { scale: 1.8 }), x);
 
@@ -110,7 +110,7 @@ local scout(x, y=3) = kit.object('Scout', position=[x, y, 0], components=[
   physics.circle(3, [0, 0], trigger=true),
   { type: 'Roadvale.BoatStalker', _huntTime: 4, _speed: 22, _Offset: [-4.5, -1.4], _hideOffset: [14, 36], _hideDuration: 3, _minHeight: -3 },
   sound.sound(clips=['whoosh_up', 'beeps'], volume=0.7),
-  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlaySound') },
+  { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('.', 'PlayRandomClipUsingAudioPooling') },
 ], children=touch.poke(art.rig('scout', { scout_jets: { components: anim.idle.pulse(0.2, 0.3) }, scout: { components: anim.idle.bob(0.1, 0.9) } }, [0, -0.3]) { scale: 1.2 },
                        touch.answers(2, ['beeps', 'boing', 'whoosh_up']), [each * 1.2 for each in art.extent('scout')], z=-1));
 
