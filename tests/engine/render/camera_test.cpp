@@ -142,5 +142,14 @@ TEST_F(FollowRigTest, RestsWhileDisabledOrWithoutAnActiveTarget) {
   EXPECT_EQ(camera.orthographicSize, 7);
 }
 
+TEST_F(FollowRigTest, ZoomsInPlaceWhileItsTargetIsAway) {
+  car.SetActive(false);
+  car.SetPosition(Vec2(4, 0));
+  rig.orthographicSize = 3;
+  RunFrames();
+  EXPECT_THAT(Position(), IsAt(0, 0, -10));
+  EXPECT_EQ(camera.orthographicSize, 3);
+}
+
 }  // namespace
 }  // namespace engine

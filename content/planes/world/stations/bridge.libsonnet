@@ -146,7 +146,7 @@ local game = kit.object('Game', children=[
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 40,
+      _minigameFov: 57,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

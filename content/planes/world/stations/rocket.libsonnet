@@ -2,7 +2,7 @@
 // time: three jets, then three bases, then three pairs of side boosters, then three noses with antennas. A part let
 // go anywhere flies to its mount on the rocket; the part put on last flies back to its shelf when it is taken again.
 //
-// Its own coordinates, in units, as the bridge's: the camera looks at (0, 0.2) from 10 away, about 7 units high. The
+// Its own coordinates, in units, as the bridge's: the camera looks at (0, 0.2) from 10 away, about 9.8 units high. The
 // parts are drawn at 0.7 of their sheet, and each one's origin is where it meets the part under it.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -95,7 +95,7 @@ local game = kit.object('Game', [
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 40,
+      _minigameFov: 52,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

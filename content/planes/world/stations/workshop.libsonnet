@@ -104,7 +104,7 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 40,
+      _minigameFov: 58,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

@@ -100,7 +100,13 @@ Vec3 FollowRig::Confined(const Camera& camera, Vec3 position, float z) const {
 void UpdateFollowRigs() {
   for (FollowRig* rig : Service<EnabledRigs>().list) {
     const Ref<Camera> camera = rig->DrivenCamera();
-    if (camera && rig->target && rig->target->IsActive()) rig->Update(*camera);
+    if (!camera) continue;
+    // Without an active target it stays where it is, but a zoom still reaches the camera.
+    if (rig->target && rig->target->IsActive()) {
+      rig->Update(*camera);
+    } else {
+      rig->ApplyLens(*camera);
+    }
   }
 }
 
