@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "boats/boat/boat_view.h"
 #include "engine/physics/body.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -21,10 +24,19 @@ TEST_F(BoatsPagerTest, PagesThroughEveryBoatAndPutsEachAtItsAnchorWhenTheRowWrap
   pager.DistributePages();
   pager.InitScroll(0, true);
   ASSERT_EQ(pager.TotalPages(), 4);
+  // Each glide ends with the next boat's page filling the view, and the fifth comes round to the first.
+  const Ref<RectTransform> row = Find<ScrollView>()->content;
+  const auto pageInView = [&]() -> std::string {
+    for (const auto& page : row->Owner().Children())
+      if (std::abs(page->Get<RectTransform>()->AnchoredPosition().x + row->AnchoredPosition().x) < 1)
+        return page->Name();
+    return "none";
+  };
   for (int page = 1; page <= 4; ++page) {
-    pager.GoThroughItems(page - 1, page);
+    pager.ShowItems(page - 1, page);
     RunSeconds(2.1f);
-    EXPECT_EQ(pager.GetRelativePage(page), page % 4);
+    EXPECT_EQ(pager.GetRelativePage(), page % 4);
+    EXPECT_EQ(pageInView(), "Page" + std::to_string(page % 4)) << "after gliding to page " << page;
   }
 
   for (const auto& view : FindAll<BoatView>()) {
@@ -32,7 +44,6 @@ TEST_F(BoatsPagerTest, PagesThroughEveryBoatAndPutsEachAtItsAnchorWhenTheRowWrap
     view->Owner().SetLocalAngle(35);
     view->Get<Body>()->freezeX = false;
   }
-  const Ref<RectTransform> row = Find<ScrollView>()->content;
   row->SetAnchoredPosition(row->AnchoredPosition() + Vec2(1600, 0));
   RunFrames();
 
