@@ -1,4 +1,7 @@
 // A ball on the road that the car can push along, which lets the car by at the finish.
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cars/car/car_wheel.h"
@@ -33,8 +36,11 @@ class Basketball final : public engine::Component {
 
   void OnStart() override {
     // It leaves its piece of road, so that it may roll on onto the next; but while that piece is switched off, with
-    // its road, it waits where it is rather than fall through where the road was.
+    // its road, it waits where it is rather than fall through where the road was. Once pushed on past that road, it
+    // rolls on the next piece's, and the first one switching off behind the car is no reason to stop in mid-road.
     _piece = Owner().Parent();
+    for (engine::Object* each = _piece.Get(); each && !_roadSpan; each = each->Parent().Get())
+      _roadSpan = RoadSpan(*each);
     Owner().SetParent(nullptr);
     _ballCollider2D = Get<engine::Collider>();
     const auto car = CarWheel::instance;
@@ -53,7 +59,9 @@ class Basketball final : public engine::Component {
   void WaitForTheRoad() {
     const auto body = Get<engine::Body>();
     if (!_piece || !body) return;
-    const bool roadIsThere = _piece->IsActive();
+    const float x = Owner().Position().x;
+    const bool overItsRoad = !_roadSpan || (x >= _roadSpan->first && x <= _roadSpan->second);
+    const bool roadIsThere = _piece->IsActive() || !overItsRoad;
     if (!roadIsThere && !_waiting) {
       _kind = body->kind;
       body->kind = engine::BodyKind::Kinematic;
@@ -65,7 +73,21 @@ class Basketball final : public engine::Component {
     _waiting = !roadIsThere;
   }
 
+  // The world x from the start of the road in that object to its end, if it holds one. The ball may stand in one of
+  // its piece's variants, and the road in the piece.
+  static std::optional<std::pair<float, float>> RoadSpan(engine::Object& piece) {
+    std::optional<std::pair<float, float>> span;
+    for (const auto& road : piece.GetAllInChildren<engine::Collider>()) {
+      if (!road->Owner().HasTag("Road")) continue;
+      const engine::Rect bounds = road->WorldBounds();
+      span = span ? std::pair{std::min(span->first, bounds.min.x), std::max(span->second, bounds.max.x)}
+                  : std::pair{bounds.min.x, bounds.max.x};
+    }
+    return span;
+  }
+
   engine::Ref<engine::Object> _piece;  // what it stood in at first
+  std::optional<std::pair<float, float>> _roadSpan;
   bool _waiting = false;
   engine::BodyKind _kind = engine::BodyKind::Dynamic;  // before it waited
   std::vector<engine::Ref<engine::Collider>> _wheels;

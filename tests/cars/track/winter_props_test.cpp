@@ -90,4 +90,25 @@ TEST_F(WinterPropsTest, ALooseBallWaitsWhileItsRoadIsSwitchedOff) {
   EXPECT_NEAR(ball->Position().y, 1, 0.05f) << "and rests on it again";
 }
 
+// Pushed on past the end of its piece's road, the ball rolls on the next piece's: its own piece switching off behind
+// the car no longer holds it in mid-road, where it would stand in the car's way like a wall. It stands in one of the
+// piece's variants, as on the tracks, and the road in the piece.
+TEST_F(WinterPropsTest, ALooseBallPushedOntoTheNextRoadRollsOnWhenItsOwnPieceGoes) {
+  engine::Object& piece = Build(R"({"name": "Piece", "children": [
+      {"name": "Road", "tag": "Road", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [60, 1]}]},
+      {"name": "Variant", "children": [{"name": "Ball", "position": [0, 2], "components": [
+        {"type": "Body"}, {"type": "CircleCollider", "radius": 1}, {"type": "Roadvale.Basketball"}]}]}]})");
+  Build(R"({"name": "NextRoad", "tag": "Road", "position": [60, -0.5], "components": [
+      {"type": "BoxCollider", "size": [60, 1]}]})");
+  const engine::Ref<engine::Object> ball = piece.FindChild("Variant")->FindChild("Ball");
+  RunSeconds(0.1f);
+  ball->SetPosition(engine::Vec2{45, 2});
+  piece.SetActive(false);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(ball->Position().y, 1, 0.05f) << "it rests on the next road, not in the air";
+  ball->Get<engine::Body>()->SetVelocity({5, 0});
+  RunSeconds(0.5f);
+  EXPECT_GT(ball->Position().x, 46) << "and rolls on when pushed";
+}
+
 }  // namespace
