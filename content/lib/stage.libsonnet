@@ -40,6 +40,7 @@ local stage = {
   leftCorner: [],  // the hero stands at [2.4, 0.55] from it
   rightCorner: [],
   stand(i): [],  // under the i-th vehicle
+  flyers: [],  // things that fly their rounds above the landmarks, such as `bird`
 };
 
 // Cars and aircraft wait on a way: `way` is a repeating sprite, 2.4 units high.
@@ -54,14 +55,28 @@ local land = stage {
     layer('Landmarks', 'Background', 0.5, length, function(long) [
       turf(long, -0.75, this.meadow[0], this.meadow[1], -4.3),
       touchable(along(this.landmarks, long, -1.15)),
+      this.flyers,
     ]),
     layer('Way', 'Middle_1', 1, length, function(long) [if this.way != null then band(long, -2.9, this.way, 2.4)]),
     layer('Verge', 'ForegroundObjects', 1.2, length, function(long) [turf(long, -4.3, this.verge[0], this.verge[1]), along(this.near, long, -5.3)]),
   ],
 };
 
+local sky = kit.sheet(import 'common/sky.sheet');
+
 {
   sized(thing, scale):: function(x, y) thing(x, y, scale),
+  // A bird that flies a closed round through `path` ([x, y] points above the landmarks) in `seconds`, rests `rest`
+  // seconds and flies it again, for ever, facing the way it flies.
+  bird(path, seconds=9, rest=3, delay=0, scale=1.2):: kit.object('Bird', [{
+    type: 'FlyBird',
+    isClosed: true,
+    useDelayBetweenLoops: true,
+    timeTween: seconds,
+    delayBeforeStart: delay,
+    delayBetweenLoops: rest,
+    paths: [[point[0], point[1], 0] for point in path],
+  }], [sky.object('bird', order=-3, scale=scale, components=anim.idle.bob(0.06, 0.5))], position=[path[0][0], path[0][1]]),
 
   road:: land {
     item: 'CarListItem',

@@ -17,4 +17,6 @@ stage.road {
     ],
   },
   rightCorner: [diorama.bush(-0.5, -0.1, 2.2), diorama.put(art, 'hydrant', -2.2, 0.2), diorama.put(art, 'road_cone', -3.3, 0.3)],
+  // Two pigeons fly their rounds over the roofs.
+  flyers: [stage.bird([[3, 2.2], [9, 3.2], [15, 2.6], [9, 1.8]], 10), stage.bird([[20, 2.6], [26, 3.4], [31, 2.4], [25, 1.9]], 12, 4, 2)],
 }
