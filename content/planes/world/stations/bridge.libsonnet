@@ -69,7 +69,7 @@ local bridge(name, parts, places, colourList, scenery=[], active=true) = kit.obj
   kit.object('Scenery', children=scenery),
   kit.object('Places', children=places),
   // Loose parts wait out of sight above, until a hook takes them.
-  kit.object('Parts', children=parts, position=[0, 6]),
+  kit.object('Parts', children=parts, position=[0, 8]),
 ], active=active, position=if active then [0, 0] else [16, 0]);
 
 // The wooden bridge: a plank from each bank, then the one in the middle that rests on both. They hang on the hooks
