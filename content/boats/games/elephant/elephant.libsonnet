@@ -52,7 +52,7 @@ local decoration(d, spawner=null) = kit.object(d.name, tag='Dragable', layer='Ca
 
 // The tree's first six, from its crown's middle. They leave room for more between them, and for the star on top.
 local firstSix = [
-  [kinds[5], [-2.4, 0.4]], [kinds[1], [1.2, 2.0]], [kinds[0], [2.4, 0.4]],
+  [kinds[5], [-2.4, 0.4]], [kinds[1], [0.3, 2.2]], [kinds[0], [2.4, 0.4]],
   [kinds[3], [-1.2, -1.2]], [kinds[2], [0, 0.4]], [kinds[5], [1.2, -1.2]],
 ];
 
