@@ -1,6 +1,8 @@
 // The palm island's decorations: a finger carries one on a soft spring and lets it go on the little palm, where it
 // stays, or on the big palm that the child dresses, where it keeps its place: carried away from there, it always
 // springs back. Let go anywhere else, it falls.
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -28,6 +30,7 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
   }
 
   void OnTouchBegan(Vec2 point, int) override {
+    _held = true;
     Vec3 local = Owner().LocalPosition();
     local.z = -1;
     Owner().SetLocalPosition(local);
@@ -37,6 +40,7 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
     SetOffset(point);
   }
   void OnTouchMoved(Vec2 point, int) override {
+    if (!_held) return;
     _onTouchMoved.Dispatch();
     if (_joint) _joint->target = SetTarget(point);
   }
@@ -47,7 +51,19 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
   void OnOpenIsland() {
     if (_collider) _collider->SetEnabled(true);
   }
+  // As the island closes, a trinket whose place is on the big palm is back there at once, even if a finger was
+  // carrying it off or it was still springing back; any other still in a finger falls. Either would otherwise hang
+  // wherever it was until the island opens again.
   void OnCloseIsland() {
+    if (_untouchFromTree) {
+      Owner().SetPosition(Vec3(_onTreePosition, Owner().Position().z));
+      SetSolid(false);
+      _onMainTree = true;
+      _onPalm = false;
+    } else if (_held) {
+      OnWrongPlace();
+    }
+    _held = false;
     if (_onMainTree || _onPalm) {
       if (_collider) _collider->SetEnabled(false);
       if (_rigidbody2D) _rigidbody2D->kind = engine::BodyKind::Kinematic;
@@ -131,6 +147,7 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
   Ref<engine::Collider> _collider;
   Ref<engine::Camera> _cameraMain;
   bool _isActive = true;
+  bool _held = false;             // in a finger
   bool _untouchFromTree = false;  // placed on the big palm once, so it always goes back there
   bool _onMainTree = false;
   bool _onPalm = true;
@@ -141,6 +158,7 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
 ENGINE_COMPONENT(DecorationsDrag);
 
 void DecorationsDrag::OnTouchEnded(Vec2 point, int) {
+  if (!std::exchange(_held, false)) return;  // the island's closing has let it go already
   _onTouchEnded.Dispatch();
   bool overOther = false, onPalm = false, onTree = false;
   for (const Ref<engine::Collider>& found : engine::CollidersAt(Owner().Position2D())) {
