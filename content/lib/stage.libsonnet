@@ -63,6 +63,7 @@ local land = stage {
 };
 
 local sky = kit.sheet(import 'common/sky.sheet');
+local stickers = kit.sheet(import 'common/garage/stickers.sheet');
 
 {
   sized(thing, scale):: function(x, y) thing(x, y, scale),
@@ -77,6 +78,15 @@ local sky = kit.sheet(import 'common/sky.sheet');
     delayBetweenLoops: rest,
     paths: [[point[0], point[1], 0] for point in path],
   }], [sky.object('bird', order=-3, scale=scale, components=anim.idle.bob(0.06, 0.5))], position=[path[0][0], path[0][1]]),
+  // A butterfly that flutters through `path` in `seconds`, round and round for ever.
+  butterfly(path, seconds=8, delay=0, scale=0.55):: kit.object('Butterfly', [{
+    type: 'FlyButterfly',
+    isClosed: true,
+    loop: -1,
+    timeTween: seconds,
+    delayBeforeStart: delay,
+    paths: [[point[0], point[1], 0] for point in path],
+  }], [stickers.object('butterfly', order=4, scale=scale, components=anim.idle.pulse(0.12, 0.35))], position=[path[0][0], path[0][1]]),
 
   road:: land {
     item: 'CarListItem',

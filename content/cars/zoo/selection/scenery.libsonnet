@@ -24,6 +24,6 @@ stage.road {
   },
   near: { spacing: 2.7, things: [diorama.tuft, sized(diorama.fern, 0.5), diorama.tuft, sized(diorama.rock, 0.8)] },
   rightCorner: [diorama.fern(-0.5, -0.1, 1.5), meerkat(-2.5, 0.15, -1.1), meerkat(-3.3, 0.15, -0.8)],
-  // A bird flies its round over the acacias, and another far off.
-  flyers: [stage.bird([[4, 2.4], [10, 3.4], [16, 2.8], [10, 2]], 11), stage.bird([[22, 3], [28, 3.6], [33, 2.8], [27, 2.3]], 14, 5, 3, 0.8)],
+  // A bird flies its round over the acacias, another far off, and a butterfly flutters over the grass.
+  flyers: [stage.bird([[4, 2.4], [10, 3.4], [16, 2.8], [10, 2]], 11), stage.bird([[22, 3], [28, 3.6], [33, 2.8], [27, 2.3]], 14, 5, 3, 0.8), stage.butterfly([[12, -0.3], [15, 1], [19, 0.2], [16, -0.7]], 8, 1)]
 }

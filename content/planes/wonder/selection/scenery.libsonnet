@@ -25,4 +25,6 @@ stage.airfield {
   },
   near: { spacing: 3.1, things: [daisy, shroom, sized(daisy, 0.8), diorama.tulip] },
   rightCorner: [sized(things.toadstool, 0.6)(-0.8, -0.1), daisy(-2.2, 0.1, 1.2), shroom(-3, 0.1, 1)],
+  // A butterfly flutters its round among the toadstools and the flower.
+  flyers: [stage.butterfly([[3, -0.2], [6, 1.2], [10, 0.4], [7, -0.6]], 9)],
 }
