@@ -112,7 +112,7 @@ local stickers = kit.sheet(import 'common/garage/stickers.sheet');
     layers(length): [
       clouds(length),
       layer('Far', 'Far', 0.2, length, function(long) [along(this.far, long, -0.2), slab(long, -0.15, -2.2, this.water[0], this.water[1])]),
-      layer('Landmarks', 'Background', 0.5, length, function(long) touchable(along(this.landmarks, long, -0.9))),
+      layer('Landmarks', 'Background', 0.5, length, function(long) [touchable(along(this.landmarks, long, -0.9)), this.flyers]),
       layer('BackWater', 'Middle_1', 0.8, length, function(long) water(long, -2, -3.4, 0.25, this.water[1], this.water[1])),
       layer('FrontWater', 'OverVehicle', 1, length, function(long) water(long, -2.9, -5, 0.45, this.water[2], this.water[2])),
       layer('Swell', 'ForegroundObjects', 1.2, length, function(long) [along(this.near, long, -4), water(long, -4.8, -6.2, 0.7, this.water[3], this.water[3])]),

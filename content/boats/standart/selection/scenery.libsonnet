@@ -22,4 +22,6 @@ stage.harbour {
   near: { spacing: 7.3, things: [bobbing('duck'), bobbing('buoy'), bobbing('turtle')] },
   leftCorner: art.object('jetty', [2.2, 0.05]),
   rightCorner: things.dolphin(-1.5, 0.2, -1.1),
+  // Two gulls fly their rounds over the lighthouse and the harbour.
+  flyers: [stage.bird([[2, 2.6], [8, 3.6], [14, 2.9], [8, 2.1]], 10), stage.bird([[18, 3], [24, 3.8], [29, 2.8], [23, 2.4]], 13, 4, 2, 0.9)],
 }

@@ -21,4 +21,6 @@ stage.airfield {
     ],
   },
   rightCorner: [diorama.bush(-0.4, -0.1, 2), pinwheel(-2, 0.1, 1.2), pinwheel(-3, 0.1, 0.85)],
+  // A bird flies its round between the balloon and the windmill.
+  flyers: [stage.bird([[4, 2.6], [10, 3.6], [16, 3], [10, 2.2]], 12, 4)],
 }
