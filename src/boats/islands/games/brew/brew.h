@@ -3,8 +3,8 @@
 // The mushroom brew under the old tree: the island's own hero stirs a cauldron, three shelves offer Blue, Orange and
 // Red mushrooms, and whatever three things go in come out as a gift that floats above the pot until a finger takes
 // it. The last mushroom decides the gift; anything that is no mushroom spoils the brew. Nothing is scored.
+#include "boats/islands/games/boiler_ingredient.h"
 #include "boats/shelves/object_on_shelf.h"
-#include "boats/touch/object_drag.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
 #include "framework/signals/signals.h"
@@ -12,6 +12,7 @@
 
 namespace Boats::MiniGame::WunchPunchMiniGame {
 
+using Game::Games::Boats::BoilerIngredient;
 using Game::Games::Boats::ObjectDrag;
 
 enum class MushroomType { None = 0, Blue = 1, Orange = 2, Red = 3 };
@@ -32,33 +33,23 @@ enum class BrewedGift { Sweet, Fruit, NonEdible, Spoilt };
 BrewedGift GiftOfBrew(bool spoilt, MushroomType last);
 
 // A mushroom from a shelf. Fresh, a tap sends it into the cauldron; handled twice, a tap sends it to the boat.
-class WunchPunchIngredient final : public ObjectDrag {
+class WunchPunchIngredient final : public BoilerIngredient {
  public:
   static void Describe(engine::Type<WunchPunchIngredient>& type);
 
   void OnTouchBegan(engine::Vec2 point, int touchId) override;
   void OnTouchMoved(engine::Vec2 point, int touchId) override;
   void OnTouchEnded(engine::Vec2 point, int touchId) override;
-  void OnClick() override;
 
   engine::Color MushroomColor() const { return _color; }
   MushroomType Type() const { return _mushroomType; }
-  void SetJumpPosition(engine::Ref<engine::Object> target) { _jumpToBoilerPosition = target; }
-  void JumpToBoilerAndDie();
 
  private:
-  void OnDestroy() override { _tween.Kill(); }
+  void EnterBoiler() override;
 
   engine::Color _color;
   MushroomType _mushroomType = MushroomType::None;
-  engine::Sequence _tween;
-  engine::Ref<engine::Object> _jumpToBoilerPosition;
-  float _durationToBoiler = 0.5f;
-  int _jumpPower = 1;
-  engine::Vec3 _scaleInBoiler{0.8f, 0.8f, 1};
   engine::ActionEvent OnBoilerEnter;
-  bool _isMoved = false;
-  int _countTouches = 0;
 };
 
 // A shelf of one kind of mushroom.

@@ -20,15 +20,10 @@ BrewedGift GiftOfBrew(bool spoilt, MushroomType last) {
 // ---- A mushroom ----
 
 void WunchPunchIngredient::Describe(engine::Type<WunchPunchIngredient>& type) {
-  type.Base<ObjectDrag>()
+  type.Base<BoilerIngredient>()
       .Field("_color", &WunchPunchIngredient::_color)
       .Field("_mushroomType", &WunchPunchIngredient::_mushroomType)
-      .Field("_jumpToBoilerPosition", &WunchPunchIngredient::_jumpToBoilerPosition)
-      .Field("_durationToBoiler", &WunchPunchIngredient::_durationToBoiler)
-      .Field("_jumpPower", &WunchPunchIngredient::_jumpPower)
-      .Field("_scaleInBoiler", &WunchPunchIngredient::_scaleInBoiler)
-      .Field("OnBoilerEnter", &WunchPunchIngredient::OnBoilerEnter)
-      .Field("_countTouches", &WunchPunchIngredient::_countTouches, engine::ReadOnly);
+      .Field("OnBoilerEnter", &WunchPunchIngredient::OnBoilerEnter);
 }
 ENGINE_COMPONENT(WunchPunchIngredient);
 
@@ -52,34 +47,12 @@ void WunchPunchIngredient::OnTouchEnded(engine::Vec2 point, int touchId) {
   const bool held = touching;
   ObjectDrag::OnTouchEnded(point, touchId);
   Signals::Get<EndDragWunchPunchIngredient>().Dispatch();
-  if (held && !_isMoved) ++_countTouches;
+  CountTouch(held);
 }
 
-void WunchPunchIngredient::OnClick() {
-  if (!IsEnabled() || !_isActive) return;
-  RaiseClick();
-  _isMoved = _countTouches > 1;
-  if (_countTouches < 2) return JumpToBoilerAndDie();
-  JumpToBoat();
-}
-
-void WunchPunchIngredient::JumpToBoilerAndDie() {
-  if (!_jumpToBoilerPosition) return;
-  engine::Object& thing = Owner();
-  Stop();
-  SetActive(false);
-  touching = false;
-  _tween.Kill();
-  _tween = engine::Sequence(this)
-               .Append(engine::tween::Jump(thing, _jumpToBoilerPosition->Position(), static_cast<float>(_jumpPower), 1,
-                                           _durationToBoiler)
-                           .SetEase(engine::Ease::Linear))
-               .Join(engine::tween::Scale(thing, _scaleInBoiler, _durationToBoiler));
-  _tween.OnComplete(this, [this] {
-    OnBoilerEnter.Dispatch();
-    Signals::Get<MushroomInBoiler>().Dispatch(this);
-    engine::Destroy(Owner());
-  });
+void WunchPunchIngredient::EnterBoiler() {
+  OnBoilerEnter.Dispatch();
+  Signals::Get<MushroomInBoiler>().Dispatch(this);
 }
 
 // ---- A shelf ----

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "boats/islands/games/boiler_ingredient.h"
 #include "boats/shelves/object_on_shelf.h"
-#include "boats/touch/object_drag.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
@@ -17,6 +17,7 @@
 
 namespace Boats::MiniGame::PotionRecipeMiniGame {
 
+using Game::Games::Boats::BoilerIngredient;
 using Game::Games::Boats::ObjectDrag;
 
 enum class PotionIngredientType {
@@ -44,31 +45,21 @@ bool IsRecipeBrewed(std::span<const PotionIngredientType> entered, std::span<con
 
 // One ingredient from a shelf. A tap sends a fresh one into the boiler; one that has been handled twice goes to the
 // boat on a tap instead, like any other cargo.
-class PotionIngredient final : public ObjectDrag {
+class PotionIngredient final : public BoilerIngredient {
  public:
   static void Describe(engine::Type<PotionIngredient>& type);
 
   void OnTouchBegan(engine::Vec2 point, int touchId) override;
   void OnTouchMoved(engine::Vec2 point, int touchId) override;
   void OnTouchEnded(engine::Vec2 point, int touchId) override;
-  void OnClick() override;
 
   PotionIngredientType IngredientType() const { return _ingredientType; }
-  void SetJumpPosition(engine::Ref<engine::Object> target) { _jumpToBoilerPosition = target; }
-  void JumpToBoilerAndDie();
 
  private:
-  void OnDestroy() override { _tween.Kill(); }
+  void EnterBoiler() override;
 
   engine::ActionEvent _onBoilerEnter;
   PotionIngredientType _ingredientType = PotionIngredientType::BatWing;
-  bool _isMoved = false;
-  int _countTouches = 0;  // touches that ended without a drag... or with one: a tap counts them
-  engine::Ref<engine::Object> _jumpToBoilerPosition;
-  engine::Sequence _tween;
-  float _durationToBoiler = 0.5f;
-  int _jumpPower = 1;
-  engine::Vec3 _scaleInBoiler{0.8f, 0.8f, 1};
 };
 
 // A shelf that always holds one ingredient. While it holds a type of the recipe it pulses, and refills with that type.

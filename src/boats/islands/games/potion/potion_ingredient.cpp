@@ -24,15 +24,9 @@ bool IsRecipeBrewed(std::span<const PotionIngredientType> entered, std::span<con
 // ---- The ingredient ----
 
 void PotionIngredient::Describe(engine::Type<PotionIngredient>& type) {
-  type.Base<ObjectDrag>()
+  type.Base<BoilerIngredient>()
       .Field("_onBoilerEnter", &PotionIngredient::_onBoilerEnter)
-      .Field("_ingredientType", &PotionIngredient::_ingredientType)
-      .Field("_jumpToBoilerPosition", &PotionIngredient::_jumpToBoilerPosition)
-      .Field("_durationToBoiler", &PotionIngredient::_durationToBoiler)
-      .Field("_jumpPower", &PotionIngredient::_jumpPower)
-      .Field("_scaleInBoiler", &PotionIngredient::_scaleInBoiler)
-      .Field("_countTouches", &PotionIngredient::_countTouches, engine::ReadOnly)
-      .Action("JumpToBoilerAndDie", &PotionIngredient::JumpToBoilerAndDie);
+      .Field("_ingredientType", &PotionIngredient::_ingredientType);
 }
 ENGINE_COMPONENT(PotionIngredient);
 
@@ -54,34 +48,12 @@ void PotionIngredient::OnTouchEnded(engine::Vec2 point, int touchId) {
   const bool held = touching;
   ObjectDrag::OnTouchEnded(point, touchId);
   Signals::Get<EndDragPotionIngredient>().Dispatch(point);
-  if (held && !_isMoved) ++_countTouches;
+  CountTouch(held);
 }
 
-void PotionIngredient::OnClick() {
-  if (!IsEnabled() || !_isActive) return;
-  RaiseClick();
-  _isMoved = _countTouches > 1;
-  if (_countTouches < 2) return JumpToBoilerAndDie();
-  JumpToBoat();
-}
-
-void PotionIngredient::JumpToBoilerAndDie() {
-  if (!_jumpToBoilerPosition) return;
-  engine::Object& thing = Owner();
-  Stop();
-  SetActive(false);
-  touching = false;
-  _tween.Kill();
-  _tween = engine::Sequence(this)
-               .Append(engine::tween::Jump(thing, _jumpToBoilerPosition->Position(), static_cast<float>(_jumpPower), 1,
-                                           _durationToBoiler)
-                           .SetEase(engine::Ease::Linear))
-               .Join(engine::tween::Scale(thing, _scaleInBoiler, _durationToBoiler));
-  _tween.OnComplete(this, [this] {
-    _onBoilerEnter.Dispatch();
-    Signals::Get<InBoiler>().Dispatch(this);
-    engine::Destroy(Owner());
-  });
+void PotionIngredient::EnterBoiler() {
+  _onBoilerEnter.Dispatch();
+  Signals::Get<InBoiler>().Dispatch(this);
 }
 
 // ---- The shelf ----
