@@ -59,6 +59,32 @@ local voices = {
 };
 local onSand(id, x, y, life=[]) =
   touch.poke(sea.object(id, [x, y], order=1, components=life), touch.answers(sea.bounds(id)[3], voices[id]), sea.bounds(id));
+// A crab that strolls to and fro and, every few seconds, plays its drum: a steady beat, or a roll and a bang, as it
+// draws on each return to rest.
+// A hit is [share of the clip, claw]: the claw swings its stick down onto the drum, which answers in that claw's voice.
+local drum(seconds, hits, tracks=[]) = std.foldl(
+  function(state, hit) state + anim.event(hit[0] + 0.04, 'PlaySoundByOwnAudioSourceById', if hit[1] == 'left' then 0 else 1),
+  hits,
+  anim.once(seconds, tracks + [
+    anim.during(hit[0], hit[0] + 0.09, anim.turn('crab_claw_' + hit[1], if hit[1] == 'left' then [0, -26, 0] else [0, 26, 0]))
+    for hit in hits
+  ])
+) + anim.next('Idle');
+local sides = ['left', 'right'];
+local drumming = [
+  anim.animator({
+    Idle: anim.once(4.5, [anim.sway('crab_claw_left', 6, 2), anim.sway('crab_claw_right', 6, 2, 0.5)])
+          + anim.to('Beat', 'RandomAnimation == 1', at=1) + anim.to('Roll', 'RandomAnimation == 2', at=1),
+    Beat: drum(1.6, [[0.05 + 0.22 * i, kit.cycle(sides, i)] for i in std.range(0, 3)], anim.bob('.', 0.04, 4)),
+    Roll: drum(1.5, [[0.04 + 0.08 * i, kit.cycle(sides, i)] for i in std.range(0, 6)] + [[0.7, 'left'], [0.7, 'right']],
+               anim.during(0.7, 1, anim.squash('crab_drum', 0.2))),
+  }, parameters={ RandomAnimation: 'int' }),
+  { type: 'CrabDrummerRandom', states: ['Idle'] },
+  sound.source(volume=0.35),
+  sound.sound(clips=['drum', 'knock_wood'], source='.', range=0),
+];
+local drummer(x, y, life) = touch.poke(
+  sea.rig('crab', { crab: { components: life + drumming } }, [x, y], order=1), touch.answers(sea.bounds('crab')[3], voices.crab), sea.extent('crab'));
 // A gull flaps off a little way and comes back. It keeps its tap from the island that it flies over.
 local gulls = [
   touch.poke(diorama.gull(0, 0, 0.7), [
@@ -128,10 +154,10 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
   row('Beach', 'ForegroundObjects', 1, 10, [
     beach([onSand('starfish', 3, -5.4), onSand('shell', -2.2, -5.55)]),
     beach([onSand('bucket', -1, -5.7), onSand('sandcastle', 4.2, -5.7)]),
-    beach([onSand('crab', 2, -5.7, [anim.idle.drift(0.8, 6), anim.idle.sway(5, 0.5)]), onSand('shell', -2.4, -5.4)]),
+    beach([drummer(2, -5.7, [anim.idle.drift(0.8, 6), anim.idle.sway(5, 0.5)]), onSand('shell', -2.4, -5.4)]),
     beach([onSand('sandcastle', 4.6, -5.75), onSand('starfish', -1.5, -5.55)]),
     beach([onSand('beach_ball', 3.6, -5.3, anim.idle.sway(14)), onSand('shell', 0, -5.6)]),
-    beach([onSand('crab', -1, -5.75, [anim.idle.drift(0.6, 5), anim.idle.sway(5, 0.5)]), onSand('bucket', 4, -5.65)]),
+    beach([drummer(-1, -5.75, [anim.idle.drift(0.6, 5), anim.idle.sway(5, 0.5)]), onSand('bucket', 4, -5.65)]),
   ]),
   menuHero(-5.55),
 
