@@ -5,6 +5,7 @@ local anim = import 'lib/animation.libsonnet';
 local diorama = import 'lib/diorama.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local render = import 'lib/render.libsonnet';
+local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
 
 local margin = 10;  // how far the view can be pulled beyond the strip's ends
@@ -87,6 +88,26 @@ local stickers = kit.sheet(import 'common/garage/stickers.sheet');
     delayBeforeStart: delay,
     paths: [[point[0], point[1], 0] for point in path],
   }], [stickers.object('butterfly', order=4, scale=scale, components=anim.idle.pulse(0.12, 0.35))], position=[path[0][0], path[0][1]]),
+
+  // A palm that leans away from a fast swipe of the strip, its fronds tossing and rustling, and straightens as the strip
+  // glides to rest. Its name tells TreeSlope to say when it is bent.
+  palmInTheWind(x, y, scale=1)::
+    local lean(degrees, flutter, times) = [anim.turn('.', [degrees, degrees]), anim.sway('.', 1.5), anim.sway('fronds', flutter, times)];
+    local bending(flutter, times) = anim.blend('Bend', [[0, lean(9, flutter, times)], [0.5, lean(0, 5, 1)], [1, lean(-9, flutter, times)]], 4);
+    diorama.put(diorama.nature, 'palm', x, y, scale, { palm: [
+      anim.animator({
+        Idle: bending(8, 4) + anim.to('Gust', 'isBend == true'),
+        Gust: bending(12, 8) + anim.to('Idle', 'isBend == false'),
+      }, parameters={ Bend: 0.5, isBend: false }, layers=[anim.layer('Rustle', {
+        Still: anim.state() + anim.to('Toss', 'isBend == true'),
+        Toss: anim.once(1, anim.wiggle('fronds', 6)) + anim.event(0, 'PlaySoundByOwnAudioSourceById', 0)
+              + anim.to('Still', 'isBend == false', at=1),
+      }, start='Still', additive=true)]),
+      { type: 'TreeSlope', animsTrees: ['.'] },
+      { type: 'SwipeWind', _scrollView: '/Scroll/View' },
+      sound.source(volume=0.5),
+      sound.sound(clips=['rustle'], source='.', range=16),
+    ] }) + { name: 'PalmGroup' },
 
   road:: land {
     item: 'CarListItem',
