@@ -83,6 +83,23 @@ local drumming = [
   sound.source(volume=0.35),
   sound.sound(clips=['drum', 'knock_wood'], source='.', range=0),
 ];
+// A sandcastle whose flag streams out behind it while the beach slides under a finger, and stands up again after.
+local flapping(amount, times) =
+  anim.repeat(times, anim.scale('sandcastle_pennant', x=anim.wave(amount, 1), y=anim.wave(-amount / 2, 1)));
+local streaming(amount, times) = anim.blend('Bend', [
+  [0, [anim.turn('.', [20, 20]), flapping(amount, times)]],
+  [0.5, anim.repeat(times, anim.turn('sandcastle_pennant', anim.wave(3 + 30 * amount)))],
+  [1, [anim.turn('.', [-20, -20]), flapping(amount, times)]],
+], 1.4);
+local flying = [
+  anim.animator({
+    Idle: streaming(0.1, 1) + anim.to('Streaming', 'IsMoved == true'),
+    Streaming: streaming(0.2, 4) + anim.to('Idle', 'IsMoved == false'),
+  }, parameters={ Bend: 0.5, IsMoved: false }),
+  { type: 'SwipeBend' },
+];
+local castle(x, y) = touch.poke(
+  sea.rig('sandcastle', { sandcastle_flag: { components: flying } }, [x, y], order=1), touch.answers(sea.bounds('sandcastle')[3], voices.sandcastle), sea.extent('sandcastle'));
 local drummer(x, y, life) = touch.poke(
   sea.rig('crab', { crab: { components: life + drumming } }, [x, y], order=1), touch.answers(sea.bounds('crab')[3], voices.crab), sea.extent('crab'));
 // A gull flaps off a little way and comes back. It keeps its tap from the island that it flies over.
@@ -153,9 +170,9 @@ kit.scene(address='MainMenu', buildIndex=1, objects=[
 
   row('Beach', 'ForegroundObjects', 1, 10, [
     beach([onSand('starfish', 3, -5.4), onSand('shell', -2.2, -5.55)]),
-    beach([onSand('bucket', -1, -5.7), onSand('sandcastle', 4.2, -5.7)]),
+    beach([onSand('bucket', -1, -5.7), castle(4.2, -5.7)]),
     beach([drummer(2, -5.7, [anim.idle.drift(0.8, 6), anim.idle.sway(5, 0.5)]), onSand('shell', -2.4, -5.4)]),
-    beach([onSand('sandcastle', 4.6, -5.75), onSand('starfish', -1.5, -5.55)]),
+    beach([castle(4.6, -5.75), onSand('starfish', -1.5, -5.55)]),
     beach([onSand('beach_ball', 3.6, -5.3, anim.idle.sway(14)), onSand('shell', 0, -5.6)]),
     beach([drummer(-1, -5.75, [anim.idle.drift(0.6, 5), anim.idle.sway(5, 0.5)]), onSand('bucket', 4, -5.65)]),
   ]),
