@@ -17,6 +17,7 @@ local orders = { seabed: islander.order - 2, land: islander.order - 1, goods: is
 local view = { centre: [-3.2, 3], size: 6.5, left: -13.6, right: 7 };
 local goodsScale = 1.14;  // makes a thing on a shelf big enough for a small finger
 local berth = [-9.2, 0.5];
+local margin = 0.3;  // between what the open view must show and its edge
 
 local templates(names) = ['@' + kinds.address(kind) for kind in names];
 local stock(names) = {
@@ -59,11 +60,12 @@ local seabed(name, colors) =
                    components=if isPlant then anim.idle.sway(random.range(n + 5, 3, 6), random.range(n + 6, 2.6, 4.4)));
   kit.object('Seabed', slope(0, colors[0], colors[1]), [thing(i) for i in std.range(0, count - 1)]);
 
-// Solid while the island is open: its ground, and the edges of the picture, so that nothing gets lost.
-local bounds(ground) = kit.object('Bounds', position=[0, 0, 2], components=[
-  physics.polygon([[-7.2, -8], [-5.6, 0], [-4.4, ground], [view.right, ground], [view.right, -8]], fields={ friction: 0.8 }),
-  physics.boxAround([view.left - 2, -8, 2, 40]),
-  physics.boxAround([view.right, -8, 2, 40]),
+// Solid while the island is open: its ground, and walls at the sides of its frame, so that nothing gets lost. The one
+// behind the boat stands a little out of sight, where a thing thrown past the boat may hide for a moment.
+local bounds(ground, frame) = kit.object('Bounds', position=[0, 0, 2], components=[
+  physics.polygon([[-7.2, -8], [-5.6, 0], [-4.4, ground], [frame[1], ground], [frame[1], -8]], fields={ friction: 0.8 }),
+  physics.boxAround([frame[0] - 3.8, -8, 2, 40]),
+  physics.boxAround([frame[1], -8, 2, 40]),
 ]);
 
 local toy(art, id, own) = {
@@ -85,6 +87,7 @@ local toy(art, id, own) = {
   orders:: orders,
   goodsScale:: goodsScale,
   view:: view,  // the open island's camera: its middle, half its height, and the edges of what it shows
+  margin:: margin,
 
   // ---- What a marker in `goods` may be ----
   shelf(names):: { kinds: names, marker: { components: { type: 'ObjectOnShelf' } + stock(names) } },
@@ -120,10 +123,14 @@ local toy(art, id, own) = {
 
   // `goods` is { MARKER: shelf, chute or slot }. `toys` is { PART: { sound, idle, tapped, burst, children, components } }: scenery
   // that answers a tap, with two states and a particle effect if it likes. `parts` overrides the rig as usual.
-  // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water. A game
+  // `ground` is the height at which dropped things come to rest; `foot` the colours of the slope under water. The open
+  // view shows the island's picture whole at any shape of the screen, and `frame` ([from x, to x]) too: what a game's
+  // own objects cover. A game
   // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does;
   // `onOpened` runs once the island stands in its open place, for a game that reads where things are in the world.
-  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], children=[], onOpen=[], onOpened=[], onClose=[])::
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], frame=[0, 0], children=[], onOpen=[], onOpened=[], onClose=[])::
+    local drawn = art.extent('Island');
+    local framed = [std.min(std.min(view.left, drawn[0] - margin), frame[0]), std.max(std.max(view.right, drawn[0] + drawn[2] + margin), frame[1])];
     local markers = std.objectFields(goods);
     local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
     local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
@@ -153,6 +160,7 @@ local toy(art, id, own) = {
         _rope: 'Rope',
         _islandOpenCameraZoomValue: view.size + 1.5,
         _cameraZoomValue: view.size,
+        _frame: framed,
         objects: 'Loose',
         onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + kit.bind('Islander', 'SetTrigger', 'Greet')
                 + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers) + onOpen,
@@ -169,7 +177,7 @@ local toy(art, id, own) = {
       kit.object('Area', tag='IslandArea', layer='Sensor', position=[0, 0, 9], components=physics.boxAround([-7, -20, 14, 40], trigger=true)),
       art.rig('Island', overrides, [0, 0, 0.2], orders.land) { name: 'Scenery' },
       shared.object('surf', [0.2, -0.25], orders.front, name='Surf', scale=2, components=anim.idle.pulse(0.02, 2.6)),
-      kit.object('Near', active=false, children=[seabed(name, foot), bounds(ground)]),
+      kit.object('Near', active=false, children=[seabed(name, foot), bounds(ground, framed)]),
       shared.object('post', [-5.7, 0.45], orders.front, name='Post', children=kit.object('Rope', position=[0, 0.35], active=false, components=[
         render.line(width=0.1, color='#fff0c8', order=orders.front),
         { type: 'Game.Games.Boats.IslandRope', _count: 12, _offset: -0.9 },

@@ -19,7 +19,8 @@ local face = kit.sheet(import 'boats/cargo/parts.sheet');
 // Back to front; the island's own scenery is at -31 to -28.
 local order = { tower: -28, rail: -27, trolley: -26, mast: -25, hero: -24, hull: -23, fitting: -22, factory: -21 };
 
-local spot = [-1.6, 0.7];  // the middle of a mounted hull's deck, 0.45 above the water
+local spot = [-1.6, 0.7];
+local factoryAt = [5.75, 0.9];  // the middle of a mounted hull's deck, 0.45 above the water
 // The hook of the middle trolley of the department in view: far enough left that the third trolley hangs clear of the
 // close button in a 4:3 frame.
 local belt = [-0.2, 7.2];
@@ -202,12 +203,15 @@ local hero(islandArt, voice) =
         sound.sound('ratchet', clips=['pick_up', 'pop', 'click', 'snap'], volume=0.7),
       ], position=spot),
       kit.object('Seat', position=kit.add(spot, [-0.75, -0.25])),
-      toy('factory', art.object('factory', [5.75, 0.9], order.factory, name='Factory'), 'horn_truck', anim.squash('.', 0.03),
+      toy('factory', art.object('factory', factoryAt, order.factory, name='Factory'), 'horn_truck', anim.squash('.', 0.03),
           burst=particles.smoke('Puffs', particles.burst(8) + { sortingOrder: order.factory }) { position: [3.65, 8.6] }) {
         children+: [toy('gear', art.object('gear', [3.05, 2.1], order.factory, name='Gear'), 'ratchet', anim.turn('.', [0, -360]), idle=anim.loop(8, anim.spin('.', -1)))],
       },
     ], active=false),
   ],
+
+  // What the game covers beyond the island's picture, for `route.island`'s `frame`: the factory at the right.
+  frame:: [0, factoryAt[0] + art.extent('factory')[0] + art.extent('factory')[2] + 0.3],
 
   // The conveyor waits with every department off to the right and brings the hulls in; a boat that sailed off last
   // time is back on its hook, and the hero at home.

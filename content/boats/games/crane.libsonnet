@@ -6,6 +6,7 @@ local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
+local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local craneman = import 'craneman.libsonnet';
 
@@ -100,6 +101,9 @@ local order = { ship: -27, crate: -26, hook: -25 };
         _heroDatum: [{ heroPrefab: '@' + craneman.address(island.costume.name), garageType: island.type } for island in homes],
       }], position=seat),
     ], active=false)],
+
+  // What the quay's game covers, for `route.island`'s `frame`: the moored ship, and the hook at the end of its reach.
+  frame(ship, reach):: [0, std.max(ship[0] + parts.extent('Ship')[0] + parts.extent('Ship')[2], reach.maxX + 0.6) + route.margin],
 
   onOpened:: kit.setActive('Harbour Crane', true) + kit.bind('Harbour Crane/Driver', 'EnableHero'),
   onClose:: kit.bind('Harbour Crane/Trolley', 'ResetOnIslandClose') + kit.bind('Harbour Crane/Ship', 'ResetShip') + kit.bind('Harbour Crane/Driver', 'DisableHero') + kit.setActive('Harbour Crane', false),

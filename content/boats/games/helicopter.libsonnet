@@ -5,13 +5,11 @@ local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
-local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local craneman = import 'craneman.libsonnet';
 
 local art = kit.sheet(import 'helicopter.sheet');
-local order = { body: -31, blades: -29, glass: -24 };
-local view = { size: 6.5 };  // the open island's camera, as lib/route_island.libsonnet sets it  // the pilot sits between the body and the glass, at -30
+local order = { body: -31, blades: -29, glass: -24 };  // the pilot sits between the body and the glass, at -30
 
 {
   // `pad` is where the helicopter stands, `exit` the rainbow cloud; `homes` the manifests of the islands whose costumes
@@ -66,6 +64,6 @@ local view = { size: 6.5 };  // the open island's camera, as lib/route_island.li
         physics.box([3.6, 1.8], [0, 0.6], trigger=true),
       ], children=particles.sparkle('Glitter', { radius: 1.6, rateOverTime: 3 })),
     ],
-  onOpened:: kit.bind('Walls', 'ResetBoundary', route.view.size) + kit.bind('Helicopter/Pilot', 'OnEnter') + kit.bind('Helicopter', 'EnterHelicopter') + kit.bind('Helicopter', 'LinkCamera'),
+  onOpened:: kit.bind('Walls', 'ResetBoundaryToView') + kit.bind('Helicopter/Pilot', 'OnEnter') + kit.bind('Helicopter', 'EnterHelicopter') + kit.bind('Helicopter', 'LinkCamera'),
   onClose:: kit.bind('Helicopter', 'OnExit') + kit.bind('Helicopter/Pilot', 'OnExit'),
 }

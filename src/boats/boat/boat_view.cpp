@@ -17,6 +17,18 @@ void BoatView::OnStart() { SceneTransition::onBoatsLoaded.AddListener(this, &Boa
 
 void BoatView::DestroyBoatPaint() { Get<Game::Games::Boats::BoatDrag>()->SetEnabled(true); }
 
+engine::Rect BoatView::PictureBounds() const {
+  const engine::Ref<engine::SpriteRenderer> body = BodySprite();
+  engine::Rect bounds = body->WorldBounds();
+  const engine::Ref<engine::Object> picture = body->Owner().Parent();
+  if (!picture) return bounds;
+  for (const auto& sprite : picture->GetAllInChildren<engine::SpriteRenderer>()) {
+    const engine::Rect drawn = sprite->WorldBounds();
+    bounds = bounds.Including(drawn.min).Including(drawn.max);
+  }
+  return bounds;
+}
+
 void BoatView::SwitchCollider(bool ride) {
   if (_boatMast) _boatMast->SetEnabled(ride);
   engine::PolygonCollider& outline = *Get<engine::PolygonCollider>();

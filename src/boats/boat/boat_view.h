@@ -9,6 +9,8 @@ class BoatView final : public Kivo::Common::Vehicles::VehicleView {
   static void Describe(engine::Type<BoatView>& type);
 
   void SwitchCollider(bool ride);
+  // What the boat's picture covers in the world: its body and what is drawn with it, not a bird on its perch.
+  engine::Rect PictureBounds() const;
   std::optional<engine::Vec2> PageAnchor() const override { return engine::Vec2(garageAnchorX, garageAnchorY); }
 
   float resetCameraYOffset = 0;  // raises the ride's camera, for a tall boat

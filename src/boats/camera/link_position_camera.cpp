@@ -29,6 +29,7 @@ void LinkPositionCamera::Describe(engine::Type<LinkPositionCamera>& type) {
       .Field("yLimitMinMax", &LinkPositionCamera::yLimitMinMax)
       .Field("yCurve", &LinkPositionCamera::yCurve)
       .Field("boatOffsetEnabled", &LinkPositionCamera::boatOffsetEnabled)
+      .Property("isZooming", [](const LinkPositionCamera& camera) { return camera._zoom.IsPlaying(); })
       .Action("ChangeYOffset", &LinkPositionCamera::ChangeYOffset)
       .Action("ResetXEnabled", &LinkPositionCamera::ResetXEnabled)
       .Action("ResetYParallax", &LinkPositionCamera::ResetYParallax)
@@ -39,7 +40,7 @@ ENGINE_COMPONENT(LinkPositionCamera);
 void LinkPositionCamera::OnCreate() {
   Instance = this;
   _camera = Get<engine::Camera>();
-  _initialZoom = _camera->orthographicSize;
+  _initialZoom = _zoomGoal = _camera->orthographicSize;
   if (BoatData::instance && BoatData::instance->currentBoatView) {
     yOffset += BoatData::instance->currentBoatView->resetCameraYOffset;
   }
@@ -61,6 +62,7 @@ void LinkPositionCamera::SetTarget(Vec2 point) {
 void LinkPositionCamera::ZoomOut(float from, float to, float duration) {
   _zoom.Kill();
   _camera->orthographicSize = from;
+  _zoomGoal = to;
   _zoom = engine::tween::Field(_camera, _camera->orthographicSize, to, duration).SetEase(engine::Ease::Linear);
 }
 

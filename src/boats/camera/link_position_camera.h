@@ -27,6 +27,8 @@ class LinkPositionCamera final : public LinkPosition {
   void ZoomOut(float factor, float duration) { ZoomOut(_initialZoom * factor, _initialZoom, duration); }
   void ZoomOut(float from, float to, float duration);
   float Zoom() const { return _camera->orthographicSize; }
+  float ZoomGoal() const { return _zoomGoal; }  // the size the running zoom ends at
+  float Aspect() const { return _camera->Aspect(); }
 
   void ChangeYOffset(float delta) { yOffset += delta; }
   void ResetXEnabled(bool enabled) { x = enabled; }
@@ -58,6 +60,7 @@ class LinkPositionCamera final : public LinkPosition {
 
   engine::Ref<engine::Camera> _camera;
   float _initialZoom = 0;
+  float _zoomGoal = 0;
   engine::Tween _zoom;
   std::optional<float> _settingElapsed;  // seconds into the fade
   engine::Ref<Games::Boats::BoatDrag> _targetBoat;

@@ -1,6 +1,7 @@
 #include "boats/islands/island.h"
 
 #include "boats/boat/boat_drag.h"
+#include "boats/boat/boat_view.h"
 #include "boats/camera/link_position_camera.h"
 #include "boats/constants_boat.h"
 #include "services/extended_methods.h"
@@ -17,6 +18,7 @@ constexpr float kCloseZoom = 0.7f;
 constexpr float kCloseZoomSeconds = 0.5f;
 constexpr float kSinkingMass = 5;
 constexpr float kSinkingSeconds = 2;
+constexpr float kBoatMargin = 0.3f;  // between the moored boat and the edge of the view
 
 }  // namespace
 
@@ -33,6 +35,7 @@ void Island::Describe(engine::Type<Island>& type) {
       .Field("_islandOpenCameraZoomValue", &Island::_islandOpenCameraZoomValue)
       .Field("_cameraZoomValue", &Island::_cameraZoomValue)
       .Field("_cameraZoomDuration", &Island::_cameraZoomDuration)
+      .Field("_frame", &Island::_frame)
       .Field("objects", &Island::objects, engine::Required)
       .Field("objectsMaxCount", &Island::objectsMaxCount)
       .Property("isOpen", [](const Island& island) { return opened.Get() == &island; })
@@ -87,14 +90,38 @@ void Island::ComeForward() {
   Owner().SetPosition(ExtendedMethods::WithY(Owner().Position(), kOpenHeight) + _onOpenOffset);
   Owner().SetLocalScale(_initialScale);
 
-  LinkPositionCamera::Instance->SetTarget(_cameraPosition->Position2D());
-  LinkPositionCamera::Instance->ZoomOut(_islandOpenCameraZoomValue, _cameraZoomValue, _cameraZoomDuration);
-
   BoatDrag& boat = *BoatDrag::instance;
   boat.StopBoatMove();
   boat.Owner().SetPosition(_boatPosition->Position2D());
+  FrameView();
   if (_rope) _rope->TieTo(boat.ropePosition);
   onOpenComplete.Dispatch();
+}
+
+// Shows the frame and the moored boat whole, whatever the shape of the screen.
+void Island::FrameView() {
+  LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  engine::Vec2 centre = _cameraPosition->Position2D();
+  float size = _cameraZoomValue;
+  if (_frame.x != _frame.y) {
+    float left = Owner().Position().x + _frame.x * _initialScale.x;
+    float right = Owner().Position().x + _frame.y * _initialScale.x;
+    if (const auto boat = BoatDrag::instance->Get<BoatView>()) {
+      const engine::Rect drawn = boat->PictureBounds();
+      left = std::min(left, drawn.min.x - kBoatMargin);
+      right = std::max(right, drawn.max.x + kBoatMargin);
+    }
+    // The least change: from its own place, moved aside if it is enough, or else back far enough.
+    const float halfWidth = size * camera.Aspect();
+    if (right - left <= 2 * halfWidth) {
+      centre.x = engine::Clamp(centre.x, right - halfWidth, left + halfWidth);
+    } else {
+      centre.x = (left + right) / 2;
+      size = (right - left) / 2 / camera.Aspect();
+    }
+  }
+  camera.SetTarget(centre);
+  camera.ZoomOut(_islandOpenCameraZoomValue * size / _cameraZoomValue, size, _cameraZoomDuration);
 }
 
 void Island::GoBack() {

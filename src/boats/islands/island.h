@@ -36,6 +36,7 @@ class Island final : public engine::Component {
 
   void ComeForward();
   void GoBack();
+  void FrameView();
   void SetDrifting(bool drifting);
 
   float _farScale = 0.5f;
@@ -46,6 +47,9 @@ class Island final : public engine::Component {
   float _islandOpenCameraZoomValue = 6.5f;  // the camera's size as the opening begins, and as it ends
   float _cameraZoomValue = 5;
   float _cameraZoomDuration = 0.5f;
+  // The x from and to, from the island's origin, that the open view shows whole, with the moored boat, at any shape
+  // of the screen: the camera moves aside from `_cameraPosition`, or stands back. None while the two are equal.
+  engine::Vec2 _frame{0};
   int objectsMaxCount = 10;
 
   engine::Ref<engine::Collider> _collider;

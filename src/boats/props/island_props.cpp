@@ -323,7 +323,14 @@ class HelicopterBoundary final : public engine::Component {
   static void Describe(engine::Type<HelicopterBoundary>& type) {
     type.Field("_leftSideCollider", &HelicopterBoundary::_leftSideCollider, engine::Required)
         .Field("_rightSideCollider", &HelicopterBoundary::_rightSideCollider, engine::Required)
-        .Action("ResetBoundary", &HelicopterBoundary::ResetBoundary);
+        .Action("ResetBoundary", &HelicopterBoundary::ResetBoundary)
+        .Action("ResetBoundaryToView", &HelicopterBoundary::ResetBoundaryToView);
+  }
+
+  // At the edges of the view as the camera's running zoom leaves it.
+  void ResetBoundaryToView() {
+    using Game::Reusable::LinkPos::LinkPositionCamera;
+    if (LinkPositionCamera::Instance) ResetBoundary(LinkPositionCamera::Instance->ZoomGoal());
   }
 
   void ResetBoundary(float cameraOrthographicSize) {

@@ -161,29 +161,32 @@ local bearCove = route.island(
 
 // A harbour quay: a big crane lifts crates from the stack onto a container ship, which sails away with its load at a
 // swipe and comes back empty. The hero drives the crane from its cabin; an otter docker minds the snacks.
-local harbour = route.island(
-  'Crane',
-  kit.sheet(import 'crane.sheet'),
-  voice=sound.animal('mouse'),
-  goods={ Snacks: route.shelf(['doughnut', 'apple']) },
-  toys={
-    Drum: { sound: 'drum', tapped: anim.once(0.6, anim.squash('.', 0.15)) },
-  },
-  parts={ CabinFront: { order: -29 }, Jib: { components: anim.idle.sway(0.3, 5) } },
-  ground=-3,  // the quay bears the crates; beside it they sink
-  foot=['#a79ec4', '#867cab'],
-  children=crane.game(
-    trolley=[-1.2, 5.75],
-    stack=[-4.4, 3.2],
-    ship=[4.5, 0.05],
-    quay=[-6, 1.5, 0.9],
-    seat=[-1.2, 5.0],
-    reach={ minX: -3.5, maxX: 7.6, minY: -3.3, maxY: 0.6 },
-    homes=[import '../island.libsonnet'],
-  ),
-  onOpened=crane.onOpened,
-  onClose=crane.onClose,
-);
+local harbour =
+  local ship = [4.5, 0.05], reach = { minX: -3.5, maxX: 7.6, minY: -3.3, maxY: 0.6 };
+  route.island(
+    'Crane',
+    kit.sheet(import 'crane.sheet'),
+    voice=sound.animal('mouse'),
+    goods={ Snacks: route.shelf(['doughnut', 'apple']) },
+    toys={
+      Drum: { sound: 'drum', tapped: anim.once(0.6, anim.squash('.', 0.15)) },
+    },
+    parts={ CabinFront: { order: -29 }, Jib: { components: anim.idle.sway(0.3, 5) } },
+    ground=-3,  // the quay bears the crates; beside it they sink
+    foot=['#a79ec4', '#867cab'],
+    frame=crane.frame(ship, reach),
+    children=crane.game(
+      trolley=[-1.2, 5.75],
+      stack=[-4.4, 3.2],
+      ship=ship,
+      quay=[-6, 1.5, 0.9],
+      seat=[-1.2, 5.0],
+      reach=reach,
+      homes=[import '../island.libsonnet'],
+    ),
+    onOpened=crane.onOpened,
+    onClose=crane.onClose,
+  );
 
 // Two palms on a sandy island: the child dresses the tall one with the trinkets that hang on the little one. It came
 // last, and keeps to the end of the route.

@@ -80,6 +80,7 @@ local shipyard =
     },
     parts={ Islander: { omit: true } },
     foot=['#d9b273', '#b8915a'],
+    frame=constructor.frame,
     children=constructor.game(art, voice),
     onOpen=constructor.onOpen,
     onClose=constructor.onClose,
