@@ -77,7 +77,7 @@ class Studio {
 
   void PaintCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
     Painter painter(NextPass(target, clear), camera.ViewOf(size));
-    PaintWorld(painter, camera.cullingMask);
+    PaintWorld(painter, camera.cullingMask, camera.drawnOnly);
   }
 
   void Submit() {

@@ -38,9 +38,15 @@ class ScenePainter {
   ScenePainter(Painter& painter, LayerMask layers, bool overlays)
       : _painter(painter), _layers(layers), _overlays(overlays) {}
 
-  void PaintAll() {
+  void PaintAll(std::span<const Ref<Object>> only) {
     Level top;
-    for (const Ref<Object>& root : RootObjects()) Gather(*root, top);
+    if (only.empty()) {
+      for (const Ref<Object>& root : RootObjects()) Gather(*root, top);
+    } else {
+      for (const Ref<Object>& root : only) {
+        if (root) Gather(*root, top);
+      }
+    }
     PaintLevel(top, {});
     UseMasks({}, MaskInteraction::None);
   }
@@ -123,8 +129,10 @@ class ScenePainter {
 
 }  // namespace
 
-void PaintWorld(Painter& painter, LayerMask layers) { ScenePainter(painter, layers, false).PaintAll(); }
+void PaintWorld(Painter& painter, LayerMask layers, std::span<const Ref<Object>> only) {
+  ScenePainter(painter, layers, false).PaintAll(only);
+}
 
-void PaintOverlays(Painter& painter) { ScenePainter(painter, LayerMask::All(), true).PaintAll(); }
+void PaintOverlays(Painter& painter) { ScenePainter(painter, LayerMask::All(), true).PaintAll({}); }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
 #include "engine/ui/controls/control.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/constants_planes.h"
@@ -11,7 +12,8 @@ namespace Kivo::Planes {
 using Environment::Spawning::SpawnerBase;
 
 // A place in the sky with a game of its own. It offers a button while the plane is near, and keeps the plane out of
-// sight while the game is played.
+// sight while the game is played. The picture then shows the game alone, under the camera's own sky and the scenery
+// given: whatever flies around goes on flying unseen, and is there again as the plane comes back.
 class MiniGameController final : public engine::Component {
  public:
   static void Describe(engine::Type<MiniGameController>& type) {
@@ -21,6 +23,7 @@ class MiniGameController final : public engine::Component {
         .Field("_planeExitOffset", &MiniGameController::_planeExitOffset)
         .Field("_minigameEnterButton", &MiniGameController::_minigameEnterButton, engine::Required)
         .Field("_minigameExitButton", &MiniGameController::_minigameExitButton, engine::Required)
+        .Field("_sceneryShown", &MiniGameController::_sceneryShown)
         .Field("_onMinigameInit", &MiniGameController::_onMinigameInit)
         .Field("_onMinigameExit", &MiniGameController::_onMinigameExit)
         .Action("Init", &MiniGameController::Init)
@@ -35,6 +38,8 @@ class MiniGameController final : public engine::Component {
     camera.SetPosition({_cameraTarget->Position2D(), -10});
     camera.Zoom(_minigameFov, _zoomDuration);
     camera.SetTargetObject(_cameraTarget);
+    Lens().drawnOnly = _sceneryShown;
+    Lens().drawnOnly.insert(Lens().drawnOnly.end(), {engine::Ref(&Owner()), engine::Ref(&camera.Owner())});
 
     Get<engine::Collider>()->SetEnabled(false);
     Plane().SetActive(false);
@@ -51,6 +56,7 @@ class MiniGameController final : public engine::Component {
     Get<engine::Collider>()->SetEnabled(true);
     Plane().SetActive(true);
     PlaneCamera::instance->CanUpdate = true;
+    Lens().drawnOnly.clear();
     SpawnerBase::isPausedForStation = false;
     Withdraw(*_minigameExitButton);
     _onMinigameExit.Dispatch();
@@ -60,6 +66,7 @@ class MiniGameController final : public engine::Component {
 
  private:
   static engine::Object& Plane() { return *Outdoor::PlaneData::instance->Vehicle(); }
+  static engine::Camera& Lens() { return *PlaneCamera::instance->Get<engine::Camera>(); }
 
   // Several stations share the two buttons.
   static void Withdraw(engine::Button& button) {
@@ -87,6 +94,7 @@ class MiniGameController final : public engine::Component {
   float _zoomDuration = 1;           // seconds
   engine::Vec2 _planeExitOffset{0};  // where the plane comes back, from the station
   engine::Ref<engine::Button> _minigameEnterButton, _minigameExitButton;
+  std::vector<engine::Ref<engine::Object>> _sceneryShown;  // drawn behind the game, such as the far clouds
   engine::ActionEvent _onMinigameInit, _onMinigameExit;
   bool _isInMinigame = false;
 };

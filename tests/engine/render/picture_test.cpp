@@ -107,6 +107,26 @@ TEST_F(PictureTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
   EXPECT_EQ(CaptureScreen().At(60, 50), kRed);
 }
 
+TEST_F(PictureTest, ACameraNarrowedToSomeObjectsDrawsOnlyTheirsAndStillSeesTheRest) {
+  Object& game = CreateObject("Game");
+  Object& sky = CreateObject("Sky");
+  Box(kBlue, sky).sortingLayer = SortingLayer::Named("Sky");
+  Box(kGreen, CreateObject("Inner", game));
+  SpriteRenderer& bee = Box(kRed);
+  bee.sortingOrder = 1;
+  EXPECT_EQ(Middle(), kRed);
+
+  camera.drawnOnly = {game, sky};
+  EXPECT_EQ(Middle(), kGreen);
+  game.SetActive(false);
+  EXPECT_EQ(Middle(), kBlue);
+  RunFrames(2);
+  EXPECT_TRUE(bee.IsVisible());
+
+  camera.drawnOnly.clear();
+  EXPECT_EQ(Middle(), kRed);
+}
+
 TEST_F(PictureTest, PaintedPixelsShowAtOnceAndAlphaMayComeLater) {
   const Asset<Texture> texture = MakeAsset<Texture>(Image(100, 100, kRed));
   CreateObject("Body").Add<SpriteRenderer>().sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = 10});

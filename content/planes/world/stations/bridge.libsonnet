@@ -151,6 +151,7 @@ local game = kit.object('Game', children=[
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,
       _minigameExitButton: buttons.exit,
+      _sceneryShown: buttons.scenery,
       // The crane waits with its hooks up until a child comes in, and starts again from the first bridge each time.
       _onMinigameInit: kit.bind('Game/Crane', 'ResetCrane') + kit.bind('Game/Crane', 'Init') + buttons.onEnter,
       _onMinigameExit: kit.bind('Game/Crane', 'ResetCrane') + buttons.onExit,

@@ -100,6 +100,7 @@ local game = kit.object('Game', [
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,
       _minigameExitButton: buttons.exit,
+      _sceneryShown: buttons.scenery,
       _onMinigameInit: kit.bind('Game', 'Init') + buttons.onEnter,
       _onMinigameExit: kit.bind('Game', 'Init') + buttons.onExit,
     },

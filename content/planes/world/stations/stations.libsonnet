@@ -6,6 +6,8 @@ local spawning = import 'planes/world/spawning.libsonnet';
 local buttons = {
   enter: '/Hud/StationEnter',
   exit: '/Hud/StationExit',
+  // A station's game is seen alone, under the sky's clouds: none of the flight's company or playthings.
+  scenery: ['/Clouds/' + each for each in ['FarClouds', 'MiddleClouds', 'NearClouds', 'FirstClouds']],
   // The sun, which keeps to a corner of the flight's view, would shine in the middle of a station's game.
   onEnter: kit.setActive('/Sun', false),
   // The plane flies on from beside the station, steered at once, under the sun again.

@@ -109,6 +109,7 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,
       _minigameExitButton: buttons.exit,
+      _sceneryShown: buttons.scenery,
       _onMinigameInit: buttons.onEnter,
       _onMinigameExit: buttons.onExit,
     },

@@ -51,6 +51,9 @@ class Camera final : public Component {
   float farClip = 1000;
   float depth = 0;  // a camera with a greater one draws later
   LayerMask cullingMask = LayerMask::All();
+  // When it names any, the camera draws only what lies under these objects, as when one game in a busy world is
+  // framed alone. Visibility goes on as if it drew everything, so nothing out there notices.
+  std::vector<Ref<Object>> drawnOnly;
   ClearMode clear = ClearMode::Background;
   Color background{0.831f, 0.953f, 1};
   Asset<Texture> targetTexture;  // drawn into instead of the screen; its pixels stay on the graphics card
