@@ -168,6 +168,17 @@ local toy(art, id, own) = {
         onOpenComplete: onOpened,
       },
     ], children=[
+      // The boat at the island: the first zone among its children, since the open button follows that one. It
+      // reaches past the berth even while the island is small, so that the button stays after a close.
+      kit.object('Harbour', layer='CargoZone', position=[0, 0, 30], components=[
+        physics.box([32, 60], trigger=true),
+        {
+          type: 'Game.Games.Boats.OnBoatDetected',
+          _boxSizing: true,
+          _onBoatEnter: kit.bind('..', 'SetTargetIsland') + kit.bind('Islander', 'SetTrigger', 'Greet'),
+          _onBoatExit: kit.bind('..', 'ResetTargetIsland'),
+        },
+      ]),
       // The music steps back while the boat is here, so that the island's own sounds are heard.
       kit.object('Hush', layer='Sensor', position=[0, 0, 9], components=[
         physics.boxAround([-12, -20, 24, 40], trigger=true),
@@ -183,15 +194,6 @@ local toy(art, id, own) = {
         { type: 'Game.Games.Boats.IslandRope', _count: 12, _offset: -0.9 },
       ])),
       kit.object('Loose', active=false, position=[0, 0, -1]),
-      kit.object('Harbour', layer='CargoZone', position=[0, 0, 30], components=[
-        physics.box([32, 60], trigger=true),
-        {
-          type: 'Game.Games.Boats.OnBoatDetected',
-          _boxSizing: true,
-          _onBoatEnter: kit.bind('..', 'SetTargetIsland') + kit.bind('Islander', 'SetTrigger', 'Greet'),
-          _onBoatExit: kit.bind('..', 'ResetTargetIsland'),
-        },
-      ]),
       kit.object('View', position=view.centre),
       kit.object('Berth', position=berth),
       kit.object('Start', position=[2 * view.left, 0]),  // twice as far, since they are read while it is half its size
