@@ -11,6 +11,15 @@ local idle = anim.idle;
 
 local layer = 'FlyingObjects';
 local picture = 'common/ui#star';
+local numerals = kit.sheet(import 'planes/world/air/numerals.sheet');
+
+// Its number on a star's face, in digits side by side.
+local number(n) =
+  local digits = std.stringChars(std.toString(n)), count = std.length(digits), width = 0.4;
+  kit.object('Number', position=[0, -0.05, -0.01], scale=if count > 1 then 1.0 else 1.3, children=[
+    numerals.object('numeral' + digits[k], [(k - (count - 1) / 2) * width, 0], 11, layer, name='Digit%d' % k)
+    for k in std.range(0, count - 1)
+  ]);
 
 // A star that pops where the plane flies through it.
 local star(name, at, type, fields={}, size=1.6) = kit.object(name, position=at, components=[
@@ -60,7 +69,8 @@ local constellations = [
   constellation('StarSnake', [[-9, 0], [-5, 4], [-1, 0], [3, -4], [7, 0], [10, 3]], [[0, 1], [1, 2], [2, 3], [3, 4], [4, 5]]),
 ];
 
-// A shape of ten numbered stars, each a little bigger than the one before, joined by a faint path in their order.
+// A shape of ten stars that show their numbers, each a little bigger than the one before, joined by a faint path in
+// their order.
 local shape(name, points) = kit.object(name, active=false, children=[
   kit.object('Path', render.line([point + [0.5] for point in points], 0.15, kit.alpha('#fff6dc', 0.35), order=1, sortingLayer=layer)),
 ] + [
@@ -69,7 +79,7 @@ local shape(name, points) = kit.object(name, active=false, children=[
     { type: 'Kivo.Planes.Shapes.StarIdentify', _starIndex: i + 1, _particles: 'Burst' },
     sound.sound(if i == std.length(points) - 1 then 'ta_da' else 'star', volume=0.8),
   ], children=kit.object('Picture', [kit.renderer(picture, order=10, sortingLayer=layer), idle.pulse(0.12, 0.9 + 0.05 * i), idle.sway(8, 2)],
-                         scale=1.2 + 0.08 * i))
+                         number(i + 1), scale=1.2 + 0.08 * i))
   for i in std.range(0, std.length(points) - 1)
 ]);
 
