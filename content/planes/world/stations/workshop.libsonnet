@@ -1,12 +1,15 @@
 // The rocket workshop: a wooden deck on a cloud, where a rocket is built on a stool, one department after another.
 // First three bodies wait in the toy crates, then three fin sets, then three noses. A part taken, or tapped, flies to
 // its place on the rocket and the next department's parts come up in the crates; the part put on last comes off again
-// to its crate, and its department comes back. Those under it stay where they are.
+// to its crate, and its department comes back. Those under it stay where they are. The big red button beside the
+// stool sends the rocket up, as far as it is built, with flames under it; out of sight it turns and comes down on its
+// stool again, for more building.
 //
 // Its own coordinates, in units, drawn 1.4 times as big as the sheet: the camera looks at (0, 0.2) of it and shows
 // about 7.5 of them from top to bottom.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
@@ -18,6 +21,7 @@ local orders = { deck: 0, scaffold: 1, stool: 3, toolbox: 4, part: 5, crate: 8 }
 local deckTop = -2.5;
 local onRocket = 1.25;  // how much bigger a part is on the rocket than in its crate
 local bodyHeight = 1.8;
+local flightSeconds = 8.6;  // of the flames: the way up, and most of the way down again
 
 // The crates, each with the k-th part of the department at work.
 local crates = [-3.6, -2.35, -1.1];
@@ -46,7 +50,7 @@ local department(name, parts, sink, endPoint, size=1) = kit.object(name, {
   type: 'RocketDepartment',
   endPoint: endPoint,
   dragScale: [onRocket / size, onRocket / size, 1],
-  endParent: '../../Rocket',
+  endParent: '../../Launch/Rocket',
 }, [
   parts[k] { position: [crates[k], deckTop + 0.82 - sink, 0] }
   for k in std.range(0, std.length(parts) - 1)
@@ -86,15 +90,30 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
     kit.object('Sock', idle.sway(10, 2.4), art.object('windsock', [0, 0], orders.scaffold, layer), position=[-0.5, 5.1], scale=0.45),
   ], position=[3.7, deckTop]),
   // Behind the rocket's fins, which a finger finds first.
-  poked('Toolbox', 'toolbox', [0.2, deckTop, 0.2], [-0.8, 0, 1.6, 1], orders.toolbox, ['knock_metal', 'ratchet', 'wrench'], idle.breathe(0.02, 3)),
+  poked('Toolbox', 'toolbox', [3.55, deckTop, 0.2], [-0.8, 0, 1.6, 1], orders.toolbox, ['knock_metal', 'ratchet', 'wrench'], idle.breathe(0.02, 3)),
   kit.object('Crates', children=[
     art.object('crate', [x, deckTop + 0.82], orders.crate, layer, name='Crate') for x in crates
   ]),
   // The stool feels the rocket's body stand on it.
   kit.object('Stool', [physics.box([1.6, 0.6], [0, -0.1], trigger=true), { type: 'OnPartsTrigger' }],
              art.object('stool', [0, 0], orders.stool, layer), position=[2.1, deckTop + 0.94], layer='Sensor'),
-  kit.object('Rocket', position=[2.1, deckTop + 0.98]),
-  kit.object('Departments', children=[bodies, fins, noses, kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Rocket' })]),
+  // What is built flies: the rocket goes up with its parts, out of sight, and lands on its stool again.
+  kit.object('Launch', { type: 'RocketDepartment', endParent: 'Rocket', _rocketPos: [0, 9, 0] }, [
+    kit.object('Rocket', position=[2.1, deckTop + 0.98], children=[
+      particles.fire('Flame', particles.driven + {
+        looping: false, duration: flightSeconds, direction: -90, spread: 18, startSpeed: [1.6, 2.6], forceY: -0.5, radius: 0.25,
+        rateOverTime: 40, space: 'World', sortingLayer: layer, sortingOrder: orders.stool - 1,
+      }) { position: [0, 0.1] },
+      particles.smoke('Blast', particles.driven + { looping: false, duration: 1.2, rateOverTime: 18, radius: 0.5, space: 'World', sortingLayer: layer, sortingOrder: orders.crate + 1 }),
+    ]),
+  ]),
+  kit.object('LaunchButton', [
+    // Where a part's finger box reaches over it, the part comes first.
+    physics.box([1.6, 1.5], [0, 0.7], trigger=true),
+    { type: 'TapGesture', onTap: kit.bind('../Launch', 'RocketFly') + kit.bind('../Launch/Rocket/Flame', 'Play') + kit.bind('../Launch/Rocket/Blast', 'Play') },
+  ] + touch.answering([[0.5, anim.squash('.', 0.25), 'firework_launch'], [0.5, anim.squash('.', 0.25), 'whoosh_up']]),
+             art.object('launchButton', [0, 0], orders.toolbox, layer), position=[0.05, deckTop + 0.05, 0.1]),
+  kit.object('Departments', children=[bodies, fins, noses, kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Launch/Rocket' })]),
 ], scale=[1.4, 1.4, 1]);
 
 {

@@ -1,6 +1,8 @@
 // The rocket workshop: the rocket is built in departments, one after another. A department offers its parts; the one
 // that a finger takes or taps flies to its place on the rocket and the next department opens. The part put on last
 // comes off again and flies home, and the department before opens once more.
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "engine/render/sorting.h"
 #include "engine/tween/tween.h"
@@ -20,6 +22,8 @@ constexpr float kScaleSeconds = 0.2f;  // of a department's parts growing in or 
 constexpr float kDragScaleSeconds = 0.25f;
 constexpr float kMoveSeconds = 0.5f;  // of a part's way to the rocket or home
 constexpr int kDraggedOrder = 10;     // in its sorting layer, over everything else of the workshop
+constexpr float kFlightSeconds = 6;   // up to its rocket position
+constexpr float kLandingSeconds = 2.4f;
 
 bool IsUnder(const engine::Object& object, const engine::Object& ancestor) {
   for (engine::Ref<engine::Object> at = object.Parent(); at; at = at->Parent()) {
@@ -71,7 +75,8 @@ class RocketDepartment final : public engine::Component {
 
   void Show();
   void Hide();
-  // The department flies off to its rocket position with the camera after it, and the camera comes home.
+  // The department flies off to its rocket position with the camera after it, and the camera comes home. Once there,
+  // out of sight, it comes down again to where it stood, so that a rocket flown is there to be built on.
   void RocketFly();
 
   engine::Vec3 EndPoint() const { return endPoint; }
@@ -84,6 +89,7 @@ class RocketDepartment final : public engine::Component {
   // Before the manager's first frame, which hides all but the first department.
   void OnCreate() override;
   engine::Routine ReturnCamera();
+  void Land();
 
   std::vector<engine::Ref<RocketDrag>> _rocketDrags;
   engine::Vec3 endPoint{0};  // in the end parent's frame, where the chosen part sits on the rocket
@@ -91,7 +97,8 @@ class RocketDepartment final : public engine::Component {
   engine::Ref<engine::Object> endParent;  // the rocket
   engine::Ref<engine::Object> _cameraPosition;
   engine::Tween _moveTween;
-  engine::Vec3 _rocketPos{0};  // in the department's parent's frame
+  engine::Vec3 _rocketPos{0};             // in the department's parent's frame
+  std::optional<engine::Vec3> _standing;  // where it stood before its first flight
   engine::RoutineHandle _returnCameraCoroutine;
 };
 
@@ -243,11 +250,18 @@ void RocketDepartment::Hide() {
 }
 
 void RocketDepartment::RocketFly() {
+  if (!_standing) _standing = Owner().LocalPosition();
   _moveTween.Kill();
-  _moveTween = engine::tween::LocalMove(Owner(), _rocketPos, 6).SetEase(engine::Ease::Linear);
+  _moveTween = engine::tween::LocalMove(Owner(), _rocketPos, kFlightSeconds)
+                   .SetEase(engine::Ease::Linear)
+                   .OnComplete(this, &RocketDepartment::Land);
   if (PlaneCamera::instance) PlaneCamera::instance->SetTargetObject(engine::Ref(&Owner()));
   _returnCameraCoroutine.Stop();
   _returnCameraCoroutine = Start(ReturnCamera());
+}
+
+void RocketDepartment::Land() {
+  _moveTween = engine::tween::LocalMove(Owner(), *_standing, kLandingSeconds).SetEase(engine::Ease::OutCubic);
 }
 
 engine::Routine RocketDepartment::ReturnCamera() {
