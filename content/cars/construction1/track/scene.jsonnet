@@ -112,41 +112,41 @@ local heaps(seed) = kit.object('Heaps', position=[0, 0, 8], children=[
 local far = kit.object('FarCranes', position=[0, 0, 60], children=[art.object('far_cranes', position=[40 + 90 * i, -2], scale=9) for i in std.range(0, 2)]);
 
 local pieces = [
-  piece('Heaps', [f.hill(60, 50, 5), f.jump(150, 3)], [[sites(0), heaps(0), far, house(30)], [sites(2), heaps(1), far, flags(110)]], [
-    [t.stars(56, 8, 4), t.stars(156, 9, 3, 5), t.prop('cone', 100), t.prop('cone', 104)],
-    [t.boostArea(120), t.stars(160, 9, 4, 5), t.loose('crate', 24, mass=1.5), t.sparkCones(106)],
+  piece('Heaps', [f.rise(55, 2.2), f.jump(150, 2.4)], [[sites(0), heaps(0), far, house(30)], [sites(2), heaps(1), far, flags(110)]], [
+    [t.stars(56, 5.3, 4), t.stars(156, 7.5, 3, 5), t.prop('cone', 100), t.prop('cone', 104)],
+    [t.boostArea(120), t.stars(160, 7.5, 4, 5), t.loose('crate', 24, mass=1.5), t.sparkCones(106)],
   ]),
-  piece('Gravel', [f.bumps(10, 110, 1.6, 6), f.hill(160, 40, 4)], [[sites(1), heaps(2), drum(90)], [sites(3), heaps(3), lamps(60)]], [
+  piece('Gravel', [f.bumps(10, 110, 0.9, 6), f.rise(158, 1.2)], [[sites(1), heaps(2), drum(90)], [sites(3), heaps(3), lamps(60)]], [
     [t.stars(20, 4, 8, 13), t.prop('barrel', 140, 0, 2)],
     [t.boostArea(130), t.stars(70, 4, 5, 8), t.loose('tyre', 185, 2, 0.5)],
   ]),
-  piece('Crane', [f.hill(70, 70, 6), f.dip(150, 24, 2.4)], [[sites(4), heaps(4), crane(40)], [sites(0), heaps(0), crane(140)]], [
-    [t.stars(66, 11, 4), t.mud(150, 24, 2.4), t.stars(146, 2, 4)],
-    [t.mud(150, 24, 2.4), t.prop('cone', 20), t.stars(70, 11, 3)],
+  piece('Crane', [f.rise(65, 3), f.dip(150, 24, 2.4)], [[sites(4), heaps(4), crane(40)], [sites(0), heaps(0), crane(140)]], [
+    [t.stars(66, 6.2, 4), t.mud(150, 24, 2.4), t.stars(146, 2, 4)],
+    [t.mud(150, 24, 2.4), t.prop('cone', 20), t.stars(70, 6.2, 3)],
   ]),
-  piece('Mixer', [f.jump(50, 2.8), f.hill(140, 50, 4)], [[sites(2), heaps(1), mixer(100)], [sites(1), heaps(2), mixer(30), flags(170)]], [
-    [t.boostArea(20), t.stars(56, 8, 3, 5), t.stars(136, 9, 4)],
-    [t.stars(136, 9, 5), t.loose('crate', 80, mass=1.5), t.prop('barrel', 180, 0, 2)],
+  piece('Mixer', [f.jump(50, 2.4), f.rise(140, 2.2)], [[sites(2), heaps(1), mixer(100)], [sites(1), heaps(2), mixer(30), flags(170)]], [
+    [t.boostArea(20), t.stars(56, 7, 3, 5), t.stars(136, 5.3, 4)],
+    [t.stars(136, 5.3, 5), t.loose('crate', 80, mass=1.5), t.prop('barrel', 180, 0, 2)],
   ]),
-  piece('Scaffold', [f.hill(100, 90, 8)], [[sites(3), heaps(3), house(100)], [sites(4), heaps(4), house(40), lamps(160)]], [
-    [t.stars(96, 13, 5), t.prop('cone', 30), t.prop('cone', 170)],
-    [t.wideView(50, 150), t.stars(90, 13, 4), t.balloons(170)],
+  piece('Scaffold', [f.rise(100, 5)], [[sites(3), heaps(3), house(100)], [sites(4), heaps(4), house(40), lamps(160)]], [
+    [t.stars(96, 8.5, 5), t.prop('cone', 30), t.prop('cone', 170)],
+    [t.wideView(50, 150), t.stars(90, 8, 4), t.balloons(170)],
   ]),
-  piece('Puddle', [f.dip(60, 18, 2), f.jump(130, 3.2)], [[sites(0), heaps(2), rubble(100)], [sites(2), heaps(0), drum(160)]], [
-    [t.pool(60, 18, 2), t.stars(136, 9, 3, 5), t.splashing(60, 18)],
+  piece('Puddle', [f.dip(60, 18, 2), f.jump(130, 2.5)], [[sites(0), heaps(2), rubble(100)], [sites(2), heaps(0), drum(160)]], [
+    [t.pool(60, 18, 2), t.stars(136, 7.5, 3, 5), t.splashing(60, 18)],
     [t.pool(60, 18, 2), t.boostArea(100), t.stars(56, 3, 3)],
   ]),
-  piece('Bends', [f.hill(40, 40, 3), f.hill(100, 40, 4), f.hill(160, 40, 3)], [[sites(1), heaps(4), flags(70), flags(130)], [sites(3), heaps(1), flags(40), lamps(130)]], [
-    [t.stars(40, 6, 3), t.stars(100, 7, 3), t.stars(160, 6, 3)],
-    [t.sign(70), t.stars(100, 7, 4), t.puddle(130)],
+  piece('Bends', [f.hill(40, 40, 1.6), f.hill(100, 40, 2), f.hill(160, 40, 1.6)], [[sites(1), heaps(4), flags(70), flags(130)], [sites(3), heaps(1), flags(40), lamps(130)]], [
+    [t.stars(40, 4.4, 3), t.stars(100, 4.8, 3), t.stars(160, 4.4, 3)],
+    [t.sign(70), t.stars(100, 4.8, 4), t.puddle(130)],
   ]),
-  piece('Rubble', [f.bumps(20, 70, 1.4, 4), f.dip(140, 30, 3)], [[sites(4), heaps(3), rubble(60, 1.6)], [sites(0), heaps(2), crane(100)]], [
+  piece('Rubble', [f.bumps(20, 70, 0.9, 4), f.dip(140, 30, 3)], [[sites(4), heaps(3), rubble(60, 1.6)], [sites(0), heaps(2), crane(100)]], [
     [t.mud(140, 30, 3), t.stars(40, 4, 5, 9), t.prop('barrel', 100, 0, 2)],
     [t.mud(140, 30, 3), t.stars(136, 2, 4), t.loose('tyre', 60, 2, 0.5), t.roadCracks(105)],
   ]),
-  piece('Stack', [f.jump(60, 3), f.hill(150, 60, 5)], [[sites(2), heaps(0), mixer(140)], [sites(1), heaps(4), house(120)]], [
-    [t.stack(110), t.stars(66, 8, 3, 5), t.stars(150, 9, 4)],
-    [t.boostArea(30), t.stars(150, 9, 3), t.prop('cone', 110), t.prop('cone', 114)],
+  piece('Stack', [f.jump(60, 2.4), f.rise(150, 2)], [[sites(2), heaps(0), mixer(140)], [sites(1), heaps(4), house(120)]], [
+    [t.stack(110), t.stars(66, 7, 3, 5), t.stars(150, 5, 4)],
+    [t.boostArea(30), t.stars(150, 5, 3), t.prop('cone', 110), t.prop('cone', 114)],
   ]),
 ];
 

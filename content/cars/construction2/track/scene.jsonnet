@@ -88,37 +88,37 @@ local boulders(seed) = kit.object('Boulders', position=[0, 0, 8], children=[
 local far = kit.object('FarRidge', position=[0, 0, 60], children=[art.object('far_ridge', position=[40 + 90 * i, -2], scale=9) for i in std.range(0, 2)]);
 
 local pieces = [
-  piece('Tunnel', [f.hill(150, 50, 4)], [[hills(0), boulders(0), far, tunnel(60)], [hills(1), boulders(1), far, tunnel(60), rockFace(150)]], [
-    [t.stars(50, 3, 5), t.stars(146, 7, 3), t.prop('barrel', 110, 0, 2)],
+  piece('Tunnel', [f.rise(150, 1.5)], [[hills(0), boulders(0), far, tunnel(60)], [hills(1), boulders(1), far, tunnel(60), rockFace(150)]], [
+    [t.stars(50, 3, 5), t.stars(146, 4.4, 3), t.prop('barrel', 110, 0, 2)],
     [t.stars(56, 3, 4), t.boostArea(110), t.loose('crate', 180, mass=1.5)],
   ]),
-  piece('Faces', [f.hill(60, 60, 6), f.jump(150, 3)], [[hills(2), boulders(2), rockFace(30), rockFace(120, 1.3)], [hills(3), boulders(3), rockFace(90)]], [
-    [t.stars(56, 9, 4), t.stars(156, 9, 3, 5), t.prop('cone', 100)],
-    [t.boostArea(120), t.stars(160, 9, 4, 5), t.loose('tyre', 24, 2, 0.5)],
+  piece('Faces', [f.rise(62, 2.8), f.jump(150, 2.4)], [[hills(2), boulders(2), rockFace(30), rockFace(120, 1.3)], [hills(3), boulders(3), rockFace(90)]], [
+    [t.stars(56, 5.8, 4), t.stars(156, 7.5, 3, 5), t.prop('cone', 100)],
+    [t.boostArea(120), t.stars(160, 7.5, 4, 5), t.loose('tyre', 24, 2, 0.5)],
   ]),
-  piece('Gravel', [f.bumps(10, 110, 1.8, 6), f.hill(160, 40, 4)], [[hills(4), boulders(4), conveyor(90)], [hills(0), boulders(1), lanterns(60)]], [
+  piece('Gravel', [f.bumps(10, 110, 1, 6), f.rise(158, 1.2)], [[hills(4), boulders(4), conveyor(90)], [hills(0), boulders(1), lanterns(60)]], [
     [t.stars(20, 4, 8, 13), t.prop('barrel', 140, 0, 2)],
     [t.boostArea(130), t.stars(70, 4, 5, 8), t.loose('tyre', 185, 2, 0.5)],
   ]),
-  piece('Pond', [f.dip(70, 24, 2.6), f.hill(160, 50, 5)], [[hills(1), boulders(2), lanterns(150)], [hills(2), boulders(3), conveyor(40)]], [
-    [t.pool(70, 24, 2.6), t.splashing(70, 24), t.stars(156, 8, 3)],
+  piece('Pond', [f.dip(70, 24, 2.6), f.rise(150, 1.8)], [[hills(1), boulders(2), lanterns(150)], [hills(2), boulders(3), conveyor(40)]], [
+    [t.pool(70, 24, 2.6), t.splashing(70, 24), t.stars(150, 4.7, 3)],
     [t.pool(70, 24, 2.6), t.stars(66, 2, 4), t.prop('cone', 120)],
   ]),
-  piece('Ridge', [f.hill(100, 90, 8)], [[hills(3), boulders(4), rockFace(100, 1.8)], [hills(4), boulders(0), rockFace(40), lanterns(160)]], [
-    [t.stars(96, 13, 5), t.prop('cone', 30), t.prop('cone', 170)],
-    [t.wideView(50, 150), t.stars(90, 13, 4), t.balloons(170)],
+  piece('Ridge', [f.rise(100, 4.5)], [[hills(3), boulders(4), rockFace(100, 1.8)], [hills(4), boulders(0), rockFace(40), lanterns(160)]], [
+    [t.stars(96, 7.8, 5), t.prop('cone', 30), t.prop('cone', 170)],
+    [t.wideView(50, 150), t.stars(90, 7.6, 4), t.balloons(170)],
   ]),
-  piece('Mud', [f.dip(60, 28, 3), f.jump(140, 3.2)], [[hills(0), boulders(2), conveyor(110)], [hills(1), boulders(3), tunnel(170)]], [
-    [t.mud(60, 28, 3), t.stars(146, 9, 3, 5)],
+  piece('Mud', [f.dip(60, 28, 3), f.jump(140, 2.5)], [[hills(0), boulders(2), conveyor(110)], [hills(1), boulders(3), tunnel(170)]], [
+    [t.mud(60, 28, 3), t.stars(146, 7.5, 3, 5)],
     [t.mud(60, 28, 3), t.boostArea(100), t.stars(56, 2, 4)],
   ]),
-  piece('Steps', [f.hill(40, 40, 3), f.hill(100, 40, 4), f.hill(160, 40, 3)], [[hills(2), boulders(1), rockFace(70)], [hills(3), boulders(4), lanterns(100)]], [
-    [t.stars(40, 6, 3), t.stars(100, 7, 3), t.stars(160, 6, 3)],
-    [t.sign(70), t.stars(100, 7, 4), t.puddle(130)],
+  piece('Steps', [f.rise(50, 1.6), f.rise(150, -1.4)], [[hills(2), boulders(1), rockFace(70)], [hills(3), boulders(4), lanterns(100)]], [
+    [t.stars(44, 4.3, 3), t.stars(100, 3.2, 3), t.stars(150, 1.8, 3)],
+    [t.sign(70), t.stars(100, 3.2, 4), t.puddle(130)],
   ]),
-  piece('Crusher', [f.jump(60, 3), f.bumps(110, 60, 1.4, 4)], [[hills(4), boulders(0), conveyor(150)], [hills(0), boulders(2), rockFace(130)]], [
-    [t.stack(120), t.stars(66, 8, 3, 5), t.stars(160, 4, 4)],
-    [t.boostArea(30), t.stars(150, 4, 3), t.prop('barrel', 110, 0, 2)],
+  piece('Crusher', [f.jump(60, 2.4), f.bumps(110, 60, 0.8, 4)], [[hills(4), boulders(0), conveyor(150)], [hills(0), boulders(2), rockFace(130)]], [
+    [t.stack(120), t.stars(66, 7, 3, 5), t.stars(160, 3.6, 4)],
+    [t.boostArea(30), t.stars(150, 3.6, 3), t.prop('barrel', 110, 0, 2)],
   ]),
   piece('Lamps', [f.dip(100, 34, 3)], [[hills(1), boulders(4), lanterns(40), lanterns(160)], [hills(2), boulders(1), tunnel(160)]], [
     [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40)],

@@ -181,74 +181,74 @@ local pigeons(x) = beside(kit.object('Pigeons', [
 local cones(x) = [t.prop('cone', x), t.prop('cone', x + 3), t.prop('cone', x + 6)];
 
 local pieces = [
-  piece('Avenue', [f.hill(60, 50, 5), f.bumps(120, 60, 1.2, 4)], [
+  piece('Avenue', [f.rise(60, 2.5), f.bumps(125, 50, 0.8, 4)], [
     [downtown(0), uptown(0), traffic(0), brownstones(40), banners(100), banners(170), t.front(0, 200, 1)],
     [downtown(3), uptown(3), brownstones(130), banners(30)],
   ], [
-    [t.stars(56, 8, 4), pigeons(150), t.sign(110)],
+    [t.stars(56, 6, 4), pigeons(150), t.sign(110)],
     [t.stars(126, 4, 5), hydrant(80), t.loose('ball', 170, 1, 0.2)],
   ]),
-  piece('Bridge', [f.hill(100, 120, 7)], [
+  piece('Bridge', [f.rise(100, 5)], [
     [harbour(-10, 210), banners(20), banners(180)],
     [harbour(-10, 210), traffic(1)],
   ], [
-    [t.stars(96, 10, 5), t.wideView(40, 160)],
-    [t.stars(70, 7, 3), t.stars(126, 7, 3), t.balloons(100)],
+    [t.stars(96, 8.5, 5), t.wideView(40, 160)],
+    [t.stars(70, 6.5, 3), t.stars(126, 6.5, 3), t.balloons(100)],
   ]),
-  piece('Tunnel', [f.bumps(140, 50, 1, 2)], [
+  piece('Tunnel', [f.bumps(140, 50, 0.8, 2)], [
     [downtown(1), uptown(1), tunnel(60)],
     [park(2), tunnel(60), banners(150)],
   ], [
     [t.stars(56, 3, 5), t.boostArea(110), pigeons(170)],
     [t.stars(52, 3, 4), t.loose('crate', 130, mass=1.5), t.stars(150, 4, 3)],
   ]),
-  piece('Market', [f.hill(40, 40, 3), f.jump(140, 3.4)], [
+  piece('Market', [f.rise(45, 1.5), f.jump(140, 2.6)], [
     [downtown(2), uptown(2), lanterns(70), stall(95), pinwheels(112)],
     [downtown(4), uptown(4), traffic(2), lanterns(40), stall(60), pinwheels(170)],
   ], [
-    [t.stars(36, 6, 3), t.stars(148, 9, 3, 5), t.loose('ball', 80, 1, 0.2)],
-    [t.boostArea(105), t.stars(150, 9, 4, 5), hydrant(30)],
+    [t.stars(36, 4.5, 3), t.stars(148, 7.5, 3, 5), t.loose('ball', 80, 1, 0.2)],
+    [t.boostArea(105), t.stars(150, 7.5, 4, 5), hydrant(30)],
   ]),
-  piece('Park', [f.dip(90, 22, 2.4), f.hill(170, 40, 4)], [
+  piece('Park', [f.dip(90, 22, 2.4), f.rise(155, 1.5)], [
     [park(0), banners(40), banners(140), t.front(0, 60, 2), t.front(130, 200, 3)],
     [park(3), lanterns(150)],
   ], [
     [t.pool(90, 22, 2.4), t.splashing(90, 22), t.stars(86, 3, 4), t.balloons(150)],
-    [t.pool(90, 22, 2.4), t.stars(166, 6, 3), pigeons(30)],
+    [t.pool(90, 22, 2.4), t.stars(162, 4.4, 3), pigeons(30)],
   ]),
-  piece('Harbour', [f.bumps(20, 60, 1.4, 3), f.dip(140, 20, 2.2)], [
+  piece('Harbour', [f.bumps(20, 60, 0.8, 3), f.dip(140, 20, 2.2)], [
     [harbour(-10, 210), pinwheels(60)],
     [harbour(-10, 210), stall(70)],
   ], [
     [t.pool(140, 20, 2.2), t.stars(30, 4, 5, 9), t.prop('barrel', 100, 0, 2)],
     [t.pool(140, 20, 2.2), t.stars(136, 3, 4), t.loose('tyre', 60, 2, 0.5)],
   ]),
-  piece('Roadworks', [f.hill(40, 40, 3), f.dip(110, 16, 1.8), f.jump(165, 3.5)], [
+  piece('Roadworks', [f.hill(40, 40, 2), f.dip(110, 16, 1.8), f.jump(165, 2.6)], [
     [downtown(5), uptown(5), brownstones(60)],
     [downtown(1), uptown(1), traffic(3), banners(90)],
   ], [
-    [t.mud(110, 16, 1.8), cones(60), t.stars(176, 8, 3), t.prop('barrel', 140, 0, 2)],
+    [t.mud(110, 16, 1.8), cones(60), t.stars(176, 7, 3), t.prop('barrel', 140, 0, 2)],
     [t.mud(110, 16, 1.8), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(135)],
   ]),
-  piece('Crossing', [f.bumps(10, 80, 1.8, 6), f.hill(150, 50, 6)], [
+  piece('Crossing', [f.bumps(10, 80, 0.9, 6), f.rise(148, 2.2)], [
     [downtown(2), uptown(2), brownstones(150), banners(60)],
     [park(1), traffic(0), t.front(0, 200, 6)],
   ], [
     [t.stars(20, 4, 8, 9), pigeons(110), hydrant(180)],
-    [t.boostArea(100), t.stars(146, 9, 4), t.sign(40)],
+    [t.boostArea(100), t.stars(146, 5.5, 4), t.sign(40)],
   ]),
-  piece('Rooftops', [f.jump(40, 3), f.jump(110, 4), f.hill(175, 30, 2)], [
+  piece('Rooftops', [f.jump(40, 2.4), f.jump(110, 3), f.hill(175, 30, 1.5)], [
     [downtown(4), uptown(4), lanterns(150)],
     [downtown(0), uptown(0), brownstones(80)],
   ], [
-    [t.boostArea(15), t.stars(48, 8, 3, 5), t.stars(120, 12, 3, 5)],
-    [t.boostArea(85), t.stars(120, 11, 4, 5), t.loose('tyre', 175, 2, 0.5)],
+    [t.boostArea(15), t.stars(48, 7, 3, 5), t.stars(120, 10, 3, 5)],
+    [t.boostArea(85), t.stars(120, 9.5, 4, 5), t.loose('tyre', 175, 2, 0.5)],
   ]),
-  piece('Hydrants', [f.hill(50, 60, 5), f.bumps(130, 50, 1, 3)], [
+  piece('Hydrants', [f.rise(55, 2.5), f.bumps(130, 50, 0.8, 3)], [
     [downtown(3), uptown(3), brownstones(120), traffic(1)],
     [park(4), banners(70), banners(160), t.front(0, 200, 4)],
   ], [
-    [hydrant(20), hydrant(100), t.stars(46, 7, 3), t.puddle(160)],
+    [hydrant(20), hydrant(100), t.stars(52, 5.5, 3), t.puddle(160)],
     [hydrant(140), t.stars(140, 3, 4), pigeons(60)],
   ]),
 ];

@@ -150,68 +150,68 @@ local gulls(x) = beside(kit.object('Gulls', [
 local castle(x) = beside(touch.poke(art.rig('sand_castle') { scale: 1.3 }, touch.answers(3, ['thud', 'pop', 'boing']), [each * 1.3 for each in art.extent('sand_castle')], z=-1), x, 0, 1);
 
 local pieces = [
-  piece('Esplanade', [f.hill(60, 50, 5), f.bumps(120, 60, 1.2, 4)], [
+  piece('Esplanade', [f.rise(50, 2), f.rise(150, -1.2)], [
     [esplanade(0), koalaTree(40), flags(110)],
     [esplanade(3), water(-10, 210, 0), flags(60), flags(160)],
   ], [
-    [t.stars(56, 8, 4), gulls(150), t.sign(100)],
-    [t.stars(126, 4, 5), castle(80), t.loose('ball', 170, 1, 0.2)],
+    [t.stars(56, 5, 4), gulls(150), t.sign(100)],
+    [t.stars(126, 2.8, 5), castle(80), t.loose('ball', 170, 1, 0.2)],
   ]),
-  piece('Bay', [f.hill(100, 120, 6)], [
+  piece('Bay', [f.rise(100, 4.5)], [
     [water(-10, 210, 1), beach(0, 200), flags(30), flags(170)],
     [water(-10, 210, 2), jetty(100)],
   ], [
-    [t.stars(96, 9, 5), t.wideView(40, 160)],
-    [t.stars(70, 7, 3), t.stars(126, 7, 3), t.balloons(100)],
+    [t.stars(96, 7.8, 5), t.wideView(40, 160)],
+    [t.stars(70, 6.2, 3), t.stars(126, 6.4, 3), t.balloons(100)],
   ]),
-  piece('Cliff', [f.bumps(140, 50, 1, 2)], [
+  piece('Cliff', [f.bumps(140, 50, 0.7, 2)], [
     [esplanade(1), cliff(60)],
     [water(-10, 210, 0), cliff(60), flags(150)],
   ], [
     [t.stars(56, 3, 5), t.boostArea(110), gulls(170)],
-    [t.stars(52, 3, 4), t.loose('crate', 130, mass=1.5), t.stars(150, 4, 3)],
+    [t.stars(52, 3, 4), t.loose('crate', 130, mass=1.5), t.stars(150, 3.6, 3)],
   ]),
-  piece('Jetty', [f.hill(40, 40, 3), f.jump(140, 3.4)], [
+  piece('Jetty', [f.rise(42, 1.4), f.jump(140, 2.6)], [
     [water(-10, 210, 1), jetty(70), jetty(180)],
     [esplanade(4), jetty(60), windmill(160)],
   ], [
-    [t.stars(36, 6, 3), t.stars(148, 9, 3, 5), t.loose('ball', 90, 1, 0.2)],
-    [t.boostArea(105), t.stars(150, 9, 4, 5), castle(30)],
+    [t.stars(36, 4.2, 3), t.stars(148, 7.5, 3, 5), t.loose('ball', 90, 1, 0.2)],
+    [t.boostArea(105), t.stars(150, 7.5, 4, 5), castle(30)],
   ]),
-  piece('Koalas', [f.dip(90, 22, 2.4), f.hill(170, 40, 4)], [
+  piece('Koalas', [f.dip(90, 22, 2.4), f.rise(155, 1.5)], [
     [esplanade(2), koalaTree(40), koalaTree(150)],
     [esplanade(5), koalaTree(110), windmill(30)],
   ], [
     [t.pool(90, 22, 2.4), t.splashing(90, 22), t.stars(86, 3, 4), t.balloons(150)],
-    [t.pool(90, 22, 2.4), t.stars(166, 6, 3), gulls(30)],
+    [t.pool(90, 22, 2.4), t.stars(162, 4.4, 3), gulls(30)],
   ]),
-  piece('Surf', [f.bumps(20, 60, 1.4, 3), f.dip(140, 20, 2.2)], [
+  piece('Surf', [f.rise(40, 1.2), f.dip(140, 20, 2.2)], [
     [water(-10, 210, 2), beach(0, 120)],
     [water(-10, 210, 0), flags(80)],
   ], [
-    [t.pool(140, 20, 2.2), t.stars(30, 4, 5, 9), castle(100)],
+    [t.pool(140, 20, 2.2), t.stars(30, 4.2, 5, 9), castle(100)],
     [t.pool(140, 20, 2.2), t.stars(136, 3, 4), t.loose('tyre', 60, 2, 0.5)],
   ]),
-  piece('Outback', [f.hill(40, 40, 3), f.dip(110, 16, 1.8), f.jump(165, 3.5)], [
+  piece('Outback', [f.hill(40, 40, 2), f.dip(110, 16, 1.8), f.jump(165, 2.6)], [
     [esplanade(6), windmill(60)],
     [esplanade(1), windmill(40), windmill(140)],
   ], [
-    [t.mud(110, 16, 1.8), t.stars(176, 8, 3), t.prop('barrel', 140, 0, 2)],
+    [t.mud(110, 16, 1.8), t.stars(176, 7, 3), t.prop('barrel', 140, 0, 2)],
     [t.mud(110, 16, 1.8), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(135)],
   ]),
-  piece('Dunes', [f.bumps(10, 80, 1.8, 6), f.hill(150, 50, 6)], [
+  piece('Dunes', [f.rise(38, 1), f.rise(112, 1.2), f.bumps(160, 30, 0.5, 2)], [
     [esplanade(3), beach(0, 200)],
     [water(-10, 210, 1), beach(0, 200), flags(120)],
   ], [
     [t.stars(20, 4, 8, 9), gulls(110), castle(180)],
-    [t.boostArea(100), t.stars(146, 9, 4), t.sign(40)],
+    [t.boostArea(100), t.stars(146, 4, 4), t.sign(40)],
   ]),
-  piece('Headland', [f.jump(40, 3), f.jump(110, 4), f.hill(175, 30, 2)], [
+  piece('Headland', [f.rise(60, 3), f.jump(160, 2.4)], [
     [water(-10, 210, 2), jetty(150)],
     [esplanade(0), koalaTree(80)],
   ], [
-    [t.boostArea(15), t.stars(48, 8, 3, 5), t.stars(120, 12, 3, 5)],
-    [t.boostArea(85), t.stars(120, 11, 4, 5), t.loose('tyre', 175, 2, 0.5)],
+    [t.boostArea(130), t.stars(48, 6.2, 3, 5), t.stars(165, 7, 3, 5)],
+    [t.boostArea(130), t.stars(162, 6.5, 4, 5), t.loose('tyre', 178, 2, 0.5)],
   ]),
 ];
 
