@@ -24,7 +24,7 @@ local bodyHeight = 1.8;
 local flightSeconds = 8.6;  // of the flames: the way up, and most of the way down again
 
 // The crates, each with the k-th part of the department at work.
-local crates = [-3.6, -2.35, -1.1];
+local crates = [-3.7, -2.45, -1.2];
 
 // `box` is [left, bottom, width, height] of its drawing from its pivot, which waits in its crate drawn at `size`. Its
 // finger's box is no wider than a crate's place, so that it never takes the finger meant for the next part.
@@ -109,10 +109,10 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
   ]),
   kit.object('LaunchButton', [
     // Where a part's finger box reaches over it, the part comes first.
-    physics.box([1.6, 1.5], [0, 0.7], trigger=true),
+    physics.box([1.5, 1.3], [0, 0.6], trigger=true),
     { type: 'TapGesture', onTap: kit.bind('../Launch', 'RocketFly') + kit.bind('../Launch/Rocket/Flame', 'Play') + kit.bind('../Launch/Rocket/Blast', 'Play') },
   ] + touch.answering([[0.5, anim.squash('.', 0.25), 'firework_launch'], [0.5, anim.squash('.', 0.25), 'whoosh_up']]),
-             art.object('launchButton', [0, 0], orders.toolbox, layer), position=[0.05, deckTop + 0.05, 0.1]),
+             art.object('launchButton', [0, 0], orders.toolbox, layer, scale=0.7), position=[0.03, deckTop + 0.04, 0.1]),
   kit.object('Departments', children=[bodies, fins, noses, kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Launch/Rocket' })]),
 ], scale=[1.4, 1.4, 1]);
 
