@@ -59,14 +59,16 @@ local constellation(name, points, joins) = kit.object(name, [
     kit.object('Line%d' % i, render.line([points[joins[i][0]] + [0], points[joins[i][1]] + [0]], 0.22, '#fff6dc', order=2, sortingLayer=layer))
     for i in std.range(0, std.length(joins) - 1)
   ]),
-  [star('Star%d' % i, points[i], 'Kivo.Planes.Minigames.Tricks.StarController', { _trickController: '..', canMove: false }) for i in std.range(0, std.length(points) - 1)],
+  [star('Star%d' % i, points[i], 'Kivo.Planes.Minigames.Tricks.StarController', { _trickController: '..', canMove: false }, 1.15) for i in std.range(0, std.length(points) - 1)],
   particles.confetti('Cheer', particles.driven + { sortingLayer: layer, sortingOrder: 25 }) + { scale: 1.6 },
 ]);
 
+// Drawn small enough to be seen whole in the flight's view, about ten units high, so that a kite looks like a kite.
+local shrunk(points) = [[0.6 * point[0], 0.6 * point[1]] for point in points];
 local constellations = [
-  constellation('StarKite', [[-6, -4], [0, 6], [6, -4], [0, -9], [0, 0]], [[0, 1], [1, 2], [2, 3], [3, 0], [1, 4], [4, 3]]),
-  constellation('StarHouse', [[-5, -5], [5, -5], [5, 3], [0, 8], [-5, 3]], [[0, 1], [1, 2], [2, 3], [3, 4], [4, 0], [4, 2]]),
-  constellation('StarSnake', [[-9, 0], [-5, 4], [-1, 0], [3, -4], [7, 0], [10, 3]], [[0, 1], [1, 2], [2, 3], [3, 4], [4, 5]]),
+  constellation('StarKite', shrunk([[-6, -4], [0, 6], [6, -4], [0, -9], [0, 0]]), [[0, 1], [1, 2], [2, 3], [3, 0], [1, 4], [4, 3]]),
+  constellation('StarHouse', shrunk([[-5, -5], [5, -5], [5, 3], [0, 8], [-5, 3]]), [[0, 1], [1, 2], [2, 3], [3, 4], [4, 0], [4, 2]]),
+  constellation('StarSnake', shrunk([[-9, 0], [-5, 4], [-1, 0], [3, -4], [7, 0], [10, 3]]), [[0, 1], [1, 2], [2, 3], [3, 4], [4, 5]]),
 ];
 
 // A shape of ten stars that show their numbers, each a little bigger than the one before, joined by a faint path in
