@@ -171,12 +171,12 @@ local pieces = [
     [t.stars(56, 3, 5), t.boostArea(110), gulls(170)],
     [t.stars(52, 3, 4), t.loose('crate', 130, mass=1.5), t.stars(150, 3.6, 3)],
   ]),
-  piece('Jetty', [f.rise(42, 1.4), f.jump(140, 2.6)], [
+  piece('Jetty', [f.rise(42, 1.4), f.jump(140, 2)], [
     [water(-10, 210, 1), jetty(70), jetty(180)],
     [esplanade(4), jetty(60), windmill(160)],
   ], [
-    [t.stars(36, 4.2, 3), t.stars(148, 7.5, 3, 5), t.loose('ball', 90, 1, 0.2)],
-    [t.boostArea(105), t.stars(150, 7.5, 4, 5), castle(30)],
+    [t.stars(36, 4.2, 3), t.stars(148, 6.5, 3, 5), t.loose('ball', 90, 1, 0.2)],
+    [t.boostArea(105), t.stars(150, 6.5, 4, 5), castle(30)],
   ]),
   piece('Koalas', [f.dip(90, 22, 2.4), f.rise(155, 1.5)], [
     [esplanade(2), koalaTree(40), koalaTree(150)],
@@ -192,11 +192,11 @@ local pieces = [
     [t.pool(140, 20, 2.2), t.stars(30, 4.2, 5, 9), castle(100)],
     [t.pool(140, 20, 2.2), t.stars(136, 3, 4), t.loose('tyre', 60, 2, 0.5)],
   ]),
-  piece('Outback', [f.hill(40, 40, 2), f.dip(110, 16, 1.8), f.jump(165, 2.6)], [
+  piece('Outback', [f.hill(40, 40, 2), f.dip(110, 16, 1.8), f.jump(165, 2)], [
     [esplanade(6), windmill(60)],
     [esplanade(1), windmill(40), windmill(140)],
   ], [
-    [t.mud(110, 16, 1.8), t.stars(176, 7, 3), t.prop('barrel', 140, 0, 2)],
+    [t.mud(110, 16, 1.8), t.stars(176, 6, 3), t.prop('barrel', 140, 0, 2)],
     [t.mud(110, 16, 1.8), t.barrier('barrel', 70, 0, 2), t.stars(105, 4, 3), t.stack(135)],
   ]),
   piece('Dunes', [f.rise(38, 1), f.rise(112, 1.2), f.bumps(160, 30, 0.5, 2)], [
@@ -206,12 +206,12 @@ local pieces = [
     [t.stars(20, 4, 8, 9), gulls(110), castle(180)],
     [t.boostArea(100), t.stars(146, 4, 4), t.sign(40)],
   ]),
-  piece('Headland', [f.rise(60, 3), f.jump(160, 2.4)], [
+  piece('Headland', [f.rise(60, 3), f.jump(160, 2)], [
     [water(-10, 210, 2), jetty(150)],
     [esplanade(0), koalaTree(80)],
   ], [
-    [t.boostArea(130), t.stars(48, 6.2, 3, 5), t.stars(165, 7, 3, 5)],
-    [t.boostArea(130), t.stars(162, 6.5, 4, 5), t.loose('tyre', 178, 2, 0.5)],
+    [t.boostArea(8), t.stars(48, 6.2, 3, 5), t.stars(165, 6, 3, 5)],
+    [t.boostArea(8), t.stars(162, 5.6, 4, 5), t.loose('tyre', 178, 2, 0.5)],
   ]),
 ];
 
