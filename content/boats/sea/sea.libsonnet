@@ -159,8 +159,9 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
       }) { position: [13, -0.35] },
     ]),
     // A raft of strawberries: the hero has one each time the boat comes by, until they are gone. It rests where it is
-    // until the boat comes near, and then it bobs on the sea.
-    [
+    // until the boat comes near, and then it bobs on the sea. It keeps out of the way while an island is open, where
+    // the moored boat would press it under.
+    kit.object('Snacks', children=[
       kit.object('Snack', position=[x, layout.waterLine + 0.2, 9], components=[
         physics.boxAround([-2, -3, 4, 8], trigger=true),
         { type: 'PlayHeroAnimation', objectCount: 3 },
@@ -181,7 +182,8 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
         ]),
       ])
       for x in layout.snacksAt
-    ],
+    ]),
+    kit.object('SnacksKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Snacks' }),
     // Floating things keep out of the way while an island is open.
     kit.object('FlotsamKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Flotsam' }),
     // Now and then a friend rows by.
