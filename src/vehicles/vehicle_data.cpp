@@ -98,7 +98,9 @@ void VehicleRecord::OnSelectionLoaded() {
 
 void VehicleRecord::GoSelectionScene() { SceneTransition::Instance()->LoadSceneAddress(_currentSelectionScene); }
 
-void VehicleRecord::GoRaceScene() { SceneTransition::Instance()->LoadSceneAddress(_trackSceneName); }
+void VehicleRecord::GoRaceScene() {
+  SceneTransition::Instance()->LoadSceneAddress(_trackSceneName, 0, TrackLoadedFor());
+}
 
 void VehicleRecord::DestroySelf() {
   UnloadVehicle();

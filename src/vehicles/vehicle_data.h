@@ -40,6 +40,9 @@ class VehicleRecord : public engine::Component, public IIslandRecord {
   virtual void OnEnabled() {}
   virtual void OnDisabled() {}
   virtual void OnAwakened() {}  // only on the record that is elected
+  // What the track is loaded for, which keys its chance (engine::SceneOptions): the island, since the boats and the
+  // planes ride one scene from every island and each island is to have its own way there.
+  virtual std::string TrackLoadedFor() const { return std::string(engine::EnumName(_islandType)); }
 
  private:
   // Makes this its game's record unless there is one, and says whether it is.

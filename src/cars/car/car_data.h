@@ -33,6 +33,7 @@ class CarData final : public Kivo::Common::Vehicles::VehicleData<CarData> {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnAwakened() override;
+  std::string TrackLoadedFor() const override { return {}; }  // every island has a track of its own
 
   std::string _garageSceneName;
 };

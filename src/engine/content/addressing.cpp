@@ -103,7 +103,7 @@ SceneLoad LoadScene(std::string address, SceneOptions options) {
 
     World& world = Service<World>();
     if (options.mode == SceneMode::Single) world.UnloadAllButKept();
-    if (!load->result->IsOverlay()) Random::BeginScene(address);
+    if (!load->result->IsOverlay()) Random::BeginScene(address, options.loadedFor);
     world.RunScene(*load->result);
     Service<Loads>().startingScenes.push_back(load);
     return true;

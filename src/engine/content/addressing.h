@@ -27,6 +27,9 @@ enum class SceneMode { Additive, Single };
 struct SceneOptions {
   SceneMode mode = SceneMode::Additive;
   bool activate = true;  // otherwise the load waits at progress 0.9 for AllowActivation
+  // What the scene is loaded for, such as the island whose ride it is, when one scene serves several: it keys the
+  // scene's chance (Random::BeginScene), so that each island has a sea of its own.
+  std::string loadedFor;
 };
 
 // Done only after the scene's start steps.

@@ -31,8 +31,10 @@ void Random::Seed(std::uint64_t seed) {
   NamedStreams().clear();
 }
 
-void Random::BeginScene(std::string_view address) {
-  auto [load, _] = SceneLoads().try_emplace(std::string(address), 0);
+void Random::BeginScene(std::string_view address, std::string_view loadedFor) {
+  std::string scene(address);
+  if (!loadedFor.empty()) scene.append(" for ").append(loadedFor);
+  auto [load, _] = SceneLoads().try_emplace(std::move(scene), 0);
   Shared() = Stream("scene " + load->first + " " + std::to_string(load->second++));
 }
 

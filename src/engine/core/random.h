@@ -26,9 +26,11 @@ class Random {
   // where the last left off, in whichever scene it is.
   static Random& Named(std::string_view name);
   // A scene begins, other than an overlay such as a transition's cover: the shared generator starts again from the
-  // run's seed, the scene's address and how many times this run has loaded it. What the scenes before drew, or how many
-  // islands the menu held, changes nothing in it, and a second ride of one road is still a new ride.
-  static void BeginScene(std::string_view address);
+  // run's seed, the scene's address, what it is loaded for and how many times this run has loaded it so. What the
+  // scenes before drew, or how many islands the menu held, changes nothing in it, and a second ride of one road is
+  // still a new ride. One scene loaded for two things, such as the sea for two islands, lays two different seas, and
+  // each the same from run to run; `loadedFor` empty is a scene loaded for itself.
+  static void BeginScene(std::string_view address, std::string_view loadedFor = {});
 
   std::uint64_t Next();
   float Value();                       // 0 to 1, both included

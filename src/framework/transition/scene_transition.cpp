@@ -32,8 +32,8 @@ engine::Ref<SceneTransition> SceneTransition::Instance() {
   return instance;
 }
 
-void SceneTransition::LoadSceneAddress(std::string sceneName, float delayTime) {
-  Begin(LoadByAddress(std::move(sceneName), delayTime));
+void SceneTransition::LoadSceneAddress(std::string sceneName, float delayTime, std::string loadedFor) {
+  Begin(LoadByAddress(std::move(sceneName), delayTime, std::move(loadedFor)));
 }
 
 void SceneTransition::LoadScene(std::string sceneName, float delayTime) {
@@ -69,11 +69,11 @@ engine::Routine SceneTransition::Untouched(engine::Routine load) {
   co_await load;
 }
 
-engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float delayTime) {
+engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float delayTime, std::string loadedFor) {
   co_await engine::Seconds(delayTime);
   co_await CoverAndUnload(sceneName, engine::SceneMode::Additive);
 
-  const engine::SceneLoad load = engine::LoadScene(sceneName);
+  const engine::SceneLoad load = engine::LoadScene(sceneName, {.loadedFor = std::move(loadedFor)});
   co_await load;
   if (load.Failed()) co_return co_await RecoverFrom(sceneName, load.Error());
 

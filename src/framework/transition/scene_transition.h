@@ -18,7 +18,9 @@ class SceneTransition final : public engine::Component {
   static void Describe(engine::Type<SceneTransition>& type);
   static engine::Ref<SceneTransition> Instance();
 
-  void LoadSceneAddress(std::string sceneName, float delayTime = 0);
+  // `loadedFor` names what a scene that serves several is loaded for, such as the island of a shared ride, and keys
+  // its chance (engine::SceneOptions).
+  void LoadSceneAddress(std::string sceneName, float delayTime = 0, std::string loadedFor = {});
   // The same for a scene of the build list, with progress events. It waits at 90% for Finish.
   void LoadScene(std::string sceneName, float delayTime = 0);
   void LoadPreviousScene();
@@ -60,7 +62,7 @@ class SceneTransition final : public engine::Component {
 
   void Begin(engine::Routine load);
   engine::Routine Untouched(engine::Routine load);
-  engine::Routine LoadByAddress(std::string sceneName, float delayTime);
+  engine::Routine LoadByAddress(std::string sceneName, float delayTime, std::string loadedFor = {});
   engine::Routine LoadFromBuildList(std::string sceneName, float delayTime);
   engine::Routine CoverAndUnload(std::string sceneName, engine::SceneMode coverMode);
   engine::Routine RecoverFrom(std::string sceneName, std::string reason);

@@ -67,5 +67,23 @@ TEST(MathTest, AStreamOfItsOwnLeavesTheSharedGeneratorAlone) {
   EXPECT_NE(Random::Stream("owl").Next(), seeded);
 }
 
+// The one sea scene serves every island: each island's first ride is the same whatever was ridden before it, two
+// islands' rides differ, and a second ride of one island is a new one.
+TEST(MathTest, ASceneLoadedForSomethingDrawsItsOwnChance) {
+  const auto firstDraw = [](std::string_view loadedFor) {
+    Random::BeginScene("Boats", loadedFor);
+    return Random::Shared().Next();
+  };
+  Random::Seed(5);
+  const std::uint64_t pirate = firstDraw("BoatPirate");
+  Random::Seed(5);
+  const std::uint64_t christmas = firstDraw("BoatChristmas");
+  const std::uint64_t pirateAfterChristmas = firstDraw("BoatPirate");
+  EXPECT_EQ(pirateAfterChristmas, pirate);
+  EXPECT_NE(christmas, pirate);
+  EXPECT_NE(firstDraw("BoatPirate"), pirate);
+  EXPECT_NE(firstDraw(""), pirate);
+}
+
 }  // namespace
 }  // namespace engine
