@@ -21,4 +21,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortChristmas',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['snow'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // a pale pink snowy morning, a soft white day, and a blue snowy evening.
+  light: {
+    Morning: { toColorTop: '#9cc4ec', toColorMidTop: '#c6dcf4', toColorMidBot: '#f4e0ec', tocolorBot: '#fff6fa', farIsland: '#d8d8ee' },
+    Day: { toColorTop: '#86aedc', toColorMidTop: '#b0cae8', toColorMidBot: '#d8e4f2', tocolorBot: '#f2f6fb', farIsland: '#c6d2e8' },
+    Night: { toColorTop: '#30427c', toColorMidTop: '#465e9c', toColorMidBot: '#7088c0', tocolorBot: '#a8bce0', farIsland: '#7a8cc0' },
+  },
 }

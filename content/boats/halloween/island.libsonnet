@@ -21,4 +21,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortHalloween',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rain'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // it sets out at dusk, sails into a violet twilight and comes home by moonlight.
+  light: {
+    Morning: { toColorTop: '#6a5aa8', toColorMidTop: '#a06ab0', toColorMidBot: '#f29a7a', tocolorBot: '#ffc98a', farIsland: '#b07a9e' },
+    Day: { toColorTop: '#4c3e88', toColorMidTop: '#76529e', toColorMidBot: '#c0689a', tocolorBot: '#f0a07a', farIsland: '#8a6098' },
+    Night: { toColorTop: '#2f2658', toColorMidTop: '#433478', toColorMidBot: '#5e4a92', tocolorBot: '#7e6aa8', farIsland: '#56467e' },
+  },
 }

@@ -21,4 +21,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortNorway',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rain'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // a cold pink dawn over the fjord, a clear cold day, and the northern lights by night.
+  light: {
+    Morning: { toColorTop: '#7fb6e6', toColorMidTop: '#b6d6f0', toColorMidBot: '#f6d8e0', tocolorBot: '#fdf0f0', farIsland: '#c8cfe6' },
+    Day: { toColorTop: '#4aa0e0', toColorMidTop: '#84c0ec', toColorMidBot: '#c4e2f6', tocolorBot: '#eaf6fc', farIsland: '#a8c4e0' },
+    Night: { toColorTop: '#223e6c', toColorMidTop: '#255e80', toColorMidBot: '#2f9a8e', tocolorBot: '#8fe0b0', farIsland: '#4f809a' },
+  },
 }

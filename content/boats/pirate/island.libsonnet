@@ -21,4 +21,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortPirate',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rain'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // a golden morning over turquoise shallows, and a warm sunset under the first stars.
+  light: {
+    Morning: { toColorTop: '#4fb3e8', toColorMidTop: '#8ed3ee', toColorMidBot: '#ffe0a8', tocolorBot: '#fff1c4', farIsland: '#f6cfa6' },
+    Day: { toColorTop: '#2ea7ef', toColorMidTop: '#5cc5f4', toColorMidBot: '#9ee6f2', tocolorBot: '#d2fbf4', farIsland: '#a6e6dc' },
+    Night: { toColorTop: '#36336e', toColorMidTop: '#5e4392', toColorMidBot: '#c0679a', tocolorBot: '#ffb07a', farIsland: '#b06a8e' },
+  },
 }

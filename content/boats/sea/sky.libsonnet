@@ -22,6 +22,13 @@ local weatherOf(kind) = [
   if island.game == 'boats'
 ];
 
+// Each boat island's own sky through the day, from its manifest's `light`.
+local portLights = [
+  { portName: island.port, morning: island.light.Morning, day: island.light.Day, night: island.light.Night }
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'boats' && std.objectHas(island, 'light')
+];
+
 local gradient(colors) = render.fourGradient(colors.tocolorBot, colors.toColorMidBot, colors.toColorMidTop, colors.toColorTop);
 
 // Islands so far off that they are only a tint, spread over what the camera sees in a ride.
@@ -82,6 +89,7 @@ local dayZone(x, left, right) = kit.object(left + 'Zone', position=[x, 0, 9], co
       _morningSkyColors: palettes.Morning,
       _daySkyColors: palettes.Day,
       _nightSkyColors: palettes.Night,
+      _portLights: portLights,
       _transitionTime: 4,
       _farIslandMaterial: looks.farMaterial,
       _clouds: '/Clouds',

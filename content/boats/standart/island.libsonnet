@@ -19,4 +19,6 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortSeaport',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rain', 'rainbow'],
+  // The sky of its ride: the seaside's clear morning, blue day and starry night.
+  light: (import 'boats/sea/looks.libsonnet').palettes,
 }

@@ -22,4 +22,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortWizard',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rain', 'rainbow'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // a lilac morning, a bright violet day, and a night of magic purple.
+  light: {
+    Morning: { toColorTop: '#8f9ff0', toColorMidTop: '#bcb8f6', toColorMidBot: '#ffd0ea', tocolorBot: '#fff0f6', farIsland: '#e6c4ea' },
+    Day: { toColorTop: '#6c9cf4', toColorMidTop: '#9ab8fa', toColorMidBot: '#d2cdfb', tocolorBot: '#f2e6ff', farIsland: '#c9c2f2' },
+    Night: { toColorTop: '#3e2a6e', toColorMidTop: '#5c3392', toColorMidBot: '#8a4cb8', tocolorBot: '#c58ae0', farIsland: '#8e62c0' },
+  },
 }

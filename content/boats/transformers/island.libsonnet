@@ -22,4 +22,11 @@ local kit = import 'lib/kit.libsonnet';
   port: 'PortDino',
   // What the sky may bring on the way: of boats/sea/looks.libsonnet's weathers.
   weather: ['rainbow'],
+  // The sky of its ride, top to bottom, and the tint of the far islands under it:
+  // a misty green morning, a hazy warm day, and a teal night over the ferns.
+  light: {
+    Morning: { toColorTop: '#7cc6d8', toColorMidTop: '#b4e0d6', toColorMidBot: '#f4f0c0', tocolorBot: '#fff6d8', farIsland: '#c8dcb0' },
+    Day: { toColorTop: '#55bde0', toColorMidTop: '#8fd6e0', toColorMidBot: '#cfeec4', tocolorBot: '#eefbd8', farIsland: '#a8d8a8' },
+    Night: { toColorTop: '#2c4470', toColorMidTop: '#385e8e', toColorMidBot: '#4f8e9e', tocolorBot: '#80bcaa', farIsland: '#5f928c' },
+  },
 }

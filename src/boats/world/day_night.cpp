@@ -1,14 +1,25 @@
 #include "boats/world/day_night.h"
 
+#include <algorithm>
+
+#include "boats/ride/boats_manager.h"
 #include "boats/world/sky_objects.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/debug/n_debug.h"
+
+void DayNightController::PortLight::Describe(engine::Type<PortLight>& type) {
+  type.Field("portName", &PortLight::portName, engine::Required)
+      .Field("morning", &PortLight::morning)
+      .Field("day", &PortLight::day)
+      .Field("night", &PortLight::night);
+}
 
 void DayNightController::Describe(engine::Type<DayNightController>& type) {
   type.Field("_alwaysNight", &DayNightController::_alwaysNight)
       .Field("_morningSkyColors", &DayNightController::_morningSkyColors)
       .Field("_daySkyColors", &DayNightController::_daySkyColors)
       .Field("_nightSkyColors", &DayNightController::_nightSkyColors)
+      .Field("_portLights", &DayNightController::_portLights)
       .Field("_transitionTime", &DayNightController::_transitionTime)
       .Field("_farIslandMaterial", &DayNightController::_farIslandMaterial)
       .Field("_clouds", &DayNightController::_clouds, engine::Required)
@@ -24,6 +35,29 @@ ENGINE_COMPONENT(DayNightController);
 void DayNightController::OnDestroy() {
   // The material is shared by every scene that shows far islands.
   if (_farIslandMaterial) _farIslandMaterial->color = _morningSkyColors.farIsland;
+}
+
+engine::Routine DayNightController::TakePortLight() {
+  co_await engine::Until([] { return BoatsManager::instance && !BoatsManager::instance->CurrentPort.empty(); });
+  const std::string& port = BoatsManager::instance->CurrentPort;
+  const auto light =
+      std::ranges::find_if(_portLights, [&](const PortLight& row) { return row.portName + "(Clone)" == port; });
+  if (light == _portLights.end()) co_return;
+  _morningSkyColors = light->morning;
+  _daySkyColors = light->day;
+  _nightSkyColors = light->night;
+  const SkyColorGradientPalete& now = Palette(_alwaysNight ? DayConditions::Night : currentCondition);
+  if (SkyFade::instance) SkyFade::instance->Change(0, now, true);
+  _farIslandColorRoutine.Stop();
+  if (_farIslandMaterial) _farIslandMaterial->color = now.farIsland;
+}
+
+const SkyColorGradientPalete& DayNightController::Palette(DayConditions condition) const {
+  switch (condition) {
+    case DayConditions::Morning: return _morningSkyColors;
+    case DayConditions::Night: return _nightSkyColors;
+    default: return _daySkyColors;
+  }
 }
 
 void DayNightController::ApplyDayCondition(DayConditions condition) {
@@ -84,12 +118,7 @@ void DayNightController::ChangeFarIslandColor(engine::Color color) {
 }
 
 engine::Color DayNightController::GetCurrentFarIslandColor() const {
-  if (_alwaysNight) return _nightSkyColors.farIsland;
-  switch (currentCondition) {
-    case DayConditions::Morning: return _morningSkyColors.farIsland;
-    case DayConditions::Night: return _nightSkyColors.farIsland;
-    default: return _daySkyColors.farIsland;
-  }
+  return Palette(_alwaysNight ? DayConditions::Night : currentCondition).farIsland;
 }
 
 namespace Game::Games::Boats {

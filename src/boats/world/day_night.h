@@ -27,17 +27,30 @@ class DayNightController final : public engine::Component {
 
   DayConditions currentCondition = DayConditions::Morning;
 
+  // A port's own light: the ride from it sets out in its morning, goes through its day and comes home in its night.
+  struct PortLight {
+    static void Describe(engine::Type<PortLight>& type);
+    std::string portName;  // as the port's template is named
+    SkyColorGradientPalete morning, day, night;
+  };
+
  private:
   void OnCreate() override {
     if (!instance) instance = this;
   }
+  void OnStart() override { Start(TakePortLight()); }
   void OnDestroy() override;
 
+  // Once the start port stands, its row of `_portLights`, if it has one, replaces the three palettes, and the sky and
+  // the far islands take the current one at once.
+  engine::Routine TakePortLight();
+  const SkyColorGradientPalete& Palette(DayConditions condition) const;
   void ToNight();
   void ToDayOrMorning(const SkyColorGradientPalete& colors);
 
   bool _alwaysNight = false;
   SkyColorGradientPalete _morningSkyColors, _daySkyColors, _nightSkyColors;
+  std::vector<PortLight> _portLights;
   float _transitionTime = 2;  // seconds
   engine::Asset<engine::Material> _farIslandMaterial;
   engine::Ref<Game::Games::Boats::PoolingClouds> _clouds;
