@@ -1,5 +1,6 @@
 // An island of the boats' route, from one sheet. docs/boats.md lists what the sheet holds.
 local islander = import 'boats/cargo/islander.libsonnet';
+local life = import 'boats/sea/life.libsonnet';
 local kinds = import 'boats/cargo/kinds.libsonnet';
 local sea = import 'boats/sea/layout.libsonnet';
 local anim = import 'lib/animation.libsonnet';
@@ -202,13 +203,13 @@ local toy(art, id, own) = {
 
   // The documents of a port's islands: a template for each, and the list that spreads them along the route in this order.
   // An island given a `window` of its own ([from x, to x]) stands in it, and leaves the others where they would be
-  // without it: the same shuffle and the same stretches.
+  // without it: the same shuffle and the same stretches. The list brings the sea's life of the port's own route along.
   route(address, port, islands, children=[])::
     local windowed(island) = std.objectHasAll(island, 'window');
     local spread = [island for island in islands if !windowed(island)];
     local stretch = 820 / std.length(spread);
     local addressOf(island) = address + '/' + island.name;
-    [kit.template(island, addressOf(island)) for island in islands] + [kit.template(kit.object('Islands', children=children, components={
+    [kit.template(island, addressOf(island)) for island in islands] + [kit.template(kit.object('Islands', children=[life.objects(port)] + children, components={
       type: 'Game.Games.Boats.Water.IslandsGenerationList',
       _prefabs: [{
         portName: port,

@@ -515,32 +515,52 @@ local balloon(x) = kit.object('Balloon', position=[x, 3.3], components=[
 
 local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, bender, spout, toys, whale];
 local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
+local stretches = std.length(encounters);
+
+// Each port's sea has the same things in an order of its own, so that no two routes meet them alike; the seaside's is
+// the order above. `turn` moves the smaller things along by as many stretches.
+local seaOf(port) =
+  local random = kit.random(std.parseHex(std.substr(std.md5(port), 0, 6)));
+  local own = port != 'PortSeaport';
+  {
+    order: if own then std.sort(std.range(0, stretches - 1), function(i) random.value(i)) else std.range(0, stretches - 1),
+    turn: if own then random.int(stretches, 1, stretches - 1) else 0,
+  };
 
 {
-  objects: kit.object('Life', children=[
-    [encounters[i](halfway(i) + (if i % 2 == 0 then 6 else -6)) { name: encounters[i](0).name + i } for i in std.range(0, 16)],
-    [shoal(halfway(i) + 16) { name: 'Shoal' + i } for i in std.range(0, 16) if i % 2 == 1],
-    [loner('Fish' + i, halfway(i) - 13, 3 + i % 3, if i % 2 == 0 then 'fish_blue' else 'fish') for i in std.range(0, 16)],
-    [turtle(halfway(i) - 4) { name: 'TurtleHome' + i } for i in [2, 8, 13]],
-    [flock(halfway(i)) { name: 'FlockPlace' + i } for i in [1, 6, 11, 15]],
-    [buoy('Buoy' + i, buoysAt[i]) for i in std.range(0, std.length(buoysAt) - 1)],
-    [peeker(halfway(i) + 10) { name: 'Peeker' + i } for i in [1, 7, 13]],
-    [clam(halfway(i) + 2) { name: 'Clam' + i } for i in [3, 7, 11, 15]],
-    [seahorse(halfway(i) + 9) { name: 'Seahorse' + i } for i in [1, 5, 9, 13]],
-    [balloon(halfway(i)) { name: 'Balloon' + i } for i in [3, 9, 15]],
-    kit.object('Buoys', { type: 'Game.Games.Boats.BuoyGeneration', _buoyTransforms: ['/Life/Buoy' + i for i in std.range(0, std.length(buoysAt) - 1)] }),
-    kit.object('BuoyBirds', { type: 'BirdToBuoy', _prefabs: ['@boats/sea/buoy_bird'], _target: ['/Life/Buoy' + i + '/Float' for i in std.range(0, std.length(buoysAt) - 1)], yOffset: 9 }),
-    kit.object('GullSpots', { type: 'GullsOnWaterPooler', _prefabs: ['@boats/sea/water_gull'], _target: ['/Life/GullSpot' + i for i in std.range(0, 16)], yOffset: 8 }),
-    [kit.object('GullSpot' + i, position=[halfway(i) - 9, water + 0.05], components=anim.idle.bob(0.06, 2.3)) for i in std.range(0, 16)],
-    // Whatever falls under the sand, or is thrown off either end of the sea, is cleared away.
-    [
-      kit.object('Tidy' + i, position=[0, 0, zone], components=[
-        physics.boxAround(box, trigger=true),
-        { type: 'ObjectsDestroyField', _event: 'OnEnter' },
-      ])
-      for i in [0, 1, 2]
-      for box in [[[layout.left - 40, layout.bottom - 30, layout.right - layout.left + 80, 28], [layout.left - 40, layout.bottom, 20, 60], [layout.right + 20, layout.bottom, 20, 60]][i]]
-    ],
+  // The sea's things for the route from `port`. It comes with the port's islands, so everything here is found by the
+  // nearest path rather than from the top of the scene.
+  objects(port)::
+    local sea = seaOf(port);
+    local at(i) = (i + sea.turn) % stretches;
+    kit.object('Life', children=[
+      [
+        local kind = encounters[sea.order[i]];
+        kind(halfway(i) + (if i % 2 == 0 then 6 else -6)) { name: kind(0).name + i }
+        for i in std.range(0, stretches - 1)
+      ],
+      [shoal(halfway(at(i)) + 16) { name: 'Shoal' + i } for i in std.range(0, 16) if i % 2 == 1],
+      [loner('Fish' + i, halfway(i) - 13, 3 + at(i) % 3, if at(i) % 2 == 0 then 'fish_blue' else 'fish') for i in std.range(0, 16)],
+      [turtle(halfway(at(i)) - 4) { name: 'TurtleHome' + i } for i in [2, 8, 13]],
+      [flock(halfway(at(i))) { name: 'FlockPlace' + i } for i in [1, 6, 11, 15]],
+      [buoy('Buoy' + i, buoysAt[i]) for i in std.range(0, std.length(buoysAt) - 1)],
+      [peeker(halfway(at(i)) + 10) { name: 'Peeker' + i } for i in [1, 7, 13]],
+      [clam(halfway(at(i)) + 2) { name: 'Clam' + i } for i in [3, 7, 11, 15]],
+      [seahorse(halfway(at(i)) + 9) { name: 'Seahorse' + i } for i in [1, 5, 9, 13]],
+      [balloon(halfway(at(i))) { name: 'Balloon' + i } for i in [3, 9, 15]],
+      kit.object('Buoys', { type: 'Game.Games.Boats.BuoyGeneration', _buoyTransforms: ['Buoy' + i for i in std.range(0, std.length(buoysAt) - 1)] }),
+      kit.object('BuoyBirds', { type: 'BirdToBuoy', _prefabs: ['@boats/sea/buoy_bird'], _target: ['Buoy' + i + '/Float' for i in std.range(0, std.length(buoysAt) - 1)], yOffset: 9 }),
+      kit.object('GullSpots', { type: 'GullsOnWaterPooler', _prefabs: ['@boats/sea/water_gull'], _target: ['GullSpot' + i for i in std.range(0, 16)], yOffset: 8 }),
+      [kit.object('GullSpot' + i, position=[halfway(i) - 9, water + 0.05], components=anim.idle.bob(0.06, 2.3)) for i in std.range(0, 16)],
+    ]),
+  // Whatever falls under the sand, or is thrown off either end of the sea, is cleared away.
+  tidy: kit.object('Tidy', children=[
+    kit.object('Tidy' + i, position=[0, 0, zone], components=[
+      physics.boxAround(box, trigger=true),
+      { type: 'ObjectsDestroyField', _event: 'OnEnter' },
+    ])
+    for i in [0, 1, 2]
+    for box in [[[layout.left - 40, layout.bottom - 30, layout.right - layout.left + 80, 28], [layout.left - 40, layout.bottom, 20, 60], [layout.right + 20, layout.bottom, 20, 60]][i]]
   ]),
   // The boat's own bird, which lands on it once the child has let the screen be.
   bird: kit.object('BoatBird', components=[

@@ -141,7 +141,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     ]),
     floor.pieces,
     between.stretches,
-    life.objects,
+    life.tidy,
     sandZone('DaySand', 12, 'Default', [tint.day, tint.day]),
     sandZone('NightSand', layout.nightFrom + 4, 'Dark', [tint.night, tint.nightBack]),
 

@@ -3,6 +3,7 @@ local cargo = import 'boats/cargo/cargo.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
+local physics = import 'lib/physics.libsonnet';
 local route = import 'lib/route_island.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local constructor = import 'boats/games/constructor.libsonnet';
@@ -64,6 +65,67 @@ local volcano = route.island(
   foot=['#8a7aa8', '#6f5f90'],
 );
 
+// Two old stone heads and the monkey who keeps them company, which put on a little show of their own: the monkey hops
+// onto the big head's chin, the big head looks round, the small one laughs. A tap on a head makes it do so at once. They
+// stand past the middle of the coast, where the others leave the sea wide.
+local statues =
+  local art = kit.sheet(import 'statues.sheet');
+  local voice(name, clips) = kit.object(name, [sound.source(null, volume=0.8, range=40), sound.sound(clips=clips, source='.')]);
+  local look = [
+    anim.turn('FrontStatue', [[0, 0], [0.15, 6], [0.85, 6], [1, 0]]),
+    anim.move('Pupils', x=[[0, 0], [0.15, -0.12], [0.85, -0.12], [1, 0]]),
+  ];
+  local laugh = [anim.wiggle('BackStatue', 5), anim.squash('BackStatue', 0.06)];
+  local clicked(trigger) = [
+    physics.boxAround(art.bounds(trigger[0]), trigger=true),
+    { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('..:Animator', 'SetTrigger', trigger[1]) },
+  ];
+  route.island(
+    'IslandStatues',
+    art,
+    voice=sound.animal('monkey'),
+    goods={
+      Plinth: route.shelf(['gem', 'coconut']),
+      Fruit: route.shelf(['banana', 'pineapple']),
+      Hat: route.slot('crown'),
+    },
+    toys={ Palm: swaying('rustle', 3) { burst: particles.leaves('Leaves') { position: [0.7, 4.4] } } },
+    parts={
+      Island: {
+        components: [
+          anim.animator({
+            Idle: anim.loop(12, [
+              anim.during(0.25, 0.36, anim.hop('Islander', 0.9)),
+              anim.during(0.45, 0.7, look),
+              anim.during(0.86, 0.95, laugh),
+            ]) + anim.event(0.05, 'PlayMonkeyIdle') + anim.event(0.27, 'PlayMonkeyJumpUp') + anim.event(0.335, 'PlayMonkeyJumpDown')
+                  + anim.event(0.45, 'PlayFrontStatueLeft') + anim.event(0.76, 'PlayFrontStatueIdle') + anim.event(0.86, 'PlayBackStatueRandomHappy'),
+          }, layers=[
+            anim.layer('Taps', {
+              Rest: anim.state(),
+              Look: anim.once(2.4, look) + anim.on('Look', fade=0.1) + anim.event(0, 'PlayFrontStatueLeft') + anim.next('Rest'),
+              Laugh: anim.once(1, laugh) + anim.on('Laugh', fade=0.05) + anim.event(0, 'PlayBackStatueRandomHappy') + anim.next('Rest'),
+            }, start='Rest'),
+            anim.layer('Greet', {
+              Quiet: anim.state(),
+              Hello: anim.once(1) + anim.on('Hello', fade=0) + anim.event(0, 'PlayMonkeyHello') + anim.next('Quiet'),
+            }, start='Quiet'),
+          ]),
+          { type: 'Game.Games.Boats.EasterIslandAudio', _monkey: 'MonkeyVoice', _frontStatue: 'FrontVoice', _backStatue: 'BackVoice' },
+        ],
+        children: [
+          voice('MonkeyVoice', [sound.voice('hello_2'), sound.voice('giggle_3'), 'land', sound.voice('whee')]),
+          voice('FrontVoice', [sound.voice('ooh'), 'tumble_stone']),
+          voice('BackVoice', [sound.voice('laugh_2'), sound.voice('giggle_2'), sound.voice('laugh')]),
+        ],
+      },
+      FrontStatue: { components: clicked(['FrontStatue', 'Look']) },
+      BackStatue: { components: clicked(['BackStatue', 'Laugh']) },
+    },
+    foot=['#f0cf8e', '#d9b273'],
+    onOpen=kit.bind('Scenery:Animator', 'SetTrigger', 'Hello'),
+  ) { window:: [560, 720] };
+
 // A shipyard: the duckling in the hard hat builds boats from the parts that its conveyor brings, and sails off in the
 // one the child builds.
 local shipyard =
@@ -90,4 +152,4 @@ local shipyard =
 // to the end of the route.
 local brewTree = brew.island('IslandBrew', [import '../island.libsonnet']) { window:: [870, 950] };
 
-route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, shipyard, volcano, lab, brewTree])
+route.route(cargo.islandList('transformers'), (import '../island.libsonnet').port, [nest, shipyard, statues, volcano, lab, brewTree])
