@@ -29,13 +29,13 @@ local loop(x, radius, road, art=stunts, band=['#ee4548', '#ff9a96']) =
     for i in std.range(0, steps)
   ];
   local surface(name, from, to) = kit.object(name, tag='Road', components=physics.chain(arc(from, to), fields={ friction: 1 }) + { enabled: false });
-  local top = rad(118), inner = radius - 1.3;
+  local top = rad(100), inner = radius - 1.3;
   kit.object('Loop', position=[x, 0], components=[
     { type: 'Roadvale.LoopScript', firstPc: 'RoadLoopUp:ChainCollider', secondPc: 'RoadLoopDown:ChainCollider' },
     sound.sound(clips=['common/voice/whee', 'common/voice/woohoo'], volume=0.9),
   ], children=[
-    surface('RoadLoopUp', -88, 100),
-    surface('RoadLoopDown', 80, 268),
+    surface('RoadLoopUp', -88, 160),
+    surface('RoadLoopDown', 20, 268),
     // The road's band, outside the running surface, behind the car.
     kit.object('Ring', position=[0, 0, 0.6], components=render.ribbon(arc(-90, 270, 72), [
       render.strip(1.3, top=0, sprite=road),

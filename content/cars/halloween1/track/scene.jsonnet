@@ -130,75 +130,75 @@ local webGate(x) = onRoad(kit.object('WebGate', position=[x, 0, 1.2], components
 ], children=art.rig('web_gate') + { scale: 1.6 }), x);
 
 local pieces = [
-  piece('Glade', [f.hill(60, 50, 5), f.bumps(120, 60, 1.4, 4)], [
+  piece('Glade', [f.rise(60, 2.5), f.rise(160, 1)], [
     [woods(0), lanterns(0, 200), mossFront(0, 200, 1)],
     [thicket(1), woods(3), fireflies(100, 120)],
   ], [
-    [ghost(30), t.stars(55, 8, 3), bush(160)],
-    [t.stars(120, 4, 5), bush(150), shyGhost(40)],
+    [ghost(30), t.stars(55, 5.5, 3), bush(160)],
+    [t.stars(118, 3, 5), bush(150), shyGhost(40)],
   ]),
-  piece('Toadstools', [f.bumps(20, 30, 0.8, 2), f.hill(170, 40, 4)], [
+  piece('Toadstools', [f.level(10, 125), f.rise(165, 1)], [
     [woods(1), mossFront(0, 110, 2)],
     [thicket(2), lanterns(0, 200)],
   ], [
     [ghost(20), shroom(110), t.stars(110, 10, 3)],
     [shroom(70), shroom(120), t.stars(120, 10, 3)],
   ]),
-  piece('Goo', [f.hill(40, 40, 4), f.bumps(130, 40, 1, 3)], [
+  piece('Goo', [f.rise(50, 2), f.rise(160, 1)], [
     [woods(2), fireflies(100, 150)],
     [thicket(3), mossFront(60, 200, 3)],
   ], [
-    [goo(90), t.stars(40, 8, 3), bush(130)],
+    [goo(100), t.stars(40, 5, 3), bush(130)],
     [goo(110), t.stars(150, 4, 4), cauldron(60)],
   ]),
-  piece('Hollow', [f.jump(60, 3.4), f.hill(150, 40, 4)], [
+  piece('Hollow', [f.jump(60, 2.2), f.rise(155, 1.5)], [
     [woods(4), lanterns(100, 200)],
     [thicket(4), woods(5)],
   ], [
-    [shyGhost(20), t.stars(66, 7, 3, 5), cauldron(170)],
-    [ghost(30), t.boostArea(110), t.stars(150, 7, 3)],
+    [shyGhost(20), t.stars(67, 6.5, 3, 5), cauldron(170)],
+    [ghost(30), t.boostArea(105), t.stars(150, 4.5, 3)],
   ]),
-  piece('Cobwebs', [f.bumps(10, 50, 1.2, 3), f.hill(140, 40, 4)], [
+  piece('Cobwebs', [f.rise(40, 1), f.level(80, 100), f.rise(150, 2)], [
     [woods(5), mossFront(0, 100, 4)],
     [thicket(0), fireflies(80, 120)],
   ], [
     [webGate(80), t.stars(76, 3, 4), bush(170)],
-    [webGate(60), webGate(120), t.stars(140, 8, 3)],
+    [webGate(60), webGate(120), t.stars(140, 5, 3)],
   ]),
-  piece('Slime', [f.hill(50, 40, 4), f.bumps(130, 50, 1, 3)], [
+  piece('Slime', [f.rise(45, 1.5), f.level(90, 120), f.rise(160, 1)], [
     [woods(3), lanterns(0, 200)],
     [thicket(1), mossFront(80, 200, 5)],
   ], [
     [ghost(30), slime(100), slime(107), t.stars(100, 10, 3)],
     [slime(90), t.stars(90, 9, 3), goo(188)],
   ]),
-  piece('Owls', [f.hill(50, 60, 6), f.dip(140, 20, 1.6)], [
+  piece('Owls', [f.rise(60, 3), f.rise(160, -1)], [
     [woods(0), fireflies(100, 150)],
     [thicket(2), lanterns(0, 120)],
   ], [
-    [shyGhost(30), t.owlTree(110), t.stars(46, 9, 3)],
-    [t.owlTree(90), t.stars(140, 2, 4), bush(30)],
+    [shyGhost(30), t.owlTree(110), t.stars(46, 5.5, 3)],
+    [t.owlTree(90), t.stars(140, 1.6, 4), bush(30)],
   ]),
-  piece('Cauldrons', [f.jump(50, 3), f.hill(130, 50, 5)], [
+  piece('Cauldrons', [f.jump(50, 2.2), f.rise(140, 2.5)], [
     [woods(1), mossFront(140, 200, 6)],
     [thicket(3), lanterns(0, 200)],
   ], [
-    [cauldron(100), t.stars(58, 7, 3, 5), t.stars(128, 8, 3)],
-    [ghost(40), cauldron(170), t.boostArea(20), t.stars(128, 8, 3)],
+    [cauldron(100), t.stars(57, 6.5, 3, 5), t.stars(128, 5.5, 3)],
+    [ghost(40), cauldron(170), t.boostArea(20), t.stars(128, 5.5, 3)],
   ]),
-  piece('Moonhill', [f.hill(50, 70, 8), f.bumps(130, 50, 1.2, 3)], [
+  piece('Moonhill', [f.rise(70, 4), f.rise(168, 0.8)], [
     [woods(2), thicket(4)],
     [woods(4), lanterns(0, 200)],
   ], [
-    [bush(160), t.stars(46, 11, 3), t.wideView(20, 90)],
-    [shyGhost(100), t.stars(48, 11, 3), t.wideView(20, 90)],
+    [bush(160), t.stars(46, 6, 3), t.wideView(20, 90)],
+    [shyGhost(100), t.stars(62, 6.8, 3), t.wideView(20, 90)],
   ]),
-  piece('Lanterns', [f.bumps(20, 40, 1, 2), f.jump(120, 3.5)], [
+  piece('Lanterns', [f.rise(40, 0.8), f.level(75, 100), f.jump(120, 2.2)], [
     [woods(5), lanterns(0, 200)],
     [thicket(0), mossFront(0, 90, 7)],
   ], [
-    [goo(88), t.stars(128, 8, 3, 5), webGate(180)],
-    [shroom(60), t.boostArea(95), t.stars(128, 8, 3, 5)],
+    [goo(88), t.stars(127, 6.5, 3, 5), webGate(180)],
+    [shroom(85), t.boostArea(98), t.stars(127, 6.5, 3, 5)],
   ]),
 ];
 

@@ -119,76 +119,76 @@ local waving(x) = onRoad(kit.object('Scarecrow', position=[x, 0, 2.4], component
 ], children=kit.object('Picture', children=creatures.answering(art.rig('scarecrow') + { scale: 1.3 }, [-1.8, 0, 3.6, 5.2], ['common/voice/hello', 'squeak', 'boing']))), x);
 
 local pieces = [
-  piece('Lane', [f.hill(60, 50, 5), f.bumps(120, 60, 1.4, 4)], [
+  piece('Lane', [f.rise(60, 2.5), f.rise(160, 1)], [
     [village(0), lamps(0, 200), grassFront(0, 200, 1)],
     [fields(1), village(3), leaves(100, 160)],
   ], [
-    [bat(30), t.stars(55, 8, 3), jack(160)],
-    [t.stars(120, 4, 5), jack(40), waving(150)],
+    [bat(30), t.stars(55, 5.5, 3), jack(160)],
+    [t.stars(118, 3, 5), jack(40), waving(150)],
   ]),
   // Level under the loop, with points close together, or the road sags between them and the loop stands above it.
-  piece('Loop', [level(10, 150), f.hill(175, 30, 3)], [
+  piece('Loop', [level(10, 130), f.rise(168, 0.8)], [
     [village(1), grassFront(140, 200, 2)],
     [fields(2), lamps(0, 200)],
   ], [
     [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road, band=['#ff9f2e', '#ffd23f']), t.stars(95, 18, 1), t.stars(130, 3, 3)],
     [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road, band=['#ff9f2e', '#ffd23f']), bale(150), t.stars(150, 9, 3)],
   ]),
-  piece('Toffee', [f.hill(40, 40, 4), f.bumps(130, 40, 1, 3)], [
+  piece('Toffee', [f.rise(50, 2), f.rise(160, 1)], [
     [village(2), leaves(100, 150)],
     [fields(3), grassFront(60, 200, 3)],
   ], [
-    [toffee(90), t.stars(40, 8, 3), jack(130)],
+    [toffee(100), t.stars(40, 5, 3), jack(130)],
     [tangle(100), t.stars(150, 4, 4), waving(60)],
   ]),
-  piece('Bales', [f.bumps(20, 30, 0.8, 2), f.hill(170, 40, 4)], [
+  piece('Bales', [f.level(10, 125), f.rise(165, 1)], [
     [village(4), lamps(100, 200)],
     [fields(4), village(5)],
   ], [
     [bat(20), bale(100), t.stars(100, 10, 3)],
     [bale(70), bale(120), t.stars(120, 10, 3)],
   ]),
-  piece('Jelly', [f.hill(50, 40, 4), f.bumps(130, 50, 1, 3)], [
+  piece('Jelly', [f.rise(45, 1.5), f.level(90, 120), f.rise(160, 1)], [
     [village(3), lamps(0, 200)],
     [fields(1), grassFront(80, 200, 5)],
   ], [
     [bat(30), jelly(100), jelly(107), t.stars(100, 10, 3)],
     [jelly(90), t.stars(90, 9, 3), toffee(188)],
   ]),
-  piece('Windmill', [f.jump(60, 3.4), f.hill(150, 40, 4)], [
+  piece('Windmill', [f.jump(60, 2.2), f.rise(155, 1.5)], [
     [village(5), grassFront(0, 40, 4)],
     [fields(0), leaves(80, 120)],
   ], [
-    [jack(100), t.stars(66, 7, 3, 5), waving(170)],
-    [bat(30), t.boostArea(110), t.stars(150, 7, 3)],
+    [jack(100), t.stars(67, 6.5, 3, 5), waving(170)],
+    [bat(30), t.boostArea(105), t.stars(150, 4.5, 3)],
   ]),
-  piece('Hollow', [f.hill(50, 60, 6), f.dip(140, 20, 1.6)], [
+  piece('Hollow', [f.rise(60, 3), f.rise(160, -1)], [
     [village(0), leaves(100, 150)],
     [fields(2), lamps(0, 120)],
   ], [
-    [bat(30), t.stars(46, 9, 3), jack(100)],
-    [waving(110), t.stars(140, 2, 4), tangle(182)],
+    [bat(30), t.stars(46, 5.5, 3), jack(100)],
+    [waving(110), t.stars(140, 1.6, 4), tangle(182)],
   ]),
-  piece('Corn', [f.jump(50, 3), f.hill(130, 50, 5)], [
+  piece('Corn', [f.jump(50, 2.2), f.rise(140, 2.5)], [
     [village(1), grassFront(140, 200, 6)],
     [fields(3), lamps(0, 200)],
   ], [
-    [jack(100), t.stars(58, 7, 3, 5), t.stars(128, 8, 3)],
-    [bat(40), toffee(186), t.boostArea(20), t.stars(128, 8, 3)],
+    [jack(100), t.stars(57, 6.5, 3, 5), t.stars(128, 5.5, 3)],
+    [bat(40), toffee(186), t.boostArea(20), t.stars(128, 5.5, 3)],
   ]),
-  piece('Orchard', [f.hill(50, 70, 8), f.bumps(130, 50, 1.2, 3)], [
+  piece('Orchard', [f.rise(70, 4), f.rise(168, 0.8)], [
     [village(2), fields(4)],
     [village(4), lamps(0, 200)],
   ], [
-    [jack(160), t.stars(46, 11, 3), t.wideView(20, 90)],
-    [waving(140), t.stars(48, 11, 3), t.wideView(20, 90)],
+    [jack(160), t.stars(46, 6, 3), t.wideView(20, 90)],
+    [waving(140), t.stars(62, 6.8, 3), t.wideView(20, 90)],
   ]),
-  piece('Lanterns', [f.bumps(20, 40, 1, 2), f.jump(120, 3.5)], [
+  piece('Lanterns', [f.rise(40, 0.8), f.level(75, 100), f.jump(120, 2.2)], [
     [village(5), lamps(0, 200)],
     [fields(0), grassFront(0, 90, 7)],
   ], [
-    [tangle(88), t.stars(128, 8, 3, 5), jack(180)],
-    [bale(60), t.boostArea(95), t.stars(128, 8, 3, 5)],
+    [tangle(88), t.stars(127, 6.5, 3, 5), jack(180)],
+    [bale(85), t.boostArea(98), t.stars(127, 6.5, 3, 5)],
   ]),
 ];
 

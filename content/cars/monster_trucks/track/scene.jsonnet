@@ -79,54 +79,54 @@ local arch(x) = t.beside(kit.object('Arch', [
 ]), x, 0, 0);
 
 local pieces = [
-  piece('Ramps', [f.jump(60, 2.9), f.jump(150, 3.2)], [[desert(0), arena(0), wrecks(70), tyreSign(110)], [desert(2), arena(1), wrecks(160, 2), tyreSign(100)]], [
-    [t.boostArea(30), t.stars(66, 9, 4, 5), t.stars(156, 10, 3, 5)],
-    [t.boostArea(120), t.stars(160, 10, 4, 5), t.loose('tyre', 100, 2, 0.5)],
+  piece('Ramps', [f.jump(60, 2.2), f.level(100, 125), f.jump(150, 2.4)], [[desert(0), arena(0), wrecks(70), tyreSign(110)], [desert(2), arena(1), wrecks(160, 2), tyreSign(100)]], [
+    [t.boostArea(30), t.stars(67, 6.5, 4, 5), t.stars(157, 7, 3, 5)],
+    [t.boostArea(120), t.stars(157, 7, 4, 5), t.loose('tyre', 100, 2, 0.5)],
   ]),
-  piece('Mud', [f.dip(80, 26, 2.8), f.hill(160, 40, 4)], [[desert(1), arena(2), checkers(160)], [desert(3), arena(3), redRock(30)]], [
-    [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(158, 7, 3), t.roadCracks(118)],
-    [t.mud(80, 26, 2.8), t.prop('barrel', 140, 0, 2), t.stars(160, 7, 3)],
+  piece('Mud', [f.dip(80, 26, 2.8), f.rise(155, 1.5)], [[desert(1), arena(2), checkers(160)], [desert(3), arena(3), redRock(30)]], [
+    [t.mud(80, 26, 2.8), t.stars(76, 2, 5), t.stars(150, 4.5, 3), t.roadCracks(118)],
+    [t.mud(80, 26, 2.8), t.prop('barrel', 140, 0, 2), t.stars(150, 4.5, 3)],
   ]),
-  piece('Moguls', [f.bumps(10, 120, 2.6, 8), f.hill(170, 30, 3)], [[desert(4), arena(4)], [desert(0), arena(2)]], [
-    [t.stars(20, 5, 8, 14), t.prop('cone', 150)],
-    [t.boostArea(140), t.stars(60, 5, 5, 10), t.loose('tyre', 180, 2, 0.5)],
+  piece('Moguls', [f.rise(35, 0.8), f.rise(100, 0.8), f.rise(165, 0.8)], [[desert(4), arena(4)], [desert(0), arena(2)]], [
+    [t.stars(20, 3.5, 8, 14), t.prop('cone', 150)],
+    [t.boostArea(140), t.stars(60, 3.5, 5, 10), t.loose('tyre', 180, 2, 0.5)],
   ]),
-  piece('Crusher', [f.hill(50, 40, 3), f.jump(120, 3.5)], [[desert(2), arena(0), wrecks(130, 4)], [desert(1), arena(1), wrecks(125, 3)]], [
-    [t.boostArea(85), t.stars(128, 10, 4, 5), t.prop('barrel', 40, 0, 2)],
-    [t.boostArea(80), t.stars(126, 11, 5, 4)],
+  piece('Crusher', [f.rise(50, 1.5), f.level(95, 105), f.jump(125, 2.4)], [[desert(2), arena(0), wrecks(130, 4)], [desert(1), arena(1), wrecks(125, 3)]], [
+    [t.boostArea(98), t.stars(132, 7, 4, 5), t.prop('barrel', 40, 0, 2)],
+    [t.boostArea(98), t.stars(130, 7, 5, 4)],
   ]),
-  piece('Canyon', [f.hill(40, 50, 6), f.dip(110, 30, 5), f.hill(175, 30, 3)], [[desert(3), arena(3), redRock(150), checkers(40)], [desert(4), arena(4), checkers(40), checkers(175)]], [
-    [t.stars(110, -3, 4), t.stars(40, 9, 3), t.loose('crate', 150, mass=1.5)],
-    [t.boostArea(140), t.stars(176, 6, 3), t.prop('cone', 70)],
+  piece('Canyon', [f.rise(45, 1.5), f.rise(135, -2)], [[desert(3), arena(3), redRock(150), checkers(40)], [desert(4), arena(4), checkers(40), checkers(175)]], [
+    [t.stars(128, 0.5, 4), t.stars(40, 4, 3), t.loose('crate', 150, mass=1.5)],
+    [t.boostArea(140), t.stars(176, 3, 3), t.prop('cone', 70)],
   ]),
-  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 2.5), f.dip(170, 14, 1.8)], [[desert(0), arena(1), arch(90)], [desert(2), arena(2)]], [
-    [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(128, 8, 3, 5)],
+  piece('Puddles', [f.dip(50, 16, 2), f.jump(120, 2.2), f.dip(170, 14, 1.8)], [[desert(0), arena(1), arch(90)], [desert(2), arena(2)]], [
+    [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.stars(127, 6.5, 3, 5)],
     [t.pool(50, 16, 2), t.mud(170, 14, 1.8), t.boostArea(90), t.stars(46, 3, 3)],
   ]),
-  piece('Hoops', [f.hill(60, 70, 7), f.bumps(130, 60, 1.4, 4)], [[desert(1), arena(0), checkers(60)], [desert(3), arena(4), redRock(60), tyreSign(150)]], [
-    [t.stars(56, 12, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
-    [t.stars(140, 4, 5), t.sign(20), t.puddle(100), t.puddle(108)],
+  piece('Hoops', [f.rise(66, 3.5), f.rise(168, 0.8)], [[desert(1), arena(0), checkers(60)], [desert(3), arena(4), redRock(60), tyreSign(150)]], [
+    [t.stars(56, 6, 4), t.balloons(150), t.prop('barrel', 110, 0, 2)],
+    [t.stars(140, 3, 5), t.sign(20), t.puddle(100), t.puddle(108)],
   ]),
   piece('Wallow', [f.dip(100, 34, 3)], [[desert(4), arena(3), tyreSign(30), redRock(170)], [desert(0), arena(1), redRock(40)]], [
     [t.mud(100, 34, 3), t.stars(100, 2, 5), t.prop('cone', 40), t.prop('cone', 44)],
     [t.mud(100, 34, 3), t.loose('tyre', 160, 2, 0.5), t.stars(92, 2, 4)],
   ]),
-  piece('Stunts', [f.jump(40, 2.5), f.jump(100, 2.9), f.jump(160, 3.2)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
-    [t.boostArea(15), t.stars(46, 8, 3, 5), t.stars(108, 9, 3, 5), t.stars(168, 10, 3, 5)],
-    [t.stars(106, 9, 5, 4), t.loose('crate', 75, mass=1.5)],
+  piece('Stunts', [f.jump(40, 2), f.jump(100, 2.2), f.jump(160, 2.4)], [[desert(2), arena(2), wrecks(110, 2)], [desert(1), arena(0)]], [
+    [t.boostArea(15), t.stars(47, 6, 3, 5), t.stars(107, 6.5, 3, 5), t.stars(167, 7, 3, 5)],
+    [t.stars(104, 6.5, 5, 4), t.loose('crate', 75, mass=1.5)],
   ]),
   // The show: a loop-the-loop, with a boost before it so that every truck goes all the way round.
-  piece('LoopShow', [f.hill(175, 30, 3)], [[desert(1), arena(4)], [desert(3), arena(1)]], [
+  piece('LoopShow', [f.level(10, 130), f.rise(168, 0.8)], [[desert(1), arena(4)], [desert(3), arena(1)]], [
     [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), t.stars(95, 18, 1), t.stars(130, 3, 3), t.burstingCrate(24, 0), t.burstingCrate(30, 1)],
     [t.boostArea(55), t.boostArea(76), stunts.loop(95, 10, look.road), stunts.trampoline(150), t.stars(150, 9, 3)],
   ]),
   // Trampolines and jelly that throw the truck up, and mud that clings to its rear wheel.
-  piece('Bouncers', [f.bumps(165, 30, 1.2, 2)], [[desert(2), arena(3)], [desert(4), arena(0)]], [
+  piece('Bouncers', [f.level(10, 125), f.rise(165, 0.8)], [[desert(2), arena(3)], [desert(4), arena(0)]], [
     [stunts.stickyMud(45), stunts.trampoline(110), t.stars(110, 9, 3)],
     [stunts.stickyMud(60), stunts.jelly(90), stunts.jelly(97), stunts.trampoline(150), t.stars(150, 9, 3)],
   ]),
-  piece('Bridges', [f.hill(60, 90, 6), f.dip(150, 18, 2.2)], [[desert(3), arena(0), wrecks(20, 2)], [desert(4), arena(2)]], [
-    [t.mud(150, 18, 2.2), t.stars(56, 9, 5), t.prop('cone', 110)],
+  piece('Bridges', [f.rise(60, 3), f.dip(150, 18, 2.2)], [[desert(3), arena(0), wrecks(20, 2)], [desert(4), arena(2)]], [
+    [t.mud(150, 18, 2.2), t.stars(56, 5.5, 5), t.prop('cone', 110)],
     [t.pool(150, 18, 2.2), t.stars(146, 3, 3), t.loose('tyre', 20, 2, 0.5), t.balloons(100)],
   ]),
 ];
