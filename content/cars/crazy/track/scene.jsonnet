@@ -127,7 +127,7 @@ local prize(x, n, y=0) = [
 ];
 
 local pieces = [
-  piece('Bouncers', [level(10, 140), f.bumps(150, 40, 1, 2)], [
+  piece('Bouncers', [level(10, 130), f.rise(165, 0.8)], [
     [fair(0), front(0, 200, 1)],
     [stalls(1), fair(3)],
   ], [
@@ -135,14 +135,14 @@ local pieces = [
     [trampoline(50), trampoline(120), t.stars(120, 10, 3), prize(170, 0)],
   ]),
   // The loop, with a boost before it so that every car goes all the way round.
-  piece('Loop', [level(10, 150), f.hill(175, 30, 3)], [
+  piece('Loop', [level(10, 130), f.rise(168, 0.8)], [
     [fair(1), rollerCoaster(0)],
     [stalls(2), fair(4)],
   ], [
     [t.boostArea(55), t.boostArea(76), loop(95), t.stars(95, 18, 1), t.stars(130, 3, 3)],
     [t.boostArea(55), t.boostArea(76), loop(95), jelly(150), t.stars(150, 8, 3)],
   ]),
-  piece('Bubblegum', [level(10, 140), f.bumps(150, 40, 1.2, 2)], [
+  piece('Bubblegum', [level(10, 130), f.rise(165, 0.8)], [
     [fair(2), front(0, 120, 2)],
     [stalls(3), rollerCoaster(20)],
   ], [
@@ -150,28 +150,28 @@ local pieces = [
     [bubblegum(70), t.balloons(150), t.stars(110, 3, 4)],
   ]),
   // The car runs up the pad and flies far over the road; stars hang along its arc.
-  piece('Springboard', [level(10, 150), f.hill(175, 30, 3)], [
+  piece('Springboard', [level(10, 130), f.rise(168, 0.8)], [
     [fair(3), stalls(0)],
     [fair(5), front(100, 200, 3)],
   ], [
     [launchPad(60), t.stars(80, 8, 4, 8)],
     [launchPad(60), t.stars(84, 9, 3, 9), prize(160, 1), prize(166, 2)],
   ]),
-  piece('Hills', [f.hill(60, 50, 5), level(95, 125), f.bumps(130, 60, 1.4, 4)], [
+  piece('Hills', [f.rise(50, 2), level(100, 120), f.rise(160, 1)], [
     [fair(4), front(0, 200, 4)],
     [stalls(4), fair(0)],
   ], [
-    [t.stars(56, 9, 3), t.balloons(110), prize(180, 3)],
-    [t.stars(130, 4, 5), t.loose('ball', 30, 1, 0.2), t.sign(170)],
+    [t.stars(54, 4.5, 3), t.balloons(110), prize(180, 3)],
+    [t.stars(130, 3, 5), t.loose('ball', 30, 1, 0.2), t.sign(170)],
   ]),
-  piece('Jump', [level(10, 40), f.jump(60, 3.4), level(100, 125), f.hill(150, 40, 4)], [
+  piece('Jump', [level(10, 40), f.jump(60, 2.2), level(100, 110), f.rise(155, 1.5)], [
     [fair(5), rollerCoaster(40)],
     [stalls(0), front(90, 200, 5)],
   ], [
-    [t.stars(66, 7, 3, 5), prize(120, 4), trampoline(180)],
-    [t.boostArea(30), t.stars(150, 7, 3), jelly(185)],
+    [t.stars(67, 6.5, 3, 5), prize(120, 4), trampoline(180)],
+    [t.boostArea(30), t.stars(150, 4.5, 3), jelly(185)],
   ]),
-  piece('JellyRow', [level(10, 130), f.hill(160, 40, 3)], [
+  piece('JellyRow', [level(10, 130), f.rise(165, 1)], [
     [fair(0), stalls(2)],
     [fair(2), front(0, 200, 6)],
   ], [
@@ -179,26 +179,26 @@ local pieces = [
     [jelly(60), trampoline(100), jelly(130), t.stars(100, 10, 3)],
   ]),
   // Gum before a loop: the loop takes the gum back, whatever it clings to.
-  piece('GumLoop', [level(10, 160), f.hill(180, 24, 2)], [
+  piece('GumLoop', [level(10, 150), f.rise(175, 0.5)], [
     [fair(1), front(0, 60, 7)],
     [stalls(1), rollerCoaster(0)],
   ], [
     [bubblegum(20), t.boostArea(90), t.boostArea(111), loop(130, 9), t.stars(130, 16, 1)],
     [bubblegum(20), t.boostArea(90), t.boostArea(111), loop(130, 9), t.stars(60, 3, 4)],
   ]),
-  piece('Launches', [f.bumps(10, 40, 1, 2), level(60, 190)], [
+  piece('Launches', [f.rise(35, 0.8), level(70, 190)], [
     [fair(3), front(0, 200, 8)],
     [stalls(3), fair(4)],
   ], [
     [launchPad(80), t.stars(100, 8, 4, 8), t.balloons(180)],
     [launchPad(80), t.stars(100, 9, 3, 9), t.loose('ball', 175, 1, 0.2)],
   ]),
-  piece('Prizes', [f.hill(50, 60, 6), level(90, 120), f.dip(140, 20, 1.2), level(160, 190)], [
+  piece('Prizes', [f.rise(50, 2), level(100, 120), f.rise(155, -1)], [
     [fair(4), stalls(4)],
     [fair(1), front(0, 200, 9)],
   ], [
-    [prize(20, 5), prize(26, 6), t.stars(46, 9, 3), t.balloons(150)],
-    [prize(110, 7), prize(170, 8), t.stars(140, 2, 4), t.sign(80)],
+    [prize(20, 5), prize(26, 6), t.stars(46, 4.5, 3), t.balloons(150)],
+    [prize(110, 7), prize(170, 8), t.stars(140, 1.7, 4), t.sign(80)],
   ]),
 ];
 

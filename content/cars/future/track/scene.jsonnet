@@ -132,7 +132,7 @@ local pieces = [
     [glowLane(90, 10), watcher(40), t.stars(150, 4, 3)],
   ]),
   // The loop, with a boost before it so that every car goes all the way round.
-  piece('Loop', [level(10, 150), f.hill(175, 30, 3)], [
+  piece('Loop', [level(10, 130), f.rise(168, 0.8)], [
     [skyline(1), street(0)],
     [skyline(4), front(0, 200, 2)],
   ], [
@@ -140,19 +140,19 @@ local pieces = [
     [t.boostArea(55), t.boostArea(76), loop(95), watcher(150), t.stars(150, 4, 3)],
   ]),
   // The car runs up the pad and flies far over the road; stars hang along its arc.
-  piece('Launch', [level(10, 150), f.hill(175, 30, 3)], [
+  piece('Launch', [level(10, 130), f.rise(168, 0.8)], [
     [skyline(2), street(2)],
     [skyline(5), front(100, 200, 3)],
   ], [
     [launchPad(60), t.stars(80, 8, 4, 8)],
     [launchPad(60), t.stars(84, 9, 3, 9), drone(170)],
   ]),
-  piece('Skyway', [f.hill(60, 50, 5), level(95, 125), f.bumps(130, 60, 1.4, 4)], [
+  piece('Skyway', [f.rise(50, 2), level(100, 120), f.rise(160, 1)], [
     [skyline(3), front(0, 200, 4)],
     [street(3), skyline(0)],
   ], [
-    [t.stars(56, 9, 3), watcher(110), t.sign(180)],
-    [t.stars(130, 4, 5), drone(30)],
+    [t.stars(54, 4.5, 3), watcher(110), t.sign(180)],
+    [t.stars(130, 3, 5), drone(30)],
   ]),
   piece('Hatches', [level(10, 190)], [
     [skyline(4), street(4)],
@@ -161,29 +161,29 @@ local pieces = [
     [popbot(60), popbot(130), t.stars(90, 3, 4)],
     [popbot(50), glowLane(100, 8), t.stars(60, 3, 3)],
   ]),
-  piece('Jump', [level(10, 40), f.jump(60, 3.4), level(100, 125), f.hill(150, 40, 4)], [
+  piece('Jump', [level(10, 40), f.jump(60, 2.2), level(100, 110), f.rise(155, 1.5)], [
     [skyline(5), street(0)],
     [skyline(2), front(90, 200, 6)],
   ], [
-    [t.stars(66, 7, 3, 5), drone(120)],
-    [t.boostArea(30), t.stars(150, 7, 3), popbot(185)],
+    [t.stars(67, 6.5, 3, 5), drone(120)],
+    [t.boostArea(30), t.stars(150, 4.5, 3), popbot(185)],
   ]),
-  piece('Lanes', [f.bumps(10, 60, 1.2, 4), level(80, 190)], [
+  piece('Lanes', [f.rise(40, 1), level(80, 190)], [
     [skyline(0), street(1)],
     [skyline(3), front(0, 200, 7)],
   ], [
     [watcher(40), glowLane(100, 12), t.stars(120, 3, 4)],
     [glowLane(90, 8), glowLane(140, 8), t.stars(100, 3, 4)],
   ]),
-  piece('Towers', [f.hill(50, 60, 6), level(90, 120), f.dip(140, 20, 1.2), level(160, 190)], [
+  piece('Towers', [f.rise(50, 2), level(100, 120), f.rise(155, -1)], [
     [skyline(1), street(2)],
     [skyline(4), front(0, 200, 8)],
   ], [
-    [t.stars(46, 9, 3), drone(100), t.sign(170)],
-    [t.stars(140, 2, 4), watcher(110), popbot(175)],
+    [t.stars(46, 4.5, 3), drone(100), t.sign(170)],
+    [t.stars(140, 1.7, 4), watcher(110), popbot(175)],
   ]),
   // A glowing lane up to a smaller loop.
-  piece('Orbit', [level(10, 160), f.hill(180, 24, 2)], [
+  piece('Orbit', [level(10, 150), f.rise(175, 0.5)], [
     [skyline(2), front(0, 60, 9)],
     [street(3), skyline(5)],
   ], [
@@ -191,12 +191,12 @@ local pieces = [
     [glowLane(20, 10), t.boostArea(90), t.boostArea(111), loop(130, 9), t.stars(60, 3, 4)],
   ]),
   // A deep hollow under the avenue: a scout skims after the car and slips away as it dives.
-  piece('Underpass', [level(10, 70), f.dip(110, 30, 5), level(150, 190)], [
+  piece('Underpass', [level(10, 50), f.rise(110, -2.5), level(170, 190)], [
     [skyline(4), street(0)],
     [skyline(1), front(140, 200, 11)],
   ], [
-    [scout(70), t.stars(100, -2, 4), t.sign(175)],
-    [scout(60), glowLane(150, 8), t.stars(104, -2, 3)],
+    [scout(70), t.stars(100, 0.2, 4), t.sign(175)],
+    [scout(60), glowLane(150, 8), t.stars(104, 0.2, 3)],
   ]),
   piece('Spring', [level(10, 190)], [
     [skyline(3), street(4)],

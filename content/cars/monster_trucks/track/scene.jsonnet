@@ -122,8 +122,8 @@ local pieces = [
   ]),
   // Trampolines and jelly that throw the truck up, and mud that clings to its rear wheel.
   piece('Bouncers', [f.level(10, 125), f.rise(165, 0.8)], [[desert(2), arena(3)], [desert(4), arena(0)]], [
-    [stunts.stickyMud(45), stunts.trampoline(110), t.stars(110, 9, 3)],
-    [stunts.stickyMud(60), stunts.jelly(90), stunts.jelly(97), stunts.trampoline(150), t.stars(150, 9, 3)],
+    [stunts.stickyMud(60), stunts.trampoline(110), t.stars(110, 9, 3)],
+    [stunts.stickyMud(55), stunts.jelly(90), stunts.jelly(97), stunts.trampoline(150), t.stars(150, 9, 3)],
   ]),
   piece('Bridges', [f.rise(60, 3), f.dip(150, 18, 2.2)], [[desert(3), arena(0), wrecks(20, 2)], [desert(4), arena(2)]], [
     [t.mud(150, 18, 2.2), t.stars(56, 5.5, 5), t.prop('cone', 110)],
