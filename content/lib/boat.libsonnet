@@ -48,7 +48,14 @@ local animator = anim.animator({
   Reverse: anim.loop(0.7, stroke(-1)) + anim.to('Moving', 'Reverse == false', fade=0),
 }, layers=[toot]);
 
-local picture(art, more={}) = art.rig('boat', {
+// A string of lights that sags from one point to another behind the hero, drawn thick in the boathouse, where the boat
+// is seen close, and fine on the sea.
+local garlandOf(points) = kit.object('Garland', [
+  render.line(points, width=0.05, color='#3fa85c', order=behindHero - 1),
+  { type: 'CurvedLineWidthManager', _targetWidth: 0.09 },
+]);
+
+local picture(art, more={}, garland=null) = art.rig('boat', {
   [id]: { components: idleLife[id] }
   for id in std.objectFields(idleLife)
   if art.has(id)
@@ -62,6 +69,7 @@ local picture(art, more={}) = art.rig('boat', {
     children: [
       fittings.object('helm', kit.sub(kit.add(art.place('Hero'), hero.wheel), art.place('back')), behindHero),
       if art.has('Propeller') then fittings.object('propeller', art.place('Propeller', 'back'), behindHero, name='Screw'),
+      if garland != null then garlandOf([kit.sub(point, art.place('back')) for point in garland]),
     ],
   },
 } + more);
@@ -72,7 +80,7 @@ local reach(art) =
   local top = std.foldl(function(best, point) if point[1] > best[1] then point else best, points, [0, 3.2]);
   [[-3.7, 2.4], [-3.6, -1.3], [3.6, -1.3], [3.7, 2.4], [top[0] + 1, top[1]], [top[0] - 1, top[1]]];
 
-local root(name, art, motor, horn, robot, fins) =
+local root(name, art, motor, horn, robot, fins, garland) =
   local effects = sea.boat({ motor: motor, length: 7, stern: [-3.2, waterLine], bow: [3.1, waterLine] });
   local smokes = art.has('Smoke');
   kit.object(name, tag='Boat', layer='Boat', components=[
@@ -123,7 +131,7 @@ local root(name, art, motor, horn, robot, fins) =
     picture(art, { body: { components: physics.polygon(art.outline('body'), trigger=true) } } + {
       [fin]: { layer: 'Stowed', components: physics.polygon(art.outline(fin), trigger=true, fields={ enabled: false }) }
       for fin in fins
-    }),
+    }, garland),
     kit.object('Seat', position=art.place('Hero'), scale=seatScale),
     cargo.hold(art.place('Hold')),
     // On the layer that neither the water nor the sand touches.
@@ -141,10 +149,11 @@ local root(name, art, motor, horn, robot, fins) =
   // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap. A boat that lies low in
   // the water, a raft, rises by `rise` units of its drawing where it waits to be chosen, so that the waves in front
   // of it do not hide it. A boat that changes names the groups of its sheet that it shows only in the garage,
-  // `robot`, and those that it puts out on the sea, `fins`, by whose outlines a finger may take it there.
-  boat(name, art, horn, motor=null, rise=0, robot=[], fins=[]):: {
-    template(folder):: kit.template(root(name, art, motor, horn, robot, fins), folder + '/' + name + '.prefab'),
-    choice:: selection.vehicle(name, picture(art), [-3.9, -0.75 - rise, 7.8, 5.6], horn),
+  // `robot`, and those that it puts out on the sea, `fins`, by whose outlines a finger may take it there. `garland`, if
+  // given, is the points in units from the boat's origin of a string of lights behind the hero; its bulbs are drawn.
+  boat(name, art, horn, motor=null, rise=0, robot=[], fins=[], garland=null):: {
+    template(folder):: kit.template(root(name, art, motor, horn, robot, fins, garland), folder + '/' + name + '.prefab'),
+    choice:: selection.vehicle(name, picture(art, garland=garland), [-3.9, -0.75 - rise, 7.8, 5.6], horn),
   },
 
   // `island` is its manifest, island.libsonnet.
