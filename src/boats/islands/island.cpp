@@ -93,13 +93,21 @@ void Island::ComeForward() {
   BoatDrag& boat = *BoatDrag::instance;
   boat.StopBoatMove();
   boat.Owner().SetPosition(_boatPosition->Position2D());
-  FrameView();
+  FrameView(true);
   if (_rope) _rope->TieTo(boat.ropePosition);
   onOpenComplete.Dispatch();
 }
 
+// A screen that changes its shape while the island is open (a window resized) is framed again at once, unless the
+// camera follows something of the game.
+void Island::OnFrame() {
+  if (!_framedScreen || *_framedScreen == engine::ScreenSize()) return;
+  if (const auto camera = LinkPositionCamera::Instance; camera && !camera->target) FrameView(false);
+}
+
 // Shows the frame and the moored boat whole, whatever the shape of the screen.
-void Island::FrameView() {
+void Island::FrameView(bool glide) {
+  _framedScreen = engine::ScreenSize();
   LinkPositionCamera& camera = *LinkPositionCamera::Instance;
   engine::Vec2 centre = _cameraPosition->Position2D();
   float size = _cameraZoomValue;
@@ -121,10 +129,15 @@ void Island::FrameView() {
     }
   }
   camera.SetTarget(centre);
-  camera.ZoomOut(_islandOpenCameraZoomValue * size / _cameraZoomValue, size, _cameraZoomDuration);
+  if (glide) {
+    camera.ZoomOut(_islandOpenCameraZoomValue * size / _cameraZoomValue, size, _cameraZoomDuration);
+  } else {
+    camera.ZoomOut(size, size, 0);
+  }
 }
 
 void Island::GoBack() {
+  _framedScreen.reset();
   onCloseAction.Dispatch();
   onClose.Dispatch();
   Owner().Move(-_onOpenOffset);

@@ -33,10 +33,11 @@ class Island final : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
 
   void ComeForward();
   void GoBack();
-  void FrameView();
+  void FrameView(bool glide);
   void SetDrifting(bool drifting);
 
   float _farScale = 0.5f;
@@ -50,6 +51,7 @@ class Island final : public engine::Component {
   // The x from and to, from the island's origin, that the open view shows whole, with the moored boat, at any shape
   // of the screen: the camera moves aside from `_cameraPosition`, or stands back. None while the two are equal.
   engine::Vec2 _frame{0};
+  std::optional<engine::Vec2> _framedScreen;  // the screen's size when the open view was framed
   int objectsMaxCount = 10;
 
   engine::Ref<engine::Collider> _collider;
