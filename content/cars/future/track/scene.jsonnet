@@ -2,6 +2,7 @@
 // lanes that chime under the wheels, launch pads, loops, and friendly robots that race after the car.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
+local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
@@ -123,12 +124,33 @@ local watcher(x) = onTheRoad(kit.object('Watcher', position=[x, 0, 1.6], compone
 ], children=touch.poke(art.rig('watcher', { watcher: { components: anim.idle.breathe(0.02, 2.8) } }, [0, 0]) { scale: 1.4 },
                        touch.answers(5, ['beeps', 'boing', 'zap']), [each * 1.4 for each in art.extent('watcher')], z=-1)), x);
 
+// Balloons that hover over the road on little glowing rings and bob there: the car bursts them into stars as it drives
+// through, and so does a finger.
+local balloons(x, colours) = [
+  local colour = colours[i];
+  onTheRoad(kit.object('HoverBalloon' + i, position=[x + 3 * i, 0.6 + 0.3 * (i % 2), -0.5], components=[
+    physics.circle(1.1, [0, 1.5], trigger=true),
+    anim.animator({
+      Idle: anim.loop(2.4 + 0.3 * i, [anim.bob('Balloon', 0.12), anim.sway('Balloon', 5)]),
+      Pop: anim.once(1.6, [anim.during(0, 0.12, anim.vanish('Balloon')), anim.enable('.', 'CircleCollider', false)]) + anim.on('Pop', fade=0)
+           + anim.event(0, 'Play', part='Burst') + anim.event(0, 'PlayRandomSoundByOwnAudioSource') + anim.event(0.99, 'DestroyBalloon'),
+    }, parameters={ Pop: 'trigger' }),
+    { type: 'Common.BalloonExplode', _playerTag: 'Car', _animatinoTrigger: 'Pop' },
+    sound.source(),
+    sound.sound(clips=['pop_balloon', 'pop'], volume=0.8, range=0, source='.'),
+  ], children=[
+    kit.object('Balloon', children=art.object('hover_balloon_' + colour, scale=1.5)),
+    particles.stars('Burst', { playOnEnable: false, startColor: [[0, '#ff8fc0'], [1, '#7ff0d4']], sortingOrder: 14, startSize: [0.6, 1.1] }) { position: [0, 1.8] },
+  ]), x + 3 * i)
+  for i in std.range(0, std.length(colours) - 1)
+];
+
 local pieces = [
   piece('Plaza', [level(10, 190)], [
     [skyline(0), front(0, 200, 1)],
     [street(1), skyline(3)],
   ], [
-    [glowLane(60, 10), drone(140), t.stars(70, 3, 4)],
+    [glowLane(60, 10), drone(140), t.stars(70, 3, 4), balloons(110, ['pink', 'mint', 'pink'])],
     [glowLane(90, 10), watcher(40), t.stars(150, 4, 3)],
   ]),
   // The loop, with a boost before it so that every car goes all the way round.
@@ -159,7 +181,7 @@ local pieces = [
     [skyline(1), front(0, 200, 5)],
   ], [
     [popbot(60), popbot(130), t.stars(90, 3, 4)],
-    [popbot(50), glowLane(100, 8), t.stars(60, 3, 3)],
+    [popbot(50), glowLane(100, 8), t.stars(60, 3, 3), balloons(150, ['mint', 'pink'])],
   ]),
   piece('Jump', [level(10, 40), f.jump(60, 2.2), level(100, 110), f.rise(155, 1.5)], [
     [skyline(5), street(0)],
