@@ -17,7 +17,11 @@ local penguin(x, up) = built('penguin', x, up, parts={ penguin: idle.sway(9, 1.1
 local camel(x, up, size=1) = built('camel', x, up, size, { camelNeck: idle.sway(9, 2.8) });
 local windmill(x, size=1) = built('windmill', x, 1, size, { sails: idle.spin(-7) });
 local lighthouse(x) = built('lighthouse', x, 1, 1.1, { lamp: idle.pulse(0.35, 1.6) });
-local dinosaur(x, up, size) = built('dinosaur', x, up, size, { neck: idle.sway(8, 4) });
+// Its eye follows the plane wherever it flies.
+local dinosaur(x, up, size) = built('dinosaur', x, up, size, {
+  neck: idle.sway(8, 4),
+  dinosaur: { type: 'Common.EyesStaring.StalkingEye', eyeSpeed: 4, _onUpdate: true, eyes: [{ eyeParent: 'dinoEye', eye: 'dinoPupil', radiusOfMovement: 0.2 * size }] },
+});
 local smoke(position, size) = particles.smoke('Smoke', { prewarm: true, rateOverTime: 2.5, sortingLayer: 'Background', sortingOrder: 0 })
                               { position: position, scale: size };
 local volcano(x, size) = land.behind('volcano', x, size, [smoke([0, 3.2], 1.3)]);
