@@ -2,8 +2,9 @@
 // lowers the parts of a bridge. A child carries each part to its pale outline; a part that has nothing under it yet, or
 // that is let go anywhere else, falls and is hung up again. When a bridge is whole it slides away and the next comes.
 //
-// Its own coordinates, in units: the camera looks at (0, 0.2) from 10 away, which shows from -3.4 to 3.8 in height
-// and ±6.5 across at 16:9. The banks' grass is at -1.8, the crane's beam at 3, the play area ends at -5.
+// Its own coordinates, in units: the camera looks at (0, 0.2) from 10 away, which shows from -5.2 to 5.6 in height
+// and ±7.2 across at 4:3, the narrowest screen. The banks' grass is at -1.8 and their rock reaches ±6.9, the crane's
+// beam is at 3, the play area ends at -5.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -125,8 +126,8 @@ local hook(index, x) = kit.object('Hook' + index, [
 local game = kit.object('Game', children=[
   kit.object('View', position=[0, 0.2]),
   kit.object('Banks', children=[
-    art.object('bankLeft', [-5.1, -1.9], orders.bank, layer, name='Left', components=idle.bob(0.04, 4)),
-    art.object('bankLeft', [5.1, -1.9], orders.bank, layer, name='Right', flipX=true, components=idle.bob(0.04, 4.4)),
+    art.object('bankLeft', [-4.6, -1.9], orders.bank, layer, name='Left', components=idle.bob(0.04, 4)),
+    art.object('bankLeft', [4.6, -1.9], orders.bank, layer, name='Right', flipX=true, components=idle.bob(0.04, 4.4)),
   ]),
   kit.object('Tower', children=art.object('craneTower', [0, 0], orders.tower, layer, scale=[1, 1.12]), position=[5.55, -1.82]),
   art.object('craneBeam', [0, 3], orders.beam, layer, name='Beam'),

@@ -29,9 +29,13 @@ class Spawner final : public SpawnerBase {
  private:
   static constexpr float kLead = 10;  // along x, on top of a camera's width along the heading
   static constexpr float kThingRadius = 3;
+  // Things come a wide view's width of flight apart, whatever the screen's shape: a wider screen shows more of the same
+  // sky at once rather than fewer things in a flight, and every child meets the same things on an island's way.
+  static constexpr float kStrideAspect = 16.f / 9;
 
   void Init() override {
     SpawnerBase::Init();
+    _stride = 2 * _camera->Get<engine::Camera>()->HalfHeightAt(cameraZDepth) * kStrideAspect;
     _spawners = engine::FindAll<Spawner>();
     DropOtherIslands(_prefabs);
     engine::Random::Shared().Shuffle(_prefabs);
@@ -61,8 +65,8 @@ class Spawner final : public SpawnerBase {
   }
 
   bool CanSpawn() const {
-    return IsCameraInWindow() && engine::Distance(lastCameraSpawnPosition, _camera->Position()) >= _cameraWidth &&
-           _plane && _plane->Mode() != PlaneMode::Autopilot;
+    return IsCameraInWindow() && engine::Distance(lastCameraSpawnPosition, _camera->Position()) >= _stride && _plane &&
+           _plane->Mode() != PlaneMode::Autopilot;
   }
 
   Vec3 GetRandomPosition() const {
@@ -120,6 +124,7 @@ class Spawner final : public SpawnerBase {
   float _accelerationValue = 0;  // a booster's speed
   float _accelerattionTime = 0;  // and its seconds
   std::vector<SpawnItem> _prefabs;
+  float _stride = 0;  // the camera's flight from one thing to the next
   SpawnPool<SpawnedObjectBase> _pool;
   std::vector<engine::Ref<Spawner>> _spawners;  // all of this sky, itself too
 };
