@@ -4,7 +4,8 @@ namespace playtest {
 namespace {
 
 const Command& FindCommand(std::string_view name) {
-  for (const auto group : {FlowCommands(), InputCommands(), IslandCommands(), ThingCommands(), ReportCommands()}) {
+  for (const auto group :
+       {FlowCommands(), InputCommands(), IslandCommands(), ThingCommands(), TouchCommands(), ReportCommands()}) {
     const auto found = std::ranges::find(group, name, &Command::name);
     if (found != group.end()) return *found;
   }

@@ -32,6 +32,7 @@ std::span<const Command> FlowCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> IslandCommands();
 std::span<const Command> ThingCommands();
+std::span<const Command> TouchCommands();
 std::span<const Command> ReportCommands();
 
 // Runs one line of a script and gives its answer, which is null for a line without a command.

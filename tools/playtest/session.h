@@ -50,6 +50,8 @@ class Session final {
   std::map<std::int64_t, engine::Vec2> heldFingers;  // where each is, in pixels
   // Held fingers that keep to something on the screen: before each frame, each goes where its aim says, if anywhere.
   std::map<std::int64_t, std::function<std::optional<engine::Vec2>()>> followingFingers;
+  // What `sweep` has tapped, by scene, path and place among namesakes, and whether the tap brought other things in.
+  std::map<std::string, bool> sweptThings;
   bool drawsEveryFrame = false;
   bool ignoresQuit = false;
   bool wantsRestart = false;

@@ -51,5 +51,6 @@ bool SoundRecorder::SaveWav(const std::filesystem::path& file) const {
 
 void UpdateAudio() { Service<Mixer>().Update(); }
 void PauseAudio(bool paused) { Service<Mixer>().SetPaused(paused); }
+std::uint64_t NewestPlayback() { return Service<Mixer>().LastId(); }
 
 }  // namespace engine

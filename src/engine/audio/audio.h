@@ -34,4 +34,7 @@ class SoundRecorder final {
 void UpdateAudio();
 void PauseAudio(bool paused);
 
+// Playback ids count up from 1 over the run: the one of the newest clip or one-shot that any source has begun.
+std::uint64_t NewestPlayback();
+
 }  // namespace engine

@@ -22,6 +22,8 @@ class AudioSource final : public Component {
   void Stop();             // the clip and every one-shot
   bool IsPlaying() const;  // the clip or a one-shot
   float Time() const;      // seconds into the clip
+  // The id of the newest of its playbacks still sounding, as engine::NewestPlayback() counts them; 0 for none.
+  std::uint64_t NewestPlayback() const { return _playbacks.empty() ? 0 : _playbacks.back().id; }
 
   const Asset<AudioClip>& Clip() const { return _clip; }
   void SetClip(const Asset<AudioClip>& clip);  // another clip stops the one that is playing

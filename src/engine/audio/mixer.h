@@ -20,6 +20,7 @@ class Mixer final {
   ~Mixer();
 
   std::uint64_t Admit(AudioSource& source);  // gives the id for its new playback
+  std::uint64_t LastId() const { return _lastId; }
   void AddListener(AudioListener& listener);
   void RemoveListener(AudioListener& listener);
 

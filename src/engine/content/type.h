@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <type_traits>
 
 #include "engine/content/codecs.h"
 #include "engine/content/type_info.h"
@@ -122,11 +123,23 @@ struct Codec<V> {
 
 namespace detail {
 
+// Whether T overrides one of Component's press notifications. Naming one that T declares privately fails, and one
+// that T does not declare is Component's own.
+template <class T>
+constexpr bool TakesPresses() {
+  using Notification = void (Component::*)();
+  return !requires { requires std::is_same_v<decltype(&T::OnPress), Notification>; } ||
+         !requires { requires std::is_same_v<decltype(&T::OnPressDrag), Notification>; } ||
+         !requires { requires std::is_same_v<decltype(&T::OnRelease), Notification>; } ||
+         !requires { requires std::is_same_v<decltype(&T::OnPressClick), Notification>; };
+}
+
 template <class T>
 bool Register() {
   TypeInfo& info = RegisterType(typeid(T));
   if constexpr (std::is_base_of_v<Component, T>) {
     info.makeComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    info.takesPresses = TakesPresses<T>();
   } else {
     info.makeResource = []() -> std::shared_ptr<Resource> { return std::make_shared<T>(); };
   }

@@ -47,6 +47,7 @@ struct TypeInfo {
   std::string name;  // dotted
   bool ofEngine = false;
   int stepOrder = 0;
+  bool takesPresses = false;  // a component that answers a finger on its object's colliders (Component::OnPress...)
   std::vector<FieldInfo> fields;
   std::vector<ActionInfo> actions;
   std::vector<PropertyInfo> properties;

@@ -37,7 +37,22 @@ struct ColliderProbe final : Component {
 };
 ENGINE_COMPONENT(ColliderProbe);
 
+// Hears a finger only once it has come up, and keeps that to itself.
+class QuietProbe final : public Component {
+ private:
+  void OnRelease() override {}
+};
+ENGINE_COMPONENT(QuietProbe);
+
 using PointerTest = TouchTest;
+
+// What a tool that looks for everything a finger can touch asks of a type.
+TEST(PointerTypes, ATypeTakesPressesOnItsCollidersWhenItOverridesAnyPressNotificationAtAll) {
+  EXPECT_TRUE(FindType(typeid(ColliderProbe))->takesPresses);
+  EXPECT_TRUE(FindType(typeid(QuietProbe))->takesPresses);
+  EXPECT_FALSE(FindType(typeid(TapProbe))->takesPresses);
+  EXPECT_FALSE(FindType(typeid(DragProbe))->takesPresses);
+}
 
 constexpr Vec2 kOnBothToys{690, 360}, kOnFarToy{590, 360}, kOnButton{100, 100}, kOnNothing{1200, 700};
 

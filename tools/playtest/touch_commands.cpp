@@ -1,0 +1,218 @@
+// Every thing a finger can play with, and whether each answers it.
+#include "commands.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "screen_place.h"
+#include "things.h"
+#include "touchables.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kLeast = 0.12f;    // of the screen's height: a child's target is no smaller
+constexpr int kStillFrames = 4;    // before a tap, to tell a thing at rest from one that moves on its own
+constexpr int kPressFrames = 3;    // as `tap` holds a finger
+constexpr int kAnswerFrames = 15;  // from the press: a child takes an answer later than that for none
+constexpr int kLateFrames = 60;    // after those, to tell a late answer from none
+constexpr int kMostTaps = 60;      // in one sweep, so that a scene full of props still ends
+constexpr int kMostWaysOn = 6;     // taps again on things that brought others in, such as a page's arrow
+constexpr engine::PointerId kSweepingFinger = engine::kMaxFingers + 1;  // none that `down` or `tap` use
+
+float SizeOf(const engine::Rect& area) { return std::min(area.Width(), area.Height()) / engine::ScreenHeight(); }
+
+Json ToFractionsJson(Vec2 pixels) {
+  const Vec2 at = ToFractions(pixels);
+  return {std::round(at.x * 1000) / 1000, std::round(at.y * 1000) / 1000};
+}
+
+// Names a touchable for this scene: its path, and which of the things by that path it is.
+std::vector<std::string> KeysOf(const std::vector<Touchable>& touchables) {
+  std::map<std::string, int> seen;
+  std::vector<std::string> keys;
+  for (const Touchable& each : touchables) {
+    std::string path = each.object->Path();
+    const int count = seen[path]++;
+    keys.push_back(fmt::format("{}|{}#{}", engine::ActiveScene().Name(), path, count));
+  }
+  return keys;
+}
+
+// One tap where a child puts her finger on the thing, once it has shown whether it moves by itself, and what answers
+// it. None when the thing is gone or covered by then.
+std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at) {
+  const std::uint64_t before = PoseHash(object);
+  for (int frame = 0; frame < kStillFrames; ++frame) session.Step();
+  const std::optional<Touchable> now = object.IsActive() ? TouchableOf(object) : std::nullopt;
+  const std::optional<Vec2> place = now ? OpenPlaceOn(*now) : std::nullopt;
+  if (!place) return {};
+  at = *place;
+  AnswerWatch watch(object, PoseHash(object) == before);
+  engine::FeedPress(kSweepingFinger, at);
+  for (int frame = 1; frame <= kAnswerFrames; ++frame) {
+    if (frame == kPressFrames + 1) engine::FeedRelease(kSweepingFinger);
+    session.Step();
+    watch.Look();
+    if (frame > kPressFrames && (watch.left || (!watch.sounds.empty() && !watch.motions.empty()))) break;
+  }
+  return watch;
+}
+
+bool Answered(const AnswerWatch& watch) { return watch.left || !watch.sounds.empty() || !watch.motions.empty(); }
+
+// Lifts the fingers that the script holds, and puts them back as they were.
+void LiftHeld(Session& session) {
+  for (const auto& [finger, at] : session.heldFingers) engine::FeedRelease(finger);
+  session.Step();
+}
+void PutBackHeld(Session& session) {
+  for (const auto& [finger, at] : session.heldFingers) engine::FeedPress(finger, at);
+  session.Step();
+}
+
+// sweep [COUNT] [SCENE] [-NAME...]: taps, one at a time, each thing on the screen that takes a finger and that no sweep
+// of this run has tapped in this scene, with the fingers that the script holds left where they are. A thing that brings
+// others in (a page's arrow, an island's open button) may be tapped again once nothing new is left. It ends when the
+// scene changes, with what it did not reach. In another scene than SCENE it does nothing; things called NAME it leaves
+// alone.
+void Sweep(Call call) {
+  Session& session = call.session;
+  const int most = call.words.IsNumberNext() ? static_cast<int>(call.words.Integer()) : kMostTaps;
+  const std::string scene = engine::ActiveScene().Name();
+  std::vector<std::string> spared;  // names of things to leave alone, such as the way home
+  std::optional<std::string> wanted;
+  while (!call.words.AtEnd()) {
+    std::string word = call.words.Text();
+    if (word.starts_with('-')) {
+      spared.push_back(word.substr(1));
+    } else {
+      wanted = std::move(word);
+    }
+  }
+  if (wanted && !Glob(*wanted, scene)) return;  // an earlier tap has led elsewhere
+  const auto isSpared = [&](const Touchable& each) {
+    return std::ranges::any_of(spared, [&](const std::string& name) { return Glob(name, each.object->Name()); });
+  };
+  Json swept = Json::array(), findings = Json::array();
+  std::string leftBy;  // the thing whose tap changed the scene
+  const auto find = [&](std::string text) { findings.push_back(fmt::format("{}: {}", scene, text)); };
+  std::set<std::string> waysTaken;
+
+  for (int taps = 0, waysOn = 0; taps < most; ++taps) {
+    std::vector<Touchable> touchables = FindTouchables();
+    std::erase_if(touchables, isSpared);
+    const std::vector<std::string> keys = KeysOf(touchables);
+    std::optional<std::size_t> next;
+    for (std::size_t i = 0; i < touchables.size() && !next; ++i) {
+      if (!session.sweptThings.contains(keys[i]) && AimAt(touchables[i].area)) next = i;
+    }
+    for (std::size_t i = 0; i < touchables.size() && !next && waysOn < kMostWaysOn; ++i) {
+      const auto tapped = session.sweptThings.find(keys[i]);
+      if (tapped != session.sweptThings.end() && tapped->second && AimAt(touchables[i].area) &&
+          waysTaken.insert(keys[i]).second)
+        next = i, ++waysOn;
+    }
+    if (!next) break;
+
+    const Touchable& thing = touchables[*next];
+    const std::string path = thing.object->Path();
+    const std::set<std::string> shownBefore(keys.begin(), keys.end());
+    Vec2 at = thing.area.Center();
+    std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at);
+    session.sweptThings[keys[*next]] = false;
+    if (!watch) {
+      const engine::Ref<engine::Object> top =
+          thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
+      if (top) find(fmt::format("{} is covered by {}", path, top->Path()));
+      continue;
+    }
+
+    // What answers only after a while is no answer to a child, and no sign of a finger that blocks it either.
+    bool late = false;
+    for (int frame = 0; frame < kLateFrames && !Answered(*watch); ++frame) {
+      session.Step();
+      watch->Look();
+      late = Answered(*watch);
+    }
+    bool blocked = false;
+    if (!Answered(*watch) && !session.heldFingers.empty()) {
+      LiftHeld(session);
+      Vec2 alone = at;
+      if (thing.object) blocked = Answered(TapAndWatch(session, *thing.object, alone).value_or(*watch));
+      if (engine::ActiveScene().Name() == scene) PutBackHeld(session);
+    }
+
+    // Only a control counts, since in a ride the world brings things in by itself.
+    bool bringsIn = false;
+    if (!watch->left && thing.object && thing.object->Get<engine::RectTransform>()) {
+      for (const std::string& key : KeysOf(FindTouchables())) bringsIn |= !shownBefore.contains(key);
+    }
+    session.sweptThings[keys[*next]] = bringsIn;
+
+    const float size = SizeOf(thing.area);
+    swept.push_back({{"path", path},
+                     {"listener", thing.listener},
+                     {"at", ToFractionsJson(at)},
+                     {"size", std::round(size * 1000) / 1000},
+                     {"sounds", watch->sounds},
+                     {"motions", watch->motions}});
+    // A surface as big as half the screen, such as the sea or a page to scroll, is where a hand plays, not a thing.
+    const bool isSurface =
+        thing.area.Width() * thing.area.Height() > engine::ScreenWidth() * engine::ScreenHeight() / 2.f;
+    if (!thing.picked) find(fmt::format("{} lies on a layer that no finger picks", path));
+    if (size < kLeast) find(fmt::format("{} is {:.3f} of the screen's height", path, size));
+    if (isSurface) {
+      // It answers the hand's motion, which a tap does not show.
+    } else if (blocked) {
+      find(fmt::format("{} answers only when no other finger rests on the glass", path));
+    } else if (late) {
+      find(fmt::format("{} answers only after more than {} frames", path, kAnswerFrames));
+    } else if (!Answered(*watch)) {
+      find(fmt::format("{} does not answer", path));
+    } else if (!watch->left && watch->sounds.empty()) {
+      find(fmt::format("{} answers without a sound", path));
+    } else if (!watch->left && watch->motions.empty()) {
+      find(fmt::format("{} answers without a motion", path));
+    }
+    if (watch->left || engine::ActiveScene().Name() != scene) {
+      leftBy = path;
+      break;
+    }
+  }
+
+  int remaining = 0;
+  if (engine::ActiveScene().Name() == scene) {
+    const std::vector<Touchable> touchables = FindTouchables();
+    const std::vector<std::string> keys = KeysOf(touchables);
+    for (std::size_t i = 0; i < touchables.size(); ++i) remaining += !session.sweptThings.contains(keys[i]);
+  }
+  call.answer.update(
+      {{"scene", scene}, {"swept", swept}, {"findings", findings}, {"left_by", leftBy}, {"remaining", remaining}});
+}
+
+// touchables: what takes a finger on the screen now, with its place and its size as a share of the screen's height.
+void ListTouchables(Call call) {
+  Json& listed = call.answer["touchables"] = Json::array();
+  for (const Touchable& each : FindTouchables()) {
+    const std::optional<Vec2> aim = AimAt(each.area);
+    listed.push_back({{"path", each.object->Path()},
+                      {"listener", each.listener},
+                      {"screen", ToFractionsJson(aim.value_or(each.area.Center()))},
+                      {"size", std::round(SizeOf(each.area) * 1000) / 1000},
+                      {"reachable", aim.has_value() && each.picked}});
+  }
+}
+
+constexpr Command kCommands[] = {
+    {"sweep", "[COUNT] [SCENE] [-NAME...]", 0, kAnyNumber, Sweep},
+    {"touchables", "", 0, 0, ListTouchables},
+};
+
+}  // namespace
+
+std::span<const Command> TouchCommands() { return kCommands; }
+
+}  // namespace playtest

@@ -1,0 +1,202 @@
+#include "touchables.h"
+
+#include <bit>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/type_info.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_handle.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer/picking.h"
+#include "engine/ui/pointer/pointer_event.h"
+#include "engine/ui/rect_transform.h"
+#include "services/touch/drag_touchable.h"
+#include "services/touch/touch_target_dispatcher.h"
+
+namespace playtest {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+bool Listens(const engine::Component& component) {
+  using Game::Reusable::Touchable::IDragTouchable;
+  const auto is = [&]<class Interface>(Interface*) { return dynamic_cast<const Interface*>(&component) != nullptr; };
+  return component.GetType().takesPresses || is(static_cast<engine::IPressHandler*>(nullptr)) ||
+         is(static_cast<engine::IClickHandler*>(nullptr)) || is(static_cast<engine::IDragHandler*>(nullptr)) ||
+         is(static_cast<ITouchTarget*>(nullptr)) || is(static_cast<IDragTouchable*>(nullptr));
+}
+
+std::optional<Rect> Including(std::optional<Rect> area, Vec2 point) {
+  return area ? area->Including(point) : Rect{point, point};
+}
+
+std::optional<Rect> UiAreaOf(engine::Object& object, const engine::RectTransform& box) {
+  const auto canvas = object.GetInParents<engine::Canvas>();
+  if (!canvas) return {};
+  std::optional<Rect> area;
+  for (const Vec3& corner : box.WorldCorners()) area = Including(area, canvas->WorldToScreen(corner));
+  return area;
+}
+
+// Its enabled colliders as the main camera shows them, and whether a finger picks any of them.
+std::optional<Rect> ColliderAreaOf(engine::Object& object, bool& picked) {
+  const auto camera = engine::Camera::Main();
+  if (!camera) return {};
+  std::optional<Rect> area;
+  picked = false;
+  const float depth = object.Position().z;
+  for (const auto& collider : object.GetAll<engine::Collider>()) {
+    if (!collider->IsEnabled()) continue;
+    picked |= engine::PickedLayers().Contains(object.Layer());
+    const Rect bounds = collider->WorldBounds();
+    for (const Vec2& corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+      const Vec3 point = camera->WorldToScreen({corner, depth});
+      if (!camera->orthographic && point.z <= 0) return {};  // behind the camera
+      area = Including(area, Vec2(point));
+    }
+  }
+  return area;
+}
+
+void Mix(std::uint64_t& hash, const auto& vector) {
+  for (int i = 0; i < vector.length(); ++i) hash = (hash ^ std::bit_cast<std::uint32_t>(vector[i])) * 0x100000001b3;
+}
+
+}  // namespace
+
+std::optional<Touchable> TouchableOf(engine::Object& object) {
+  const auto listener = std::ranges::find_if(object.Components(), [](const engine::Component* component) {
+    return component->IsEnabled() && Listens(*component);
+  });
+  if (listener == object.Components().end()) return {};
+  Touchable touchable{object, std::string((*listener)->GetType().ShortName()), {}};
+  const auto box = object.Get<engine::RectTransform>();
+  const std::optional<Rect> area = box ? UiAreaOf(object, *box) : ColliderAreaOf(object, touchable.picked);
+  const Rect screen{.max = engine::ScreenSize()};
+  if (!area || !area->Overlaps(screen) || area->Width() <= 0 || area->Height() <= 0) return {};
+  touchable.area = *area;
+  return touchable;
+}
+
+std::vector<Touchable> FindTouchables() {
+  std::vector<Touchable> found;
+  engine::AnyObject(engine::Search::Active, [&](engine::Object& object) {
+    if (std::optional<Touchable> touchable = TouchableOf(object)) found.push_back(std::move(*touchable));
+    return false;
+  });
+  return found;
+}
+
+std::optional<Vec2> AimAt(const Rect& area) {
+  const Vec2 margin = 0.02f * engine::ScreenSize();
+  const Rect shown{glm::max(area.min, margin), glm::min(area.max, engine::ScreenSize() - margin)};
+  if (shown.Width() <= 0 || shown.Height() <= 0) return {};
+  // Half of it, or a child's finger of it, so that a big thing at the edge counts and a sliver does not.
+  const float least = 0.06f * engine::ScreenHeight();
+  const bool enough =
+      (shown.Width() >= std::min(area.Width() / 2, least) && shown.Height() >= std::min(area.Height() / 2, least));
+  if (!enough) return {};
+  return shown.Center();
+}
+
+engine::Ref<engine::Object> TopUnder(Vec2 pixels, bool ofUi) {
+  if (!ofUi) return engine::Pick(pixels);
+  for (const auto& canvas : engine::CanvasesFromFront()) {
+    if (const auto graphic = canvas->GraphicAt(pixels)) return &graphic->Owner();
+  }
+  return {};
+}
+
+std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
+  const std::optional<Vec2> middle = AimAt(touchable.area);
+  if (!middle) return {};
+  const bool ofUi = touchable.object->Get<engine::RectTransform>() != nullptr;
+  const auto open = [&](Vec2 at) {
+    const engine::Ref<engine::Object> top = TopUnder(at, ofUi);
+    return top && top->IsWithin(*touchable.object);
+  };
+  if (open(*middle)) return middle;
+  constexpr int kSteps = 4;
+  for (int row = 1; row < kSteps; ++row) {
+    for (int column = 1; column < kSteps; ++column) {
+      const Vec2 at = touchable.area.min + touchable.area.Size() * Vec2(column, row) / float(kSteps);
+      if (engine::Rect{.max = engine::ScreenSize()}.Contains(at) && open(at)) return at;
+    }
+  }
+  return {};
+}
+
+std::uint64_t PoseHash(engine::Object& object) {
+  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a, a float at a time
+  object.AnyInTree(engine::Search::Active, [&](const engine::Object& each) {
+    Mix(hash, each.LocalPosition());
+    Mix(hash, each.LocalRotation());
+    Mix(hash, each.LocalScale());
+    return false;
+  });
+  return hash;
+}
+
+AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
+    : _object(object),
+      _path(object.Path()),
+      _scene(engine::ActiveScene().Name()),
+      _playback(engine::NewestPlayback()),
+      _pose(PoseHash(object)),
+      _wasStill(wasStill) {
+  const auto keep = [&](engine::Entity& entity) {
+    if (!engine::tween::IsTweening(entity)) _resting.emplace_back(entity);
+  };
+  object.AnyInTree(engine::Search::Active, [&](engine::Object& each) {
+    keep(each);
+    for (engine::Component* component : each.Components()) keep(*component);
+    return false;
+  });
+  for (engine::Object* each = &object; each; each = each->Parent().Get()) {
+    if (each != &object) keep(*each);
+    for (const auto& animator : each->GetAll<engine::Animator>()) {
+      const engine::StateInfo state = animator->State();
+      _animators.push_back({engine::Ref<engine::Component>(*animator), std::string(state.name), state.time});
+    }
+  }
+}
+
+void AnswerWatch::Note(std::string motion) {
+  if (std::ranges::find(motions, motion) == motions.end()) motions.push_back(std::move(motion));
+}
+
+void AnswerWatch::Look() {
+  if (engine::AreTouchesHeld() || engine::ActiveScene().Name() != _scene) left = true;
+  engine::AnyObject(engine::Search::Active, [&](engine::Object& object) {
+    for (const auto& source : object.GetAll<engine::AudioSource>()) {
+      if (source->NewestPlayback() > _playback && std::ranges::find(sounds, object.Path()) == sounds.end()) {
+        sounds.push_back(object.Path());
+      }
+    }
+    return false;
+  });
+  if (!_object || !_object->IsActive()) return Note("gone");
+  if (_wasStill && PoseHash(*_object) != _pose) Note("moves");
+  for (const AnimatorState& before : _animators) {
+    const auto animator = before.animator.As<engine::Animator>();
+    if (!animator) continue;
+    const engine::StateInfo now = animator->State();
+    if (now.name != before.state || now.time < before.time) {
+      Note(fmt::format("{} plays {}", animator->Owner().Path(), now.name));
+    }
+  }
+  for (const auto& entity : _resting) {
+    if (entity && engine::tween::IsTweening(entity)) Note("tweens");
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,68 @@
+// What a finger can play with on the screen, and how a thing answers a finger.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
+
+namespace playtest {
+
+// An active object that takes a finger, with an enabled component that listens: a press on its colliders, a UI pointer
+// handler, a target of the touch dispatcher or a drag object.
+struct Touchable {
+  engine::Ref<engine::Object> object;
+  std::string listener;  // the type that listens
+  engine::Rect area;     // pixels from the bottom left, all of it, also where it is off the screen
+  bool picked = true;    // false when its colliders lie on layers that no finger picks
+};
+
+// In the order of the tree, those whose area lies at least partly on the screen.
+std::vector<Touchable> FindTouchables();
+// The object as one of those, if it is one now.
+std::optional<Touchable> TouchableOf(engine::Object& object);
+
+// The part of an area that lies on the screen, and its middle, where a finger goes; none when too little of it shows.
+std::optional<engine::Vec2> AimAt(const engine::Rect& area);
+
+// Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or
+// else the first such point of a grid over it; none when it is covered all over.
+std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);
+// What a finger meets first at a pixel: a UI graphic for a UI thing, the nearest collider for one in the world.
+engine::Ref<engine::Object> TopUnder(engine::Vec2 pixels, bool ofUi);
+
+// How an object answers a finger from the moment this is made: the sounds that began anywhere, and the motions of it,
+// of what is below it, and of the animators above it. `wasStill` says that nothing below it moved just before.
+class AnswerWatch final {
+ public:
+  explicit AnswerWatch(engine::Object& object, bool wasStill);
+  // Call it after each frame, since a short animation may be over before the last one.
+  void Look();
+
+  std::vector<std::string> sounds;   // the paths of the sources
+  std::vector<std::string> motions;  // what moved, and how
+  bool left = false;                 // the tap changed the scene, or began to
+
+ private:
+  struct AnimatorState {
+    engine::Ref<engine::Component> animator;
+    std::string state;
+    float time = 0;
+  };
+
+  void Note(std::string motion);
+
+  engine::Ref<engine::Object> _object;
+  std::string _path, _scene;
+  std::uint64_t _playback = 0, _pose = 0;
+  bool _wasStill = false;
+  std::vector<AnimatorState> _animators;
+  std::vector<engine::Ref<engine::Entity>> _resting;  // not tweening before the tap
+};
+
+// The hash of the local poses of an object and all below it.
+std::uint64_t PoseHash(engine::Object& object);
+
+}  // namespace playtest
