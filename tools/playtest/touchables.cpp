@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer/picking.h"
 #include "engine/ui/pointer/pointer_event.h"
@@ -28,6 +29,7 @@ using engine::Vec3;
 
 bool Listens(const engine::Component& component) {
   using Game::Reusable::Touchable::IDragTouchable;
+  if (component.GetType().name.find(".Analytics.") != std::string::npos) return false;  // counts touches, answers none
   const auto is = [&]<class Interface>(Interface*) { return dynamic_cast<const Interface*>(&component) != nullptr; };
   return component.GetType().takesPresses || is(static_cast<engine::IPressHandler*>(nullptr)) ||
          is(static_cast<engine::IClickHandler*>(nullptr)) || is(static_cast<engine::IDragHandler*>(nullptr)) ||
@@ -186,6 +188,9 @@ void AnswerWatch::Look() {
   });
   if (!_object || !_object->IsActive()) return Note("gone");
   if (_wasStill && PoseHash(*_object) != _pose) Note("moves");
+  // A control's picture dips as it is drawn, and leaves its transform alone.
+  const auto control = _object->Get<engine::Control>();
+  if (control && control->ShownScale() != 1) Note("dips");
   for (const AnimatorState& before : _animators) {
     const auto animator = before.animator.As<engine::Animator>();
     if (!animator) continue;

@@ -7,7 +7,7 @@ local sets = import 'sticker_sets.libsonnet';
 local sticker(id) = kit.template(kit.object(id, [
   kit.renderer(sets.sprite(id), 20, 'UI'),
   physics.box([2.2, 2.2], trigger=true),
-  sound.sound(clips=['sticker_peel', 'sticker_stick']),
+  sound.sound(clips=['sticker_peel', 'sticker_stick', 'pop']),
   { type: 'Kivo.Common.Painting.DragableSticker', yOffset: 0.6 },
 ], scale=108), sets.template(id));
 

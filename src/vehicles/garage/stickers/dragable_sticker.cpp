@@ -19,7 +19,8 @@ namespace Messaging = Utils::Messaging;
 namespace tween = engine::tween;
 using Messaging::Signals;
 
-constexpr int kPeelSound = 0, kStickSound = 1;
+constexpr int kPeelSound = 0, kStickSound = 1, kTouchSound = 2;
+constexpr float kWiggleDegrees = 12, kWiggleSeconds = 0.4f;
 constexpr int kCarriedOrder = 1000;
 constexpr float kFallenHeight = -11;
 
@@ -31,6 +32,14 @@ void DragableSticker::Describe(engine::Type<DragableSticker>& description) {
       .Field("_scaleOnDrag", &DragableSticker::_scaleOnDrag)
       .Field("_scaleOnSticking", &DragableSticker::_scaleOnSticking)
       .Field("_scaleOnStuck", &DragableSticker::_scaleOnStuck);
+}
+
+// Every finger on a sticker is answered at once, also one that only taps it.
+void DragableSticker::OnDragPossible(const engine::PointerEvent&) {
+  if (_canDrag || _isSticking) return;
+  Get<Sound>()->PlaySoundClip(kTouchSound);
+  if (!_wiggle.IsPlaying())
+    _wiggle = tween::PunchRotation(Owner(), {0, 0, kWiggleDegrees}, kWiggleSeconds, {.vibrato = 6});
 }
 
 void DragableSticker::OnBeginDrag(const engine::PointerEvent&) {

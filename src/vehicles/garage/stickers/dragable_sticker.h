@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/pointer/pointer_event.h"
 
 namespace Kivo::Common::Painting {
@@ -11,6 +12,7 @@ class DragableSticker final : public engine::Component, public engine::IDragHand
  public:
   static void Describe(engine::Type<DragableSticker>& description);
 
+  void OnDragPossible(const engine::PointerEvent&) override;
   void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent& pointer) override;
   void OnEndDrag(const engine::PointerEvent& pointer) override;
@@ -37,6 +39,7 @@ class DragableSticker final : public engine::Component, public engine::IDragHand
   engine::Vec2 _scaleOnDrag{1.1f, 0.5f};
   engine::Vec2 _scaleOnSticking{1, 0.2f};
   engine::Vec2 _scaleOnStuck{1.1f, 0.2f};
+  engine::Tween _wiggle;  // what a finger gets as soon as it comes down, before it drags
   bool _canDrag = false;  // a drag is running
   bool _isSticking = false;
 };
