@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/core/service.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/files.h"
@@ -21,6 +22,9 @@ struct PointerChange {
   PointerId pointer;
   Vec2 position{};
 };
+
+// A share of the screen's height: the band along the bottom where a hand's wrist rests, and which holds no way out.
+constexpr float kWristEdge = 0.06f;
 
 // Turns presses, moves and releases, which may come many to a frame, into one phase per finger and frame.
 class Fingers {
@@ -90,8 +94,10 @@ class Fingers {
     const bool isBlocked = multiTouch ? slot > 0 : !_touches.empty();
     if (mustBeFirst && isBlocked) {
       // The newest finger takes the place over: the one that held it, a resting wrist or a hand still on the
-      // wheel, ends as cancelled and is ignored until it lifts. The new press shows once its place is free.
+      // wheel, ends as cancelled and is ignored until it lifts. The new press shows once its place is free. A wrist
+      // that comes to rest on the bottom edge takes nothing over: it waits there for the place.
       Touch& holder = _touches.front();
+      if (change.position.y < kWristEdge * static_cast<float>(ScreenHeight()) && !holder.IsLifted()) return false;
       if (holder.phase != TouchPhase::Began && !holder.IsLifted()) holder.phase = TouchPhase::Canceled;
       return false;
     }

@@ -34,7 +34,8 @@ bool IsMouseHeld();  // from the frame of the press to the frame before the rele
 bool WasMouseReleased();
 
 // While it is off there is one finger at most. A finger that comes down beside another takes its place: the other
-// ends as cancelled and is ignored until it lifts, and the new one begins in the next frame.
+// ends as cancelled and is ignored until it lifts, and the new one begins in the next frame. One that comes down on the
+// bottom edge, where a wrist rests, leaves a finger that is down alone, and begins once that one lifts.
 void SetMultiTouch(bool enabled);
 bool IsMultiTouch();
 

@@ -64,22 +64,41 @@ TEST_F(Touching, FingersTakeTheLowestFreeSlotAndOnlyAMouseAlwaysMoves) {
 
 TEST_F(Touching, WithoutMultiTouchTheNewestFingerTakesThePlaceOfAHeldOne) {
   SetMultiTouch(false);
-  FeedPress(1, {1, 0});
-  FeedPress(2, {2, 0});
+  const float kAbove = 0.5f * static_cast<float>(ScreenHeight());
+  FeedPress(1, {1, kAbove});
+  FeedPress(2, {2, kAbove});
   EXPECT_EQ(Frame(), "0 Began 1");
   EXPECT_EQ(Frame(), "0 Canceled 1");
   // The finger that lost its place is ignored until it lifts, and comes back only with a new press.
-  FeedMove(1, {5, 0});
+  FeedMove(1, {5, kAbove});
   FeedRelease(1);
   EXPECT_EQ(Frame(), "0 Began 2");
   EXPECT_TRUE(WasMousePressed());
-  FeedPress(1, {6, 0});
+  FeedPress(1, {6, kAbove});
   FeedRelease(1);
   EXPECT_EQ(Frame(), "0 Canceled 2");
   EXPECT_EQ(Frame(), "0 Began 6");
   EXPECT_EQ(Frame(), "0 Ended 6");
   FeedRelease(2);
   EXPECT_EQ(Frame(), "");
+}
+
+TEST_F(Touching, WithoutMultiTouchAWristOnTheBottomEdgeWaitsForTheHeldFingerToLiftAndTheNextOneTakesItsPlace) {
+  SetMultiTouch(false);
+  ASSERT_GT(ScreenHeight(), 0);
+  const float wrist = 0.02f * static_cast<float>(ScreenHeight()), hand = 0.5f * static_cast<float>(ScreenHeight());
+  FeedPress(1, {1, hand});
+  EXPECT_EQ(Frame(), "0 Began 1");
+  FeedPress(2, {2, wrist});
+  EXPECT_EQ(Frame(), "0 Stationary 1");
+  FeedMove(1, {3, hand});
+  EXPECT_EQ(Frame(), "0 Moved 3");
+  FeedRelease(1);
+  EXPECT_EQ(Frame(), "0 Ended 3");
+  EXPECT_EQ(Frame(), "0 Began 2");
+  FeedPress(4, {4, hand});
+  EXPECT_EQ(Frame(), "0 Canceled 2");
+  EXPECT_EQ(Frame(), "0 Began 4");
 }
 
 TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBeginAfterIt) {
