@@ -42,12 +42,14 @@ std::vector<std::string> KeysOf(const std::vector<Touchable>& touchables) {
 }
 
 // One tap where a child puts her finger on the thing, once it has shown whether it moves by itself, and what answers
-// it. None when the thing is gone or covered by then.
+// it. None when the thing is gone by then.
 std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at) {
   const std::uint64_t before = PoseHash(object);
   for (int frame = 0; frame < kStillFrames; ++frame) session.Step();
   const std::optional<Touchable> now = object.IsActive() ? TouchableOf(object) : std::nullopt;
-  const std::optional<Vec2> place = now ? OpenPlaceOn(*now) : std::nullopt;
+  // A drag system may look past what covers the thing, so a covered one is tapped in its middle all the same.
+  std::optional<Vec2> place = now ? OpenPlaceOn(*now) : std::nullopt;
+  if (now && !place) place = AimAt(now->area);
   if (!place) return {};
   at = *place;
   AnswerWatch watch(object, PoseHash(object) == before);
@@ -123,12 +125,10 @@ void Sweep(Call call) {
     Vec2 at = thing.area.Center();
     std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at);
     session.sweptThings[keys[*next]] = false;
-    if (!watch) {
-      const engine::Ref<engine::Object> top =
-          thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
-      if (top) find(fmt::format("{} is covered by {}", path, top->Path()));
-      continue;
-    }
+    if (!watch) continue;  // gone, or off the screen
+    const engine::Ref<engine::Object> top =
+        thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
+    const bool covered = top && thing.object && !top->IsWithin(*thing.object);
 
     // What answers only after a while is no answer to a child, and no sign of a finger that blocks it either.
     bool late = false;
@@ -171,7 +171,7 @@ void Sweep(Call call) {
     } else if (late) {
       find(fmt::format("{} answers only after more than {} frames", path, kAnswerFrames));
     } else if (!Answered(*watch)) {
-      find(fmt::format("{} does not answer", path));
+      find(fmt::format("{} does not answer{}", path, covered ? fmt::format(", covered by {}", top->Path()) : ""));
     } else if (!watch->left && watch->sounds.empty()) {
       find(fmt::format("{} answers without a sound", path));
     } else if (!watch->left && watch->motions.empty()) {

@@ -202,8 +202,8 @@ local pieces = [
   ]),
 ];
 
-// The moon in place of the sun: a tap makes it beam, wobble or squash, as the sun does.
-local moon = kit.object('Moon', position=[0, 0, -0.5], scale=1.1, components=[
+// The moon in place of the sun, as big and as far off: a tap makes it beam, wobble or squash, as the sun does.
+local moon = kit.object('Moon', position=[0, 0, -0.5], scale=20, components=[
   physics.circle(1.5, trigger=true),
   touch.answering([
     [0.8, anim.scale('.', [[0, 1], [0.2, 1.25], [0.45, 0.92], [0.7, 1.06], [1, 1]]), 'chime'],
