@@ -1,6 +1,4 @@
 // The loop-the-loop: the car goes round on its own momentum, with the motors off and the finger's control taken.
-#include <cmath>
-
 #include "cars/car/car_wheel.h"
 #include "cars/car/dragable_objects.h"
 #include "cars/cars_signals.h"
@@ -74,7 +72,6 @@ class LoopScript final : public engine::Component {
     firstPc->SetEnabled(false);
     secondPc->SetEnabled(false);
     if (_car) {
-      StandUp(*_car->rb2d);
       _car->SetEnabled(true);
       _car->accelerate = false;
     }
@@ -98,19 +95,6 @@ class LoopScript final : public engine::Component {
   static constexpr float kStalled = 3;    // units a second, for
   static constexpr float kStalledSeconds = 1.5f;
   static constexpr float kClimbSeconds = 4;  // far longer than any car that gets round takes to reach the top
-  static constexpr float kCrooked = 45;      // degrees: about as far as the controller lets a car lean
-  static constexpr float kStandUpLift = 3;   // units: clear of the road with the tallest wheels
-
-  // A car that fell from the top lies on its roof or its nose in the loop's foot. Given back so, the controller's lean
-  // limit would turn it about its middle into a stand on its tail, or push its nose through the road, and no finger
-  // could drive it on. It is put back on its wheels a little above where it lies, and drops onto the road.
-  void StandUp(engine::Body& body) {
-    if (std::abs(body.Angle()) <= kCrooked) return;
-    auto& car = body.Owner();
-    car.SetPosition(car.Position() + engine::Vec3(0, kStandUpLift, 0));
-    car.SetAngle(0);
-    body.Halt();
-  }
 
   // A car that came in too slowly or crooked (off a bump, say) and lies still in the loop is given back, never left
   // without control, and drives on under the finger without being taken again on this pass.

@@ -120,43 +120,6 @@ TEST_F(SetPieceTest, ALoopGivesBackACarThatCannotGetRoundAndLetsItBy) {
   }
 }
 
-// A car that fell from the top and lies on its roof or its nose in the loop's foot is given back on its wheels, a
-// little above where it lay, and settles on the road upright; without that, the lean limit would stand it on its tail
-// or push its nose through the road. A car that comes out level is given back as it is.
-TEST_F(SetPieceTest, ALoopGivesBackACrookedCarOnItsWheels) {
-  const struct {
-    float angle;  // degrees, as the car lies when it is given back
-    bool stoodUp;
-  } cases[] = {{180, true}, {150, true}, {-120, true}, {-60, true}, {20, false}};
-  for (const auto& given : cases) {
-    SCOPED_TRACE(given.angle);
-    engine::Object& loop = Build(R"({"name": "Loop", "position": [30, 0], "components": [
-        {"type": "Roadvale.LoopScript", "firstPc": "Inner:PolygonCollider", "secondPc": "Outer:PolygonCollider"}],
-      "children": [
-        {"name": "Inner", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 0], [4, 4]]}]},
-        {"name": "Outer", "components": [{"type": "PolygonCollider", "enabled": false, "points": [[0, 0], [4, 4], [0, 4]]}]}]})");
-    Body().SetVelocity({8, 0});
-    engine::BoundAction(loop, "EnterLoop", std::nullopt).Invoke();
-    ASSERT_FALSE(_car->IsEnabled());
-    Body().Halt();
-    Body().SetAngle(given.angle);
-    const Vec2 lay = CarAt();
-    engine::BoundAction(loop, "ExitLoop", std::nullopt).Invoke();
-    ASSERT_TRUE(_car->IsEnabled());
-    if (given.stoodUp) {
-      EXPECT_NEAR(Body().Angle(), 0, 0.5f);
-      EXPECT_GT(CarAt().y, lay.y + 1) << "lifted clear of the road";
-    } else {
-      EXPECT_NEAR(Body().Angle(), given.angle, 0.5f);
-    }
-    RunSeconds(3);
-    EXPECT_LT(std::abs(Body().Angle()), 25) << "settled on its wheels";
-    EXPECT_TRUE(_car->CheckWheelOnRoad());
-    EXPECT_GT(CarAt().y, lay.y - 1) << "never below the road";
-    loop.SetActive(false);
-  }
-}
-
 // A trampoline throws only a car over its middle, once per arming, and its animation arms it again.
 TEST_F(SetPieceTest, ATrampolineThrowsTheCarOncePerArming) {
   const float x = CarAt().x;
