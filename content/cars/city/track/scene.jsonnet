@@ -74,6 +74,30 @@ local catHouse(x) = beside(kit.object('CatHouse', [
   ], position=[0, 0, 0.5]),
 ]), x, -0.2, 4.5);
 
+// A pigeon on a lamp post takes off as the car comes near, or at a tap, flies a loop over the road and settles
+// on its lamp again, where it bobs and waits for the next one.
+local pigeonLamp(x) = beside(kit.object('PigeonLamp', children=[
+  art.object('lamp_post', scale=1.5),
+  kit.object('Pigeon', position=[0.22, 3.25, -0.1], components=[
+    physics.box([2, 1.6], [0, 0.6], trigger=true),
+    anim.animator({
+      Idle: anim.once(3.2, [
+        anim.move('.', x=[[0, 0], [0.25, 2.5], [0.5, 5], [0.75, 2.5], [1, 0]], y=[[0, 0], [0.2, 2.4], [0.5, 3.4], [0.8, 1.8], [1, 0]]),
+        anim.flip('Bird', [[0, 0], [0.45, 0], [0.55, 180], [0.95, 180], [1, 0]]),
+        anim.during(0, 0.92, anim.repeat(16, anim.turn('Bird/city_pigeon/city_pigeon_wing', [0, 55, 0]))),
+      ]) + anim.event(0.01, 'PlaySound') + anim.event(0.99, 'Reset'),
+    }) { enabled: false },
+    { type: 'Pigeon' },
+    sound.sound('flap', volume=0.7),
+    { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.:Animator', 'SetEnabled', true) },
+  ], children=kit.object('Bird', anim.idle.bob(0.04, 0.9), own.rig('city_pigeon') { scale: 1.6 })),
+  // The road before the lamp, where the coming car sets it off in sight.
+  kit.object('Before', [
+    carZone(8, 6),
+    { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag', colliderEnter: kit.bind('../Pigeon:Animator', 'SetEnabled', true) },
+  ], position=[-12, 0, 0.5]),
+]), x, 0.3, 2.1);
+
 // Paper lanterns that bob on a wire over the park.
 local lanterns(x) = beside(kit.object('Lanterns', children=[
   own.object('lantern_wire', scale=1.4),
@@ -101,7 +125,7 @@ local bushes(xs) = kit.object('Bushes', position=[0, -1.6, z.near], children=[
 
 local pieces = [
   piece('Hills', [f.hill(50, 56, 5), f.hill(130, 70, 6)], [
-    [street(0), kerb(4, 200), t.front(0, 200, 1), bunting(50)],
+    [street(0), kerb(4, 200), t.front(0, 200, 1), bunting(50), pigeonLamp(118)],
     [park(1), kerb(10, 200), lanterns(90)],
   ], [
     [t.stars(44, 9, 3), t.stars(124, 12, 4), t.prop('cone', 95), t.prop('cone', 99), t.owlTree(160)],
@@ -158,7 +182,7 @@ local pieces = [
   ]),
   piece('Crossing', [f.bumps(30, 40, 0.8, 4), f.jump(140, 3.8)], [
     [street(0), kerb(0, 200), catHouse(40)],
-    [park(2), bushes([50, 110]), lanterns(150)],
+    [park(2), bushes([50, 110]), lanterns(150), pigeonLamp(84)],
   ], [
     [t.prop('barrel', 90, 0, 2), t.loose('crate', 96, mass=1.5), t.stars(148, 8, 3, 5), t.balloons(60)],
     [t.boostArea(105), t.stars(150, 9, 4, 5), t.sign(40), t.puddle(80), t.puddle(88), t.owlTree(120)],
@@ -173,5 +197,5 @@ local pieces = [
 ];
 
 t.track('City', island.track, pieces, look, island.tune,
-        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16), bunting(-8), catHouse(-26)],
+        startScenery=[street(0), kerb(-80, 0), t.front(-90, 0, 3), t.owlTree(-16), bunting(-8), catHouse(-26), pigeonLamp(34)],
         finishScenery=[park(0), kerb(0, 60), t.front(-10, 200, 5, y=-2.2), catHouse(120)])
