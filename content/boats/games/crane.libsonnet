@@ -38,7 +38,8 @@ local order = { ship: -27, crate: -26, hook: -25 };
 
       kit.object('Trolley', [
         parts.renderer('Trolley', order.hook),
-        physics.box([1.4, 1.2], [0, 0.1], trigger=true),
+        // Larger than the picture, for a child's finger: an eighth of the view's height where the view stands back most.
+        physics.box([2.1, 2.1], [0, 0.1], trigger=true),
         { type: 'HookBase', _hook: '../Hook', _source: '.', _clip: sound.clip('ratchet') },
         sound.source('ratchet', volume=0.4),
       ], position=trolley),
@@ -48,7 +49,8 @@ local order = { ship: -27, crate: -26, hook: -25 };
       ]),
       kit.object('Hook', [
         parts.renderer('CraneHook', order.hook),
-        physics.circle(0.85, [0, -0.4], trigger=true),
+        // Also what takes a crate; as wide as the trolley's box, for a finger.
+        physics.circle(1.05, [0, -0.4], trigger=true),
         {
           type: 'Hook',
           shipContainer: '../Ship',
