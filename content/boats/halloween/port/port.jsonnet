@@ -30,11 +30,11 @@ port.port(
   // A lawn of dusk over the shore's own rock, which shows where the shore goes down under the sea.
   land=[
     kit.object('Shore', render.ground(
-      [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck]], -8.4, '#8fcf7a', '#6fb46a',
+      [[-29, -8], [-26.4, -4.6], [-24.6, -1.2], [-23, port.deck], [-14, port.deck], [-4.8, port.deck], [-3.6, -2.4], [-2.6, -5.4], [-2, -8.2]], -8.4, '#8fcf7a', '#6fb46a',
       strips=[render.strip(0.22, top=0, color='#b6e69a')],
     )),
     kit.object('Bedrock', render.ground(
-      [[-28.4, -8], [-26.2, -5.6], [-24.6, -3.4], [-21, -2.9], [-17.5, -3.5], [-14, -2.7], [-10.5, -3.4], [-7.4, -2.8], [-4.8, -3.2]],
+      [[-28.4, -8], [-26.2, -5.6], [-24.6, -3.4], [-21, -2.9], [-17.5, -3.5], [-14, -2.7], [-10.5, -3.4], [-7.4, -2.8], [-4.8, -3.2], [-3.6, -4.6], [-2.9, -8.2]],
       -8.4, '#8f82c4', '#6f64a4', strips=[render.strip(0.2, top=0.02, color='#b3a8da')],
     )),
     [sea.object(thing[0], [thing[1], thing[2]], 2, scale=thing[3]) for thing in [
