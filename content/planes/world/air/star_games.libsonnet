@@ -33,7 +33,9 @@ local star(name, at, type, fields={}, size=1.6) = kit.object(name, position=at, 
 
 local wayStar = star('WayStar', [0, 0], 'Kivo.Planes.StarOnRoad', { canMove: true }, 2);
 
-// A constellation at the plane's depth. Its lines are faint until its stars are caught.
+// A constellation at the plane's depth. Its lines are faint until its stars are caught, and drawn in the stars' own
+// golden shade, which shows on the day's light sky and on its clouds.
+local lineColour = '#fdb92c';
 local constellation(name, points, joins) = kit.object(name, [
   {
     type: 'Kivo.Planes.Minigames.Tricks.TrickController',
@@ -45,7 +47,7 @@ local constellation(name, points, joins) = kit.object(name, [
   {
     type: 'Kivo.Planes.Minigames.Tricks.ConstelationFadeController',
     _lineRenderers: ['Lines/Line%d' % i for i in std.range(0, std.length(joins) - 1)],
-    _startColor: kit.alpha('#fff6dc', 0.2),
+    _startColor: kit.alpha(lineColour, 0.3),
     _tweenDuration: 0.5,
   },
   anim.animator({
@@ -56,7 +58,7 @@ local constellation(name, points, joins) = kit.object(name, [
   sound.sound('ta_da', volume=0.9),
 ], [
   kit.object('Lines', position=[0, 0, 0.5], children=[
-    kit.object('Line%d' % i, render.line([points[joins[i][0]] + [0], points[joins[i][1]] + [0]], 0.22, '#fff6dc', order=2, sortingLayer=layer))
+    kit.object('Line%d' % i, render.line([points[joins[i][0]] + [0], points[joins[i][1]] + [0]], 0.22, lineColour, order=2, sortingLayer=layer))
     for i in std.range(0, std.length(joins) - 1)
   ]),
   [star('Star%d' % i, points[i], 'Kivo.Planes.Minigames.Tricks.StarController', { _trickController: '..', canMove: false }, 1.15) for i in std.range(0, std.length(points) - 1)],

@@ -102,7 +102,7 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
     kit.object('Rocket', position=[2.1, deckTop + 0.98], children=[
       particles.fire('Flame', particles.driven + {
         looping: false, duration: flightSeconds, direction: -90, spread: 18, startSpeed: [1.6, 2.6], forceY: -0.5, radius: 0.25,
-        rateOverTime: 40, space: 'World', sortingLayer: layer, sortingOrder: orders.stool - 1,
+        rateOverTime: 40, space: 'Local', sortingLayer: layer, sortingOrder: orders.stool - 1,
       }) { position: [0, 0.1] },
       particles.smoke('Blast', particles.driven + { looping: false, duration: 1.2, rateOverTime: 18, radius: 0.5, space: 'World', sortingLayer: layer, sortingOrder: orders.crate + 1 }),
     ]),
