@@ -108,6 +108,28 @@ TEST_F(CartTest, AFreeEndOfAChainIsSolid) {
   EXPECT_LT(_chassis.Position().x, 12.5f);
 }
 
+// A barrel standing on the road, the foot of its outline settled a little past the road's line: the car knocks it on
+// and drives on, rather than being flung back as from a wall.
+TEST_F(CartTest, KnocksOnAPropWhoseFootHasSettledIntoTheRoad) {
+  BuildRoad(2, [](float) { return 0.f; });
+  Body& barrel = AddBody(Place("Barrel", {160, 0}));
+  barrel.mass = 2;
+  AddBox(barrel.Owner(), {1.6f, 1.6f}).SetOffset({0, 0.8f});
+  AddBox(Place("Foot", {0, -0.03f}, barrel.Owner()), {0.4f, 0.06f});
+  RunSeconds(4);
+  ASSERT_LT(_chassis.Position().x, 150);
+  float slowest = kTopSpeed;
+  float highest = 0;
+  EveryStep([&] {
+    slowest = std::min(slowest, _chassis.Velocity().x);
+    highest = std::max(highest, _chassis.Position().y);
+  });
+  RunSeconds(3);
+  EXPECT_GT(slowest, 30);
+  EXPECT_LT(highest, 4);
+  EXPECT_GT(barrel.Position().x, _chassis.Position().x);
+}
+
 TEST_F(CartTest, TakesItsWheelsAlongWhenTeleportedAtSpeed) {
   BuildRoad(2, [](float) { return 0.f; });
   RunSeconds(8.05f);

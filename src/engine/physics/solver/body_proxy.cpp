@@ -99,6 +99,7 @@ void BodyProxy::ApplyMass() {
   }
   const bool hasArea = area > 1e-3f;
   const Vec2 middle = hasArea ? moment / area : Vec2(0);
+  _middle = ToB2(middle);
   const float spread = hasArea ? secondMoment / area - glm::dot(middle, middle) : 1;
 
   const Vec2 centre = _body.centerOfMass && IsSane(*_body.centerOfMass) ? *_body.centerOfMass : middle;

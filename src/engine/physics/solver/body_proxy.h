@@ -25,6 +25,9 @@ class BodyProxy final {
   b2Body& Native() const { return *_native; }
   Vec2 Scale() const { return _scale; }  // the object's, which the rigid frame leaves to colliders and anchors
   int Depth() const { return _depth; }   // in the object tree
+  // The middle of its colliders' area, in the world. Unlike the centre of mass, which is set freely, it lies within
+  // them.
+  b2Vec2 Middle() const { return _native->GetWorldPoint(_middle); }
 
   void Attach(ColliderProxy& collider);
   void Detach(ColliderProxy& collider);
@@ -54,6 +57,7 @@ class BodyProxy final {
   std::vector<ColliderProxy*> _colliders;
   std::optional<BodySettings> _applied;
   bool _massIsStale = true;
+  b2Vec2 _middle{0, 0};
 
   PoseBlender _blender;
   std::uint32_t _poseVersion = 0;

@@ -107,9 +107,28 @@ bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
-  if (IsSmoothChainEnd(*contact, *contact->GetFixtureA()) || IsSmoothChainEnd(*contact, *contact->GetFixtureB())) {
+  b2Fixture& a = *contact->GetFixtureA();
+  b2Fixture& b = *contact->GetFixtureB();
+  if (IsSmoothChainEnd(*contact, a) || IsSmoothChainEnd(*contact, b) || IsBehindFace(a, b) || IsBehindFace(b, a)) {
     contact->SetEnabled(false);
   }
+}
+
+// A chain is two faces back to back, and Box2D lets a face push each convex piece of a collider that lies on its
+// side. A piece of a concave prop that has settled a hair into the road can lie beyond the line while the prop
+// stands on it, and then both faces press it at once: a vice of huge opposed pushes whose friction holds the prop
+// like a wall and flings back whatever runs into it. So a face pushes only a body whose middle is on its side: the
+// middle of its colliders, since a car's centre of mass is often set below its wheels.
+bool Simulation::IsBehindFace(const b2Fixture& fixture, b2Fixture& other) {
+  if (fixture.GetType() != b2Shape::e_edge) return false;
+  const auto& edge = static_cast<const b2EdgeShape&>(*fixture.GetShape());
+  if (!edge.m_oneSided) return false;
+  const b2Transform& frame = fixture.GetBody()->GetTransform();
+  const b2Vec2 start = b2Mul(frame, edge.m_vertex1);
+  const b2Vec2 along = b2Mul(frame, edge.m_vertex2) - start;
+  const BodyProxy* body = ColliderProxy::Of(other).Carrier();
+  const b2Vec2 middle = body ? body->Middle() : other.GetBody()->GetWorldCenter();
+  return b2Dot(b2Vec2(along.y, -along.x), middle - start) < 0;
 }
 
 // A wheel sinks a little into the road, so a solid corner at road level would kick it into the air. A chain's end

@@ -63,6 +63,7 @@ class Simulation final : b2ContactFilter, b2ContactListener, b2DestructionListen
   void SayGoodbye(b2Fixture*) override {}
 
   bool IsSmoothChainEnd(b2Contact& contact, b2Fixture& fixture) const;
+  static bool IsBehindFace(const b2Fixture& fixture, b2Fixture& other);
   void TeleportMovedBodies();
 
   b2World _world;
