@@ -4,7 +4,9 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/transition/scene_transition.h"
 #include "screen_place.h"
+#include "shell/selection/selection_list_item.h"
 #include "things.h"
 #include "touchables.h"
 
@@ -18,6 +20,7 @@ constexpr int kStillFrames = 4;    // before a tap, to tell a thing at rest from
 constexpr int kPressFrames = 3;    // as `tap` holds a finger
 constexpr int kAnswerFrames = 15;  // from the press: a child takes an answer later than that for none
 constexpr int kLateFrames = 60;    // after those, to tell a late answer from none
+constexpr int kMostLeaving = 300;  // frames for a chosen vehicle to bounce and lead out of its scene
 constexpr int kMostTaps = 60;      // in one sweep, so that a scene full of props still ends
 constexpr int kMostWaysOn = 6;     // taps again on things that brought others in, such as a page's arrow
 constexpr engine::PointerId kSweepingFinger = engine::kMaxFingers + 1;  // none that `down` or `tap` use
@@ -64,6 +67,12 @@ std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object,
 }
 
 bool Answered(const AnswerWatch& watch) { return watch.left || !watch.sounds.empty() || !watch.motions.empty(); }
+
+// A vehicle once chosen bounces, and only then leads to its garage: what a sweep would tap meanwhile has no say.
+bool ChoiceUnderWay() {
+  using Kivo::Common::SceneSelection::SelectionListItem;
+  return SceneTransition::IsLoading() || (SelectionListItem::IsClicked && engine::Find<SelectionListItem>());
+}
 
 // Lifts the fingers that the script holds, and puts them back as they were.
 void LiftHeld(Session& session) {
@@ -177,6 +186,8 @@ void Sweep(Call call) {
     } else if (!watch->left && watch->motions.empty()) {
       find(fmt::format("{} answers without a motion", path));
     }
+    for (int frame = 0; frame < kMostLeaving && engine::ActiveScene().Name() == scene && ChoiceUnderWay(); ++frame)
+      session.Step();
     if (watch->left || engine::ActiveScene().Name() != scene) {
       leftBy = path;
       break;
