@@ -24,11 +24,6 @@ constexpr float kHardLanding = -25;       // units a second, downward
 // The z of the rotation quaternion of a turn about z: 0.2 is about 23 degrees, 0.4 about 47 and 0.5 is 60.
 float QuaternionZ(float degrees) { return std::sin(engine::Radians(degrees) / 2); }
 
-const engine::Touch* PrimaryFinger() {
-  const engine::Touch* finger = engine::FindTouch(0);
-  return finger && !finger->IsLifted() ? finger : nullptr;
-}
-
 }  // namespace
 
 void CarWheel::Describe(engine::Type<CarWheel>& type) {
@@ -135,11 +130,12 @@ void CarWheel::OnPhysicsStep() {
   if (!_dragging && _showSmoke) ShowSmoke();
   currentTouchPosition = 0;
 
-  const engine::Touch* finger = PrimaryFinger();
+  // The hand that drives keeps driving while the other one taps what passes by.
+  const engine::Touch* finger = _drivingFinger.Find();
   if (isInteractive && finger && !breaks) {
     isPressedInCamera = true;
     TryStartDrag(finger->position);
-    if (_dragging && _dragSpringJoint) return DragStep();
+    if (_dragging && _dragSpringJoint) return DragStep(*finger);
     if (canDragCar) Touch(finger->position);
   }
   if (!finger && isPressedInCamera && canDragCar) Release();
@@ -313,7 +309,7 @@ bool CarWheel::TryStartDrag(engine::Vec2 finger) {
   return true;
 }
 
-void CarWheel::DragStep() {
+void CarWheel::DragStep(const engine::Touch& finger) {
   accelerate = breaks = false;
   for (const auto& wheel : _wheelsOnRoad) {
     if (wheel) wheel->Lift();
@@ -329,9 +325,8 @@ void CarWheel::DragStep() {
   rb2d->TurnTo(engine::Lerp(rb2d->Angle(), 0.f, engine::DeltaTime() * 5));
 
   const engine::Vec2 carPosition = rb2d->Position();
-  const engine::Touch* finger = PrimaryFinger();
   engine::Vec2 target = carPosition;
-  if (finger && _mainCamera) target = engine::Vec2(_mainCamera->ScreenRay(finger->position).AtDepth(0));
+  if (_mainCamera) target = engine::Vec2(_mainCamera->ScreenRay(finger.position).AtDepth(0));
   target = glm::clamp(target, carPosition - kDragReach, carPosition + kDragReach);
   _dragPoint->Get<engine::Body>()->SetPosition(target);
   _dragSpringJoint->connectedAnchor = (carPosition - target) - _dragPointOffset;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -79,7 +80,7 @@ class CarWheel final : public engine::Component {
   void Release();
   void ReactToRide();
   bool TryStartDrag(engine::Vec2 finger);
-  void DragStep();
+  void DragStep(const engine::Touch& finger);
   void SetSuspension(float frequency);
   void SetEmission(engine::ParticleSystem* smoke, float rateOverTime, float rateOverDistance);
 
@@ -92,6 +93,7 @@ class CarWheel final : public engine::Component {
   engine::Ref<engine::ParticleSystem> _targetSmokeEmission;
   engine::Ref<engine::Camera> _mainCamera;
   bool _dragging = false;
+  engine::HoldingFinger _drivingFinger;
   engine::Ref<engine::SpringJoint> _dragSpringJoint;
   engine::Ref<engine::Object> _dragPoint;
   engine::Vec2 _dragPointOffset{0};

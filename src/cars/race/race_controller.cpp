@@ -27,12 +27,14 @@ class RaceController final : public engine::Component {
  private:
   static constexpr float kWheelsHeld = 2;  // seconds that the wheels stay as the garage left them
 
+  // Every finger is its own on the road: one hand holds the car's pedal while the other taps what the road brings.
   void OnCreate() override {
-    engine::SetMultiTouch(false);
+    engine::SetMultiTouch(true);
     SetupCar();
     trackGenerator->Initialize({this, &RaceController::LookAtCar});
   }
   void OnDisable() override { _delayedCall.Kill(); }
+  void OnDestroy() override { engine::SetMultiTouch(false); }
 
   void SetupCar() {
     const engine::Ref<Cars::CarData> data = Cars::CarData::instance;

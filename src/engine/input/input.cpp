@@ -168,6 +168,24 @@ bool WasMousePressed() { return FindTouch(0) && FindTouch(0)->phase == TouchPhas
 bool IsMouseHeld() { return FindTouch(0) && !FindTouch(0)->IsLifted(); }
 bool WasMouseReleased() { return FindTouch(0) && FindTouch(0)->IsLifted(); }
 
+const Touch* HoldingFinger::Find() {
+  const auto isWrist = [](const Touch& touch) {
+    return touch.position.y < kWristEdge * static_cast<float>(ScreenHeight());
+  };
+  const Touch* held = _fingerId >= 0 ? FindTouch(_fingerId) : nullptr;
+  if (held && held->IsLifted()) held = nullptr;
+  const Touch* next = held;
+  if (!next || isWrist(*next)) {
+    for (const Touch& touch : Touches()) {
+      if (!touch.IsLifted() && (!next || (isWrist(*next) && !isWrist(touch)))) next = &touch;
+    }
+  }
+  const int was = std::exchange(_fingerId, -1);
+  if (!next || (was >= 0 && next->fingerId != was)) return nullptr;
+  _fingerId = next->fingerId;
+  return next;
+}
+
 void SetMultiTouch(bool enabled) { TheInput().fingers.multiTouch = enabled; }
 bool IsMultiTouch() { return TheInput().fingers.multiTouch; }
 

@@ -39,6 +39,17 @@ bool WasMouseReleased();
 void SetMultiTouch(bool enabled);
 bool IsMultiTouch();
 
+// The finger that holds a pedal or a stick while other fingers tap around it. The one that holds it keeps it until it
+// lifts, so that a second hand's taps never take it away; only a wrist resting on the bottom edge gives it up to
+// another finger. Between two holders one call shows none, so that a hold always ends before the next begins.
+class HoldingFinger {
+ public:
+  const Touch* Find();
+
+ private:
+  int _fingerId = -1;
+};
+
 // Whether a finger is down, one that came down in this frame included. A finger that was already down when a control
 // starts to listen counts as a press on it, so a control that waits for a press asks this, not for a new one.
 bool IsAnyFingerDown();

@@ -101,6 +101,37 @@ TEST_F(Touching, WithoutMultiTouchAWristOnTheBottomEdgeWaitsForTheHeldFingerToLi
   EXPECT_EQ(Frame(), "0 Began 4");
 }
 
+// Each frame gives the x of the finger that holds, or "-" for none.
+TEST_F(Touching, TheHoldingFingerKeepsItsHoldUntilItLiftsAndOnlyAWristGivesItUp) {
+  const float wrist = 0.02f * static_cast<float>(ScreenHeight()), hand = 0.5f * static_cast<float>(ScreenHeight());
+  HoldingFinger holding;
+  const auto held = [&] {
+    Frame();
+    const Touch* touch = holding.Find();
+    return touch ? fmt::format("{}", touch->position.x) : std::string("-");
+  };
+  FeedPress(1, {1, hand});
+  EXPECT_EQ(held(), "1");
+  FeedPress(2, {2, hand});  // a tap of the other hand
+  EXPECT_EQ(held(), "1");
+  FeedRelease(1);
+  EXPECT_EQ(held(), "-");  // the hold ends before the next begins
+  EXPECT_EQ(held(), "2");
+  FeedPress(3, {3, hand});  // takes the slot that the first finger left
+  EXPECT_EQ(held(), "2");
+  FeedRelease(2);
+  FeedRelease(3);
+  EXPECT_EQ(held(), "-");
+  FeedPress(4, {4, wrist});
+  EXPECT_EQ(held(), "4");
+  FeedPress(5, {5, hand});
+  EXPECT_EQ(held(), "-");
+  EXPECT_EQ(held(), "5");
+  FeedRelease(5);
+  EXPECT_EQ(held(), "-");
+  EXPECT_EQ(held(), "4");
+}
+
 TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBeginAfterIt) {
   FeedPress(1, {1, 0});
   Frame();
