@@ -45,7 +45,7 @@ local springy(name, index) = kit.object(name, { type: 'Roadvale.MonkeyWheelAnima
            components: [{ type: 'Roadvale.Cars.AlienCarScript', obj: 'Bit', delta: -0.6 }] },
   { name: 'CraneTruck', art: crane, wheel: wheel('Lantern'), engine: 'engine_truck', horn: 'horn_truck', mass: 17, driveUnit: 'AllWheelDrive',
     life: { Boom: anim.idle.sway(1.5, 3.4) }, children: [hook] },
-  { name: 'Hauler', art: hauler, wheel: wheel('Boulder'), engine: 'engine_car', horn: 'horn_small', mass: 18, wheelScale: 1.25, isBigCar: true,
+  { name: 'Hauler', art: hauler, wheel: wheel('Boulder'), engine: 'engine_car', horn: 'horn_small', mass: 18, wheelScale: 1.1, isBigCar: true,
     driveUnit: 'AllWheelDrive', life: { Rocks: anim.idle.breathe(0.012, 1.9) },
     components: [{ type: 'Roadvale.BoxShake', particles: 'GravelSpill/Gravel', _playOnLoops: true }],
     children: [spill, springy('RearSpring', 0), springy('FrontSpring', 1)] },
