@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cars/car/car_sounds.h"
+#include "cars/car/dragable_objects.h"
 #include "cars/car/get_on_road.h"
 #include "cars/driver/hero_animation.h"
 #include "cars/water/car_wheel_sleigh_activator.h"
@@ -46,7 +47,6 @@ void CarWheel::Describe(engine::Type<CarWheel>& type) {
       .Field("isSkiing", &CarWheel::isSkiing, engine::ReadOnly)
       .Field("isPressedInCamera", &CarWheel::isPressedInCamera, engine::ReadOnly)
       .Field("canDragCar", &CarWheel::canDragCar, engine::ReadOnly)
-      .Field("isInteractive", &CarWheel::isInteractive, engine::ReadOnly)
       .Field("onCarInLoop", &CarWheel::onCarInLoop)
       .Property("isDragging", [](const CarWheel& wheel) { return wheel.isDragging(); })
       .Property("onRoad", [](const CarWheel& wheel) { return wheel.CheckWheelOnRoad(); })
@@ -130,9 +130,10 @@ void CarWheel::OnPhysicsStep() {
   if (!_dragging && _showSmoke) ShowSmoke();
   currentTouchPosition = 0;
 
-  // The hand that drives keeps driving while the other one taps what passes by.
-  const engine::Touch* finger = _drivingFinger.Find();
-  if (isInteractive && finger && !breaks) {
+  // The hand that drives keeps driving while the other one taps what passes by or carries a loose thing about.
+  const auto carrying = _DragableObjects::DragableObjects::instance;
+  const engine::Touch* finger = _drivingFinger.Find(carrying ? carrying->CarryingFingers() : std::span<const int>{});
+  if (finger && !breaks) {
     isPressedInCamera = true;
     TryStartDrag(finger->position);
     if (_dragging && _dragSpringJoint) return DragStep(*finger);

@@ -57,7 +57,6 @@ class CarWheel final : public engine::Component {
   bool isSkiing = false;
   bool isPressedInCamera = false;
   bool canDragCar = false;  // set when a track loads
-  bool isInteractive = true;
   float currentMaxSpeed = 2000;
   engine::ActionEvent onCarInLoop;
 

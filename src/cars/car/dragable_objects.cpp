@@ -1,7 +1,9 @@
 #include "cars/car/dragable_objects.h"
 
-#include "cars/car/car_wheel.h"
+#include <algorithm>
+
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 
 namespace Roadvale::_DragableObjects {
@@ -26,41 +28,62 @@ void DragableObjects::OnDestroy() {
   if (instance.Id() == Id()) instance = nullptr;
 }
 
-std::optional<engine::Vec2> DragableObjects::TouchWorldPosition() const {
-  const engine::Touch* finger = engine::FindTouch(0);
-  if (!finger || !_camera) return std::nullopt;
-  return engine::Vec2(_camera->ScreenToPlane(finger->position, 0));
+engine::Vec2 DragableObjects::InWorld(const engine::Touch& finger) const {
+  return engine::Vec2(_camera->ScreenToPlane(finger.position, 0));
 }
 
 void DragableObjects::OnFrame() {
-  const engine::Touch* finger = engine::FindTouch(0);
-  if (!finger || !_camera) return;
-  if (finger->phase == engine::TouchPhase::Began && !isDragging) {
-    for (const auto& hit : engine::CollidersOnSightLine(_camera->ScreenRay(finger->position))) {
-      if (!hit || !hit->HasTag("Dragable")) continue;
-      const auto body = engine::NearestBody(hit->Owner());
-      if (!body) continue;
-      body->continuous = true;
-      _targetJoint2D = body->Owner().Add<engine::TargetJoint>([&](engine::TargetJoint& joint) {
-        joint.frequency = kPull;
-        joint.maxForce = 1000 * body->mass;
-        joint.anchor = engine::Vec2(body->Owner().ToLocal(engine::Vec3(*TouchWorldPosition(), 0)));
-      });
-      if (const auto car = CarWheel::instance) car->isInteractive = false;
-      isDragging = true;
-      break;
+  if (!_camera) return;
+  for (const engine::Touch& finger : engine::Touches()) {
+    if (finger.phase == engine::TouchPhase::Began && std::ranges::find(_fingers, finger.fingerId) == _fingers.end()) {
+      TryToCarry(finger);
     }
   }
-  if (!isDragging) return;
-  if (finger->IsLifted()) return DisableDragging();
-  if (_targetJoint2D) _targetJoint2D->target = *TouchWorldPosition();
+  for (const int fingerId : std::vector(_fingers)) {
+    const engine::Touch* finger = engine::FindTouch(fingerId);
+    const auto carried = std::ranges::find(_carried, fingerId, &Carried::fingerId);
+    if (!finger || finger->IsLifted() || !carried->joint) {
+      Drop(fingerId);
+    } else {
+      carried->joint->target = InWorld(*finger);
+    }
+  }
+}
+
+void DragableObjects::TryToCarry(const engine::Touch& finger) {
+  for (const auto& hit : engine::CollidersOnSightLine(_camera->ScreenRay(finger.position))) {
+    if (!hit || !hit->HasTag("Dragable")) continue;
+    const auto body = engine::NearestBody(hit->Owner());
+    if (!body || IsCarried(*body)) continue;
+    body->continuous = true;
+    const engine::Vec2 at = InWorld(finger);
+    _carried.push_back({finger.fingerId, body->Owner().Add<engine::TargetJoint>([&](engine::TargetJoint& joint) {
+                          joint.frequency = kPull;
+                          joint.maxForce = 1000 * body->mass;
+                          joint.anchor = engine::Vec2(body->Owner().ToLocal(engine::Vec3(at, 0)));
+                        })});
+    _fingers.push_back(finger.fingerId);
+    isDragging = true;
+    return;
+  }
+}
+
+bool DragableObjects::IsCarried(const engine::Body& body) const {
+  return std::ranges::any_of(
+      _carried, [&](const Carried& carried) { return carried.joint && &carried.joint->Owner() == &body.Owner(); });
+}
+
+void DragableObjects::Drop(int fingerId) {
+  const auto carried = std::ranges::find(_carried, fingerId, &Carried::fingerId);
+  if (carried == _carried.end()) return;
+  if (carried->joint) engine::Destroy(carried->joint);
+  _fingers.erase(_fingers.begin() + (carried - _carried.begin()));
+  _carried.erase(carried);
+  isDragging = !_carried.empty();
 }
 
 void DragableObjects::DisableDragging() {
-  if (const auto car = CarWheel::instance) car->isInteractive = true;
-  isDragging = false;
-  if (_targetJoint2D) engine::Destroy(_targetJoint2D);
-  _targetJoint2D = nullptr;
+  while (!_carried.empty()) Drop(_carried.front().fingerId);
 }
 
 }  // namespace Roadvale::_DragableObjects

@@ -1,6 +1,7 @@
 // A sleigh of its own on the snow: a tap pushes it on or brakes it, a finger on it carries it, and the camera keeps
 // it in view. And the snowfall that keeps over the car.
 #include <cmath>
+#include <utility>
 
 #include "cars/track/track_car.h"
 #include "cars/water/sleigh_track.h"
@@ -10,13 +11,12 @@
 #include "engine/physics/forces.h"
 #include "engine/physics/joints.h"
 #include "engine/render/camera/camera.h"
+#include "engine/ui/pointer/collider_presses.h"
 
 namespace SnowTrack {
 namespace {
 
 constexpr float kStopped = 0.5f;  // units a second
-
-const engine::Touch* Finger() { return engine::FindTouch(0); }
 
 // The angle about z, from -180 to 180.
 float Signed(float degrees) { return std::remainder(degrees, 360.f); }
@@ -25,7 +25,8 @@ float Signed(float degrees) { return std::remainder(degrees, 360.f); }
 
 class SleighDrag;
 
-// Pushes the sleigh the way it travels while a finger went down on that side of the screen, and brakes it otherwise.
+// Pushes the sleigh the way it travels while a finger holds that side of the screen, and brakes it otherwise. The
+// finger that holds keeps it while the other hand taps about, and the side is where it came down.
 class SleighMovement final : public engine::Component {
  public:
   static void Describe(engine::Type<SleighMovement>& type) {
@@ -45,6 +46,7 @@ class SleighMovement final : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { _decidedBy = -1; }
   void OnFrame() override;
   void OnPhysicsStep() override;
 
@@ -62,10 +64,12 @@ class SleighMovement final : public engine::Component {
   engine::Ref<SleighDirection> _sleighDirection;
   float _maxAngle = 60;  // degrees
   float _backwardTorqueForce = 1;
+  engine::HoldingFinger _finger;
+  int _decidedBy = -1;  // the finger whose side holds, or none
 };
 ENGINE_COMPONENT(SleighMovement);
 
-// Carries the sleigh on a target joint while a finger holds it.
+// Carries the sleigh on a target joint while the finger that pressed it holds it; other fingers leave it alone.
 class SleighDrag final : public engine::Component {
  public:
   static void Describe(engine::Type<SleighDrag>& type) {
@@ -90,8 +94,10 @@ class SleighDrag final : public engine::Component {
   }
 
   void OnPress() override {
-    if (!_rigidbody2D || !_targetJoint) return;
+    const engine::Touch* finger = engine::PressingTouch();
+    if (isDragging || !finger || !_rigidbody2D || !_targetJoint) return;
     isDragging = true;
+    _fingerId = finger->fingerId;
     if (_sleighMovment) {
       _sleighMovment->SetEnabled(false);
       _sleighMovment->Release();
@@ -102,8 +108,9 @@ class SleighDrag final : public engine::Component {
     _targetJoint->SetEnabled(true);
   }
 
+  // Only its own finger lets it go: one that is lifted, or gone.
   void OnRelease() override {
-    if (!isDragging) return;
+    if (!isDragging || Finger()) return;
     isDragging = false;
     if (_rigidbody2D) {
       _rigidbody2D->SetAngularVelocity(0);
@@ -130,11 +137,17 @@ class SleighDrag final : public engine::Component {
     _rigidbody2D->SetAngle(angle);
   }
 
+  const engine::Touch* Finger() const {
+    const engine::Touch* finger = engine::FindTouch(_fingerId);
+    return finger && !finger->IsLifted() ? finger : nullptr;
+  }
+
   engine::Ref<engine::Camera> _camera;
   engine::Ref<engine::TargetJoint> _targetJoint;
   engine::Ref<SleighMovement> _sleighMovment;
   engine::Ref<SleighOnGround> _sleightOnGround;
   engine::Ref<engine::Body> _rigidbody2D;
+  int _fingerId = -1;
 };
 ENGINE_COMPONENT(SleighDrag);
 
@@ -147,12 +160,15 @@ void SleighMovement::OnCreate() {
   if (_centerOfMass && _rigidbody2D) _rigidbody2D->centerOfMass = engine::Vec2(_centerOfMass->LocalPosition());
 }
 
-// Every frame sees a finger's press and its lift, which a frame without a physics step would miss.
+// Every frame sees a finger's press and its lift, which a frame without a physics step would miss. A finger that takes
+// the hold over, one already down included, decides anew.
 void SleighMovement::OnFrame() {
-  const engine::Touch* finger = Finger();
-  if (!finger) return;
-  if (finger->phase == engine::TouchPhase::Began) Decide(finger->position);
-  if (finger->IsLifted()) Release();
+  const engine::Touch* finger = _finger.Find();
+  if (!finger) {
+    if (std::exchange(_decidedBy, -1) >= 0) Release();
+    return;
+  }
+  if (std::exchange(_decidedBy, finger->fingerId) != finger->fingerId) Decide(finger->position);
 }
 
 void SleighMovement::OnPhysicsStep() {

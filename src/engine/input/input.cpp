@@ -26,6 +26,8 @@ struct PointerChange {
 // A share of the screen's height: the band along the bottom where a hand's wrist rests, and which holds no way out.
 constexpr float kWristEdge = 0.06f;
 
+bool IsOnWristEdge(Vec2 position) { return position.y < kWristEdge * static_cast<float>(ScreenHeight()); }
+
 // Turns presses, moves and releases, which may come many to a frame, into one phase per finger and frame.
 class Fingers {
  public:
@@ -97,7 +99,7 @@ class Fingers {
       // wheel, ends as cancelled and is ignored until it lifts. The new press shows once its place is free. A wrist
       // that comes to rest on the bottom edge takes nothing over: it waits there for the place.
       Touch& holder = _touches.front();
-      if (change.position.y < kWristEdge * static_cast<float>(ScreenHeight()) && !holder.IsLifted()) return false;
+      if (IsOnWristEdge(change.position) && !holder.IsLifted()) return false;
       if (holder.phase != TouchPhase::Began && !holder.IsLifted()) holder.phase = TouchPhase::Canceled;
       return false;
     }
@@ -168,16 +170,16 @@ bool WasMousePressed() { return FindTouch(0) && FindTouch(0)->phase == TouchPhas
 bool IsMouseHeld() { return FindTouch(0) && !FindTouch(0)->IsLifted(); }
 bool WasMouseReleased() { return FindTouch(0) && FindTouch(0)->IsLifted(); }
 
-const Touch* HoldingFinger::Find() {
-  const auto isWrist = [](const Touch& touch) {
-    return touch.position.y < kWristEdge * static_cast<float>(ScreenHeight());
+const Touch* HoldingFinger::Find(std::span<const int> taken) {
+  const auto isFree = [&](const Touch* touch) {
+    return touch && !touch->IsLifted() && std::ranges::find(taken, touch->fingerId) == taken.end();
   };
+  const auto isWrist = [](const Touch& touch) { return IsOnWristEdge(touch.position); };
   const Touch* held = _fingerId >= 0 ? FindTouch(_fingerId) : nullptr;
-  if (held && held->IsLifted()) held = nullptr;
-  const Touch* next = held;
+  const Touch* next = isFree(held) ? held : nullptr;
   if (!next || isWrist(*next)) {
     for (const Touch& touch : Touches()) {
-      if (!touch.IsLifted() && (!next || (isWrist(*next) && !isWrist(touch)))) next = &touch;
+      if (isFree(&touch) && (!next || (isWrist(*next) && !isWrist(touch)))) next = &touch;
     }
   }
   const int was = std::exchange(_fingerId, -1);

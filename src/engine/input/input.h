@@ -41,10 +41,12 @@ bool IsMultiTouch();
 
 // The finger that holds a pedal or a stick while other fingers tap around it. The one that holds it keeps it until it
 // lifts, so that a second hand's taps never take it away; only a wrist resting on the bottom edge gives it up to
-// another finger. Between two holders one call shows none, so that a hold always ends before the next begins.
+// another finger. Between two holders one call shows none, so that a hold always ends before the next begins. The
+// fingers in `taken` belong to something else, as a thing that a finger carries: none of them is held, and a hold whose
+// finger is taken ends.
 class HoldingFinger {
  public:
-  const Touch* Find();
+  const Touch* Find(std::span<const int> taken = {});
 
  private:
   int _fingerId = -1;

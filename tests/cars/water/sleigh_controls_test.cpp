@@ -61,4 +61,36 @@ TEST_F(SleighControlsTest, AFingerOnItCarriesItAndLetsItFall) {
   ASSERT_TRUE(RunUntil([&] { return _body->Position().y < ground + 0.3f; }, 5)) << "and dropped back onto the snow";
 }
 
+// A wrist resting on the bottom edge, the other hand's taps and a second finger on the sleigh leave each finger its own
+// work: the hand that comes down beside the wrist decides, and the finger that carries keeps the sleigh until it lifts.
+TEST_F(SleighControlsTest, EveryFingerKeepsItsOwnWork) {
+  engine::FeedPress(1, {1100, 20});  // a wrist, on the side it travels to
+  RunFrames();
+  ASSERT_TRUE(RunUntil([&] { return Speed() > 3; }, 10));
+  Press({150, 360}, 2);
+  EXPECT_TRUE(RunUntil([&] { return std::abs(Speed()) <= 0.5f; }, 15)) << "the hand beside the wrist brakes";
+  Release(2);
+  engine::FeedRelease(1);
+  RunFrames();
+
+  const auto camera = engine::Camera::Main();
+  const float ground = _body->Position().y;
+  engine::FeedPress(3, {1100, 360});  // the other hand holds the way on
+  RunFrames();
+  const engine::Vec2 on = camera->WorldToScreen(_sleigh->Position());
+  const float x = _body->Position().x;
+  Press(on, 4);
+  MoveTo(on + engine::Vec2(0, 200), 30, 4);
+  Press(camera->WorldToScreen(_sleigh->Position()), 5);  // a second finger taps the carried sleigh
+  Release(5);
+  RunSeconds(1);
+  EXPECT_GT(_body->Position().y, ground + 2) << "carried up by its own finger";
+  EXPECT_NEAR(_body->Position().x, x, 1) << "straight up with its finger, not towards the one that holds the way";
+  const float carried = _body->Position().y;
+  Release(4);
+  EXPECT_TRUE(RunUntil([&] { return _body->Position().y < carried - 1; }, 5)) << "let go as its finger lifts";
+  engine::FeedRelease(3);
+  RunFrames();
+}
+
 }  // namespace

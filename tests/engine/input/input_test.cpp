@@ -132,6 +132,27 @@ TEST_F(Touching, TheHoldingFingerKeepsItsHoldUntilItLiftsAndOnlyAWristGivesItUp)
   EXPECT_EQ(held(), "4");
 }
 
+// A finger that carries something else is never held, and one that comes to carry something ends its hold.
+TEST_F(Touching, TheHoldingFingerPassesOverTakenFingers) {
+  const float hand = 0.5f * static_cast<float>(ScreenHeight());
+  HoldingFinger holding;
+  std::vector<int> taken;
+  const auto held = [&] {
+    Frame();
+    const Touch* touch = holding.Find(taken);
+    return touch ? fmt::format("{}", touch->position.x) : std::string("-");
+  };
+  FeedPress(1, {1, hand});
+  taken = {0};
+  EXPECT_EQ(held(), "-");
+  FeedPress(2, {2, hand});
+  EXPECT_EQ(held(), "2");
+  taken = {0, 1};
+  EXPECT_EQ(held(), "-");
+  taken = {1};
+  EXPECT_EQ(held(), "1");
+}
+
 TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBeginAfterIt) {
   FeedPress(1, {1, 0});
   Frame();
