@@ -6,8 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "planes/constants_planes.h"
-#include "planes/finish/rotating_star.h"
-#include "services/sound/sound.h"
+#include "planes/world/stars/floating_star.h"
 
 namespace Kivo::Planes::Minigames::Tricks {
 
@@ -79,26 +78,12 @@ class TrickController final : public engine::Component {
 };
 
 // One star of a constellation: it floats and swings until the plane flies through it, and then pops.
-class StarController final : public RotatingStar {
+class StarController final : public FloatingStar {
  public:
   static void Describe(engine::Type<StarController>& type) {
-    type.Base<RotatingStar>()
+    type.Base<FloatingStar>()
         .Field("_trickController", &StarController::_trickController)
-        .Field("canMove", &StarController::canMove)
-        .Field("_isCaught", &StarController::_isCaught);
-  }
-
-  void InitStar() override {
-    _isCaught = false;
-    _soundPlayer = Get<Kivo::Common::Sound>();
-    _defaultYPosition = Owner().LocalPosition().y;
-    RotatingStar::InitStar();
-    ScaleAnimation();
-  }
-
-  void RotateAnimation() override {
-    if (canMove) FloatFrom(_defaultYPosition);
-    RotatingStar::RotateAnimation();
+        .Field("_isCaught", &StarController::_caught);
   }
 
   void EnableStar() {
@@ -115,29 +100,19 @@ class StarController final : public RotatingStar {
     if (_starCollider) _starCollider->SetEnabled(false);
   }
 
-  void InteractionAnimation() {
-    _isCaught = true;
-    if (_soundPlayer) _soundPlayer->PlaySound();
-    StopMoving();
-    if (particle) particle->Play();
-    PopPicture().OnComplete(this, &StarController::DisableStar);
-  }
+  void InteractionAnimation() { Pop().OnComplete(this, &StarController::DisableStar); }
 
-  bool IsCaught() const { return _isCaught; }
+  bool IsCaught() const { return _caught; }
 
  private:
   void OnCreate() override { _startDefaultScale = star->LocalScale(); }
   void OnTriggerEnter(engine::Collider& other) override {
-    if (_isCaught || !other.Owner().HasTag(ConstantsPlanes::player)) return;
+    if (_caught || !other.Owner().HasTag(ConstantsPlanes::player)) return;
     InteractionAnimation();
     if (_trickController) _trickController->NextStar();
   }
 
   engine::Ref<TrickController> _trickController;
-  bool canMove = false;
-  engine::Ref<Kivo::Common::Sound> _soundPlayer;
-  float _defaultYPosition = 0;
-  bool _isCaught = false;
   engine::Ref<engine::Collider> _starCollider;
   engine::Vec3 _startDefaultScale{1};
 };

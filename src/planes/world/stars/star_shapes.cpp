@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "planes/constants_planes.h"
-#include "planes/finish/rotating_star.h"
+#include "planes/world/stars/floating_star.h"
 #include "services/sound/sound.h"
 #include "services/u_random.h"
 
@@ -99,32 +99,19 @@ ENGINE_COMPONENT(StarIdentify);
 namespace Kivo::Planes {
 
 // A star hanging on the plane's way: it pops when flown through and is gone three seconds later.
-class StarOnRoad final : public RotatingStar {
+class StarOnRoad final : public FloatingStar {
  public:
   static void Describe(engine::Type<StarOnRoad>& type) {
-    type.Base<RotatingStar>().Field("canMove", &StarOnRoad::canMove).Field("_isCatched", &StarOnRoad::_isCatched);
-  }
-
-  void InitStar() override {
-    _isCatched = false;
-    _soundPlayer = Get<Kivo::Common::Sound>();
-    _defaultYPosition = Owner().LocalPosition().y;
-    RotatingStar::InitStar();
-    ScaleAnimation();
+    type.Base<FloatingStar>().Field("_isCatched", &StarOnRoad::_caught);
   }
 
   void RotateAnimation() override {
-    if (canMove) FloatFrom(_defaultYPosition);
     _isAnimate = true;
-    RotatingStar::RotateAnimation();
+    FloatingStar::RotateAnimation();
   }
 
   void InteractionAnimation() {
-    _isCatched = true;
-    if (_soundPlayer) _soundPlayer->PlaySound();
-    StopMoving();
-    if (particle) particle->Play();
-    PopPicture().OnComplete(this, [this] { star->SetActive(false); });
+    Pop().OnComplete(this, [this] { star->SetActive(false); });
     // In real time, so that a star caught during a pause still goes.
     engine::tween::After(this, 3, [this] { engine::Destroy(Owner()); }).IgnoreTimeScale();
   }
@@ -144,14 +131,10 @@ class StarOnRoad final : public RotatingStar {
     _isAnimate = false;
   }
   void OnTriggerEnter(engine::Collider& other) override {
-    if (_isCatched || !other.Owner().HasTag(ConstantsPlanes::player)) return;
+    if (_caught || !other.Owner().HasTag(ConstantsPlanes::player)) return;
     InteractionAnimation();
   }
 
-  bool canMove = false;
-  engine::Ref<Kivo::Common::Sound> _soundPlayer;
-  float _defaultYPosition = 0;
-  bool _isCatched = false;
   bool _isAnimate = true;  // until first disabled
   bool _isInitStar = false;
 };
