@@ -30,8 +30,15 @@ local water(length, y, bottom, speed, upper, lower) = kit.object('Water', anim.i
   slab(length, y, bottom, upper, lower),
 ]);
 
-local clouds(length) = layer('Clouds', 'Sky', 0.08, length, function(long) kit.times(std.ceil(long / 6), function(i)
-  kit.extend(diorama.cloud(i, 6 * i + 4, kit.cycle([3.9, 4.9, 3.3], i), 0.75), anim.idle.drift(0.6, 16))));
+// Clouds sail off to the left along their layer, at the pace of the menu's, and come round again from beyond the right
+// of the widest view at the far end of the strip, so that none is seen to leave or to come from nowhere.
+local cloudRoom = 3;  // more than half the widest cloud
+local clouds(length) = layer('Clouds', 'Sky', 0.08, length, function(long)
+  local count = std.ceil((long + 2 * cloudRoom) / 6);
+  kit.times(count, function(i) kit.extend(
+    diorama.cloud(i, 6 * i + 4 - cloudRoom, kit.cycle([3.9, 4.9, 3.3], i), 0.75),
+    { type: 'ScrollingCloud', _left: -cloudRoom, _right: 6 * count - cloudRoom, _speed: 0.15 }
+  )));
 
 local stage = {
   sky: [kit.palette.horizon, kit.palette.sky],

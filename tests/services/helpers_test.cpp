@@ -64,6 +64,19 @@ TEST_F(HelpersTest, ABirdRestsBetweenFlights) {
   EXPECT_NEAR(bird.Position().x, 2, 0.2f);
 }
 
+TEST_F(HelpersTest, ACloudWrapsAlongItsLayerWhereverTheLayerIs) {
+  Object& layer = Build(R"({"name": "Clouds", "position": [100, 0], "children": [
+      {"name": "Cloud", "position": [5, 2], "components": [{"type": "ScrollingCloud"}]}]})");
+  Object& cloud = layer.Child(0);
+  RunSeconds(39.9f);
+  EXPECT_NEAR(cloud.LocalPosition().x, -15, 0.1f);
+  RunSeconds(30.1f);  // half way back across, from the right
+  EXPECT_NEAR(cloud.LocalPosition().x, 0, 0.1f);
+  EXPECT_EQ(cloud.LocalPosition().y, 2);
+  RunSeconds(60);
+  EXPECT_NEAR(cloud.LocalPosition().x, 0, 0.1f);
+}
+
 TEST_F(HelpersTest, ARopeHangsBetweenItsAnchors) {
   Object& rope =
       Build(R"({"name": "Rope", "children": [{"name": "From"}, {"name": "To", "position": [3, 0]}], "components": [

@@ -112,20 +112,32 @@ class FlyButterfly final : public PathFlyer {
 };
 ENGINE_COMPONENT(FlyButterfly);
 
-// Drifts off to the left, and comes in again from the right for ever.
+// Drifts off to the left, and comes in again from the right for ever. Its way is along its parent, so a cloud on a
+// layer that follows a swipe at its own pace keeps that pace; the two ends lie outside the view, where nobody sees it
+// jump from one to the other.
 class ScrollingCloud final : public engine::Component {
-  static constexpr float kEdge = 15;
-  static constexpr float kSpeed = 0.5f;
+ public:
+  static void Describe(engine::Type<ScrollingCloud>& type) {
+    type.Field("_left", &ScrollingCloud::_left)
+        .Field("_right", &ScrollingCloud::_right)
+        .Field("_speed", &ScrollingCloud::_speed);
+  }
 
+ private:
   void OnStart() override {
-    DriftFrom(Owner().Position().x).OnComplete(this, [this] {
-      Owner().SetPosition(Vec3(kEdge, Owner().Position().y, 0));
-      DriftFrom(kEdge).SetLoops(engine::kForever);
+    DriftFrom(Owner().LocalPosition().x).OnComplete(this, [this] {
+      const Vec3 at = Owner().LocalPosition();
+      Owner().SetLocalPosition(Vec3(_right, at.y, at.z));
+      DriftFrom(_right).SetLoops(engine::kForever);
     });
   }
 
   engine::Tween DriftFrom(float x) {
-    return tween::LocalMoveX(Owner(), -kEdge, std::abs(x + kEdge) / kSpeed).SetEase(Ease::Linear);
+    return tween::LocalMoveX(Owner(), _left, std::abs(x - _left) / _speed).SetEase(Ease::Linear);
   }
+
+  float _left = -15;    // local x where it leaves
+  float _right = 15;    // local x where it comes in again
+  float _speed = 0.5f;  // units a second
 };
 ENGINE_COMPONENT(ScrollingCloud);

@@ -71,9 +71,12 @@ local ketchup = kit.object('KetchupHamster', [
   anim.animator({
     Idle: anim.loop(2.2, anim.breathe('Art', 0.04)),
     Ketchup: anim.once(0.8, [anim.scale('Art/ketchupBottle', y=[[0, 1], [0.2, 0.7], [0.6, 1.1], [1, 1]]), anim.squash('Art/hamster', 0.2)])
-             + anim.on('Ketchup') + anim.next('Idle') + anim.event(0.02, 'PlayRandomSound'),
+             + anim.on('Ketchup') + anim.next('Idle') + anim.event(0.02, 'RandomSound'),
   }),
-] + voice(['squirt', 'common/voice/giggle']), [
+  // Never the same sound twice running, however fast the squirts come.
+  sound.source(volume=0.85),
+  { type: 'HamsterKetchupController', _audioSource: '.', _audioClips: sound.clips(['squirt'] + sound.takes('common/voice/giggle', 2) + ['common/voice/yum']) },
+], [
   cloud(-0.9, 0.8),
   kit.object('Art', [], [
     art.rig('hamster', order=0, sortingLayer=layer),
