@@ -26,10 +26,13 @@ local features = {
   hill(x, width, height):: { points: [[x - width / 2, 0], [x - width / 4, height * 0.55], [x, height], [x + width / 4, height * 0.55], [x + width / 2, 0]] },
   // A ramp that ends in a drop, so that a car at speed flies.
   jump(x, height):: { points: [[x - 16, 0], [x - 6, height * 0.45], [x, height], [x + 1.5, height - 0.4], [x + 20, 0.2], [x + 30, 0]] },
-  // A hollow that water or mud fills to just below the road.
-  dip(x, width, depth):: {
-    points: [[x - width / 2 - 4, 0], [x - width / 2 + 1, -depth * 0.8], [x - width / 4, -depth], [x + width / 4, -depth], [x + width / 2 - 1, -depth * 0.8], [x + width / 2 + 4, 0]],
-  },
+  // A hollow that water or mud fills to just below the road. Each wall bends round over its upper four fifths and
+  // tightly only at the bottom, so that a car rolls out over a lip that turns gently: a kerb-like wall, steep just
+  // below the rim, threw a fast car three or four times its height.
+  dip(x, width, depth)::
+    local rim = width / 2 + 4, lip = 0.8, n = 10;
+    local sink(t) = if t <= lip then t * t / lip else 1 - (1 - t) * (1 - t) / (1 - lip);  // 0 at the rim, 1 at the bottom
+    { points: [[x - rim * (1 - i / n), -depth * sink(i / n)] for i in std.range(0, n)] + [[x + rim * (1 - i / n), -depth * sink(i / n)] for i in std.reverse(std.range(0, n - 1))] },
   // Gentle waves, to bounce over.
   bumps(x, width, height, n=3):: { points: [[x + width * (i + 0.5) / n, if i % 2 == 0 then height else 0] for i in std.range(0, n - 1)] + [[x + width, 0]] },
   // A hill of `height` (a hollow, when it is negative) that a car at speed holds to. Its slope bends in parabolas:
