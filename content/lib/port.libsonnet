@@ -55,8 +55,11 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
     _boatMoveCurve: [[0, 0, 2.2, 2.2], [1, 1, 0, 0]],
     _chest: 'Treasure',
     _onFinish: kit.bind('Welcome', 'Play'),
+    // The camera leans from the hero towards the boat until the frame, from the pier's end to the chest with its hint
+    // and its sticker, stops it: so every boat and every screen sees the port's finish from the same place.
     _photoZoom: 6,
-    _photoOffset: [-1.7, 4.2],
+    _photoOffset: [-4, 4.2],
+    _frame: [-29.6, -22.5],
   },
 ]);
 

@@ -83,6 +83,12 @@ void LinkPositionCamera::UpdatePosition() {
   MoveTo(goal);
 }
 
+LinkPositionCamera::Framing LinkPositionCamera::Fit(float x, float size, float aspect, float left, float right) {
+  const float halfWidth = size * aspect;
+  if (right - left <= 2 * halfWidth) return {engine::Clamp(x, right - halfWidth, left + halfWidth), size};
+  return {(left + right) / 2, (right - left) / 2 / aspect};
+}
+
 float LinkPositionCamera::HeightFor(float targetY) const {
   const float share = engine::InverseLerp(yLimitMinMax.x, yLimitMinMax.y, yOffset + targetY * yParallax);
   return engine::Lerp(yLimitMinMax.x, yLimitMinMax.y, yCurve.Evaluate(share));

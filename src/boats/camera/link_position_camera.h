@@ -30,6 +30,14 @@ class LinkPositionCamera final : public LinkPosition {
   float ZoomGoal() const { return _zoomGoal; }  // the size the running zoom ends at
   float Aspect() const { return _camera->Aspect(); }
 
+  // The least change to a view around `x` of that size that shows `left` to `right` whole at that aspect: moved aside
+  // if that is enough, or else stood back as far as it must.
+  struct Framing {
+    float x;
+    float size;
+  };
+  static Framing Fit(float x, float size, float aspect, float left, float right);
+
   void ChangeYOffset(float delta) { yOffset += delta; }
   void ResetXEnabled(bool enabled) { x = enabled; }
   void ResetXLimitMinMax(float min, float max) { xLimitMinMax = {min, max}; }

@@ -1,6 +1,7 @@
 #include "boats/finish/finish.h"
 
 #include "boats/boat/boat_data.h"
+#include "boats/boat/boat_view.h"
 #include "boats/boat/boats_animation.h"
 #include "boats/camera/link_position_camera.h"
 #include "boats/constants_boat.h"
@@ -52,6 +53,7 @@ constexpr float kJumpSeconds = 1;
 constexpr float kCameraGlideSeconds = 2;
 constexpr float kPhotoDelay = 3;  // from the jump
 constexpr float kPhotoSeconds = 4;
+constexpr float kBoatMargin = 0.4f;  // between the moored boat and the edge of the photo
 
 // Cargo that comes in is let go.
 bool IsBoat(const engine::Collider& other) {
@@ -79,6 +81,7 @@ void Finish::Describe(engine::Type<Finish>& type) {
       .Field("_chest", &Finish::_chest)
       .Field("_photoZoom", &Finish::_photoZoom)
       .Field("_photoOffset", &Finish::_photoOffset)
+      .Field("_frame", &Finish::_frame)
       .Property("isFinish", [](const Finish&) { return isFinish; });
 }
 ENGINE_COMPONENT(Finish);
@@ -151,10 +154,44 @@ engine::Routine Finish::HeroJumpOut(Ref<BoatDrag> boat) {
 
 void Finish::GlideCameraAshore(const BoatDrag& boat) {
   LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  float size = 0;
+  const engine::Vec3 view = PhotoView(size);
   _cameraPosition->SetPosition(boat.Owner().Position());
   camera.SetTarget(*_cameraPosition, true);
-  camera.ZoomOut(camera.Zoom(), _photoZoom, kCameraGlideSeconds);
-  engine::tween::Move(*_cameraPosition, _heroPosition->Position() + _photoOffset, kCameraGlideSeconds);
+  camera.ZoomOut(camera.Zoom(), size, kCameraGlideSeconds);
+  engine::tween::Move(*_cameraPosition, view, kCameraGlideSeconds);
+}
+
+// A screen that changes its shape ashore is framed again at once.
+void Finish::OnFrame() {
+  if (!_framedScreen || *_framedScreen == engine::ScreenSize()) return;
+  float size = 0;
+  const engine::Vec3 view = PhotoView(size);
+  engine::tween::KillAll(_cameraPosition);
+  _cameraPosition->SetPosition(view);
+  LinkPositionCamera::Instance->ZoomOut(size, size, 0);
+}
+
+// Where the camera's target goes ashore, and the camera's size there. The screen and the photo, which is cut from its
+// middle, both hold the frame and the moored boat.
+engine::Vec3 Finish::PhotoView(float& size) {
+  _framedScreen = engine::ScreenSize();
+  const LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  engine::Vec3 view = _heroPosition->Position() + _photoOffset;
+  size = _photoZoom;
+  if (_frame.x == _frame.y) return view;
+  float left = Owner().Position().x + _frame.x;
+  float right = Owner().Position().x + _frame.y;
+  if (const auto boat = BoatDrag::instance ? BoatDrag::instance->Get<BoatView>() : nullptr) {
+    const engine::Rect drawn = boat->PictureBounds();
+    left = std::min(left, drawn.min.x - kBoatMargin);
+    right = std::max(right, drawn.max.x + kBoatMargin);
+  }
+  const auto framing =
+      LinkPositionCamera::Fit(view.x, size, std::min(camera.Aspect(), Reusable::kPhotoAspect), left, right);
+  view.x = framing.x;
+  size = framing.size;
+  return view;
 }
 
 engine::Routine Finish::TakePhoto(Ref<BoatDrag> boat) {

@@ -16,6 +16,7 @@ class Finish final : public engine::Component {
 
  private:
   void OnCreate() override { isFinish = false; }
+  void OnFrame() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   void SetBoatOnFinish(BoatDrag& boat);
@@ -23,6 +24,7 @@ class Finish final : public engine::Component {
   engine::Routine Celebrate(engine::Ref<BoatDrag> boat);
   engine::Routine HeroJumpOut(engine::Ref<BoatDrag> boat);
   void GlideCameraAshore(const BoatDrag& boat);
+  engine::Vec3 PhotoView(float& size);
   engine::Routine TakePhoto(engine::Ref<BoatDrag> boat);
 
   engine::Ref<engine::Object> _boatPosition;
@@ -33,6 +35,10 @@ class Finish final : public engine::Component {
   engine::Ref<StickerChest> _chest;
   float _photoZoom = 5;          // the camera's size once the hero is ashore
   engine::Vec3 _photoOffset{0};  // from the hero to what the camera then follows, so that the boat is in the picture
+  // What the photo shows whole with the moored boat, in x from the port's origin: the camera moves aside from the hero,
+  // or stands back, as little as it must at the shape of the screen and of the photo.
+  engine::Vec2 _frame{0};
+  std::optional<engine::Vec2> _framedScreen;  // the screen's size when the view ashore was framed
 
   bool _awaitingSticker = false;
 };

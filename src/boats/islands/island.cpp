@@ -119,14 +119,9 @@ void Island::FrameView(bool glide) {
       left = std::min(left, drawn.min.x - kBoatMargin);
       right = std::max(right, drawn.max.x + kBoatMargin);
     }
-    // The least change: from its own place, moved aside if it is enough, or else back far enough.
-    const float halfWidth = size * camera.Aspect();
-    if (right - left <= 2 * halfWidth) {
-      centre.x = engine::Clamp(centre.x, right - halfWidth, left + halfWidth);
-    } else {
-      centre.x = (left + right) / 2;
-      size = (right - left) / 2 / camera.Aspect();
-    }
+    const auto framing = LinkPositionCamera::Fit(centre.x, size, camera.Aspect(), left, right);
+    centre.x = framing.x;
+    size = framing.size;
   }
   camera.SetTarget(centre);
   if (glide) {
