@@ -1,15 +1,43 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/control.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/constants_planes.h"
 #include "planes/plane_data.h"
 #include "planes/station/photograph.h"
+#include "planes/station/station_view.h"
 #include "planes/world/spawning/spawner_base.h"
 
 namespace Kivo::Planes {
 
 using Environment::Spawning::SpawnerBase;
+
+namespace {
+
+// The flight's buttons stand in the top corners, each a square of this share of the screen's height from the edges.
+constexpr float kCornerShare = 0.2f;
+constexpr float kViewDistance = 10;    // of the camera from a station's game
+constexpr float kGlideSeconds = 0.8f;  // from one view of a game to another
+
+// The field of view that shows `halfHeight` above and below the middle at the game's depth.
+float FieldOfView(float halfHeight) { return glm::degrees(2 * std::atan(halfHeight / kViewDistance)); }
+
+}  // namespace
+
+StationFraming FrameStation(engine::Rect area, float aspect) {
+  // Below the buttons the area has all the width and the height under them.
+  const float under = std::max(area.Height() / (2 * (1 - kCornerShare)), area.Width() / (2 * aspect));
+  StationFraming framing{{area.Center().x, area.Center().y + under * kCornerShare}, under};
+  // Between them it has all the height and the width that they leave.
+  const float room = aspect - 2 * kCornerShare;
+  if (room > 0) {
+    const float between = std::max(area.Height() / 2, area.Width() / (2 * room));
+    if (between < under) framing = {area.Center(), between};
+  }
+  return framing;
+}
 
 // A place in the sky with a game of its own. It offers a button while the plane is near, and keeps the plane out of
 // sight while the game is played. The picture then shows the game alone, under the camera's own sky and the scenery
@@ -35,8 +63,13 @@ class MiniGameController final : public engine::Component {
     Common::Photograph::instance->Flash({});
     PlaneCamera& camera = *PlaneCamera::instance;
     camera.CanUpdate = false;
-    camera.SetPosition({_cameraTarget->Position2D(), -10});
-    camera.Zoom(_minigameFov, _zoomDuration);
+    if (!_view) _view = _cameraTarget->Get<StationView>();
+    if (_view) {
+      Frame(_view, _zoomDuration, true);
+    } else {
+      camera.SetPosition({_cameraTarget->Position2D(), _cameraTarget->Position().z - kViewDistance});
+      camera.Zoom(_minigameFov, _zoomDuration);
+    }
     camera.SetTargetObject(_cameraTarget);
     Lens().drawnOnly = _sceneryShown;
     Lens().drawnOnly.insert(Lens().drawnOnly.end(), {engine::Ref(&Owner()), engine::Ref(&camera.Owner())});
@@ -57,6 +90,7 @@ class MiniGameController final : public engine::Component {
     Plane().SetActive(true);
     PlaneCamera::instance->CanUpdate = true;
     Lens().drawnOnly.clear();
+    _glide.Kill();
     SpawnerBase::isPausedForStation = false;
     Withdraw(*_minigameExitButton);
     _onMinigameExit.Dispatch();
@@ -64,7 +98,31 @@ class MiniGameController final : public engine::Component {
     engine::LogInfo("Minigame exit");
   }
 
+  // Shows `view` whole on the screen: at once where the game has only begun, or else gliding to it over `seconds`. Out
+  // of the game, `view` is kept for the next time.
+  void Frame(engine::Ref<StationView> view, float seconds, bool jump = false) {
+    _view = view;
+    if (!_isInMinigame || !_view) return;
+    const engine::Rect area = _view->Area();
+    _framedAspect = engine::ScreenAspect();
+    const StationFraming framing = FrameStation(area, _framedAspect);
+    PlaneCamera& camera = *PlaneCamera::instance;
+    const engine::Vec3 at{framing.centre, _view->Owner().Position().z - kViewDistance};
+    _glide.Kill();
+    if (jump) {
+      camera.SetPosition(at);
+    } else {
+      _glide = engine::tween::Move(camera.Owner(), at, seconds).SetEase(engine::Ease::InOutSine);
+    }
+    camera.Zoom(FieldOfView(framing.halfHeight), seconds);
+  }
+
  private:
+  // A screen that changes its shape meanwhile is framed again at once.
+  void OnLateFrame() override {
+    if (_isInMinigame && _view && engine::ScreenAspect() != _framedAspect) Frame(_view, 0, true);
+  }
+
   static engine::Object& Plane() { return *Outdoor::PlaneData::instance->Vehicle(); }
   static engine::Camera& Lens() { return *PlaneCamera::instance->Get<engine::Camera>(); }
 
@@ -97,7 +155,22 @@ class MiniGameController final : public engine::Component {
   std::vector<engine::Ref<engine::Object>> _sceneryShown;  // drawn behind the game, such as the far clouds
   engine::ActionEvent _onMinigameInit, _onMinigameExit;
   bool _isInMinigame = false;
+  engine::Ref<StationView> _view;  // what is shown in the game, and shown again on coming back
+  float _framedAspect = 0;
+  engine::Tween _glide;
 };
 ENGINE_COMPONENT(MiniGameController);
+
+void StationView::Describe(engine::Type<StationView>& type) {
+  type.Field("area", &StationView::area, engine::Required).Action("Frame", &StationView::Frame);
+}
+
+engine::Rect StationView::Area() const { return engine::Transformed(area, Owner().WorldMatrix()); }
+
+void StationView::Frame() {
+  if (const auto station = Owner().GetInParents<MiniGameController>()) station->Frame(this, kGlideSeconds);
+}
+
+ENGINE_COMPONENT(StationView);
 
 }  // namespace Kivo::Planes

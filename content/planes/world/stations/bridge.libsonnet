@@ -2,9 +2,9 @@
 // lowers the parts of a bridge. A child carries each part to its pale outline; a part that has nothing under it yet, or
 // that is let go anywhere else, falls and is hung up again. When a bridge is whole it slides away and the next comes.
 //
-// Its own coordinates, in units: the camera looks at (0, 0.2) from 10 away, which shows from -5.2 to 5.6 in height
-// and ±7.2 across at 4:3, the narrowest screen. The banks' grass is at -1.8 and their rock reaches ±6.9, the crane's
-// beam is at 3, the play area ends at -5.
+// Its own coordinates, in units: the camera looks from 10 away at the whole game, which reaches from -4.8 to 3.95 in
+// height and ±7.4 across, as big as the screen's shape lets it be beside the flight's buttons. The banks' grass is at
+// -1.8 and their rock reaches ±6.9, the crane's beam is at 3, the play area ends at -5.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -124,7 +124,8 @@ local hook(index, x) = kit.object('Hook' + index, [
 ], position=[x, 2.5]);
 
 local game = kit.object('Game', children=[
-  kit.object('View', position=[0, 0.2]),
+  // All of the game, from the crane's beam to the foot of the banks' rock, from one bank's edge to the other's.
+  kit.object('View', { type: 'Kivo.Planes.StationView', area: [-7.4, -5, 14.8, 8.75] }, position=[0, 0.2]),
   kit.object('Banks', children=[
     art.object('bankLeft', [-4.6, -1.9], orders.bank, layer, name='Left', components=idle.bob(0.04, 4)),
     art.object('bankLeft', [4.6, -1.9], orders.bank, layer, name='Right', flipX=true, components=idle.bob(0.04, 4.4)),
@@ -147,7 +148,6 @@ local game = kit.object('Game', children=[
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 57,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

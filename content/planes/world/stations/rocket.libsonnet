@@ -2,8 +2,9 @@
 // time: three jets, then three bases, then three pairs of side boosters, then three noses with antennas. A part let
 // go anywhere flies to its mount on the rocket; the part put on last flies back to its shelf when it is taken again.
 //
-// Its own coordinates, in units, as the bridge's: the camera looks at (0, 0.2) from 10 away, about 9.8 units high. The
-// parts are drawn at 0.7 of their sheet, and each one's origin is where it meets the part under it.
+// Its own coordinates, in units, as the bridge's: the camera looks from 10 away at all of it, and once the rocket is
+// whole, at the rocket on its pad. The parts are drawn at 0.7 of their sheet, and each one's origin is its foot: where
+// it meets the part under it, or for a jet the pad, so that every kind stands on its shelf.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
@@ -15,12 +16,12 @@ local layer = 'FlyingObjects';
 local size = 0.7;
 local orders = { cloud: 0, pad: 2, tower: 1, shelf: 3, part: 10 };
 
-// Where the parts of every kind wait: the k-th of each kind on the k-th shelf.
-local shelves = [[-5, -0.5], [-3.1, -0.5], [-1.2, -0.5]];
+// Where the parts of every kind wait: the k-th of each kind on the k-th shelf, standing on its cloud.
+local shelves = [[-5, -1], [-3.1, -1], [-1.2, -1]];
 
 // `box` is [left, bottom, width, height] of its drawing from its origin, in sheet units times `size`; the finger's box
 // is a little larger, and never smaller than a child's target.
-local part(name, kind, sprite, box, mounts=[], clips=['pick_up', 'snap']) =
+local part(name, kind, sprite, box, mounts=[], clips=['pick_up', 'snap'], lift=0) =
   local w = std.max(box[2] + 0.4, 1.3), h = std.max(box[3] + 0.4, 1.3);
   kit.object(name, [
     physics.kinematic(),
@@ -38,11 +39,11 @@ local part(name, kind, sprite, box, mounts=[], clips=['pick_up', 'snap']) =
     sound.source(),
     sound.sound(clips=clips, source='.', range=0),
   ], [
-    art.object(sprite, order=orders.part, sortingLayer=layer, name='Art', scale=size),
+    art.object(sprite, [0, lift], order=orders.part, sortingLayer=layer, name='Art', scale=size),
   ] + [kit.object('Mount' + i, position=mounts[i]) for i in std.range(0, std.length(mounts) - 1)], active=false);
 
 local jets = [
-  part('Jet' + i, 'Jet', 'jet' + ['A', 'B', 'C'][i], [-0.7, -1.4, 1.4, 1.4], [[0, 0]], ['pick_up', 'engine_start'])
+  part('Jet' + i, 'Jet', 'jet' + ['A', 'B', 'C'][i], [-0.7, 0, 1.4, 1.4], [[0, 1.4]], ['pick_up', 'engine_start'], lift=1.4)
   for i in std.range(0, 2)
 ];
 local bases = [
@@ -61,17 +62,19 @@ local noses = [
 local game = kit.object('Game', [
   { type: 'Kivo.Planes.RocketConstructor.RocketConstructorBehaviour', body: 'Rocket', platform: 'Pad' },
 ], [
-  kit.object('View', position=[0, 0.2]),
+  // All of the game while it is built, the shelves, the pad and its tower; and the rocket on its pad once it is whole.
+  kit.object('View', { type: 'Kivo.Planes.StationView', area: [-6.3, -4.1, 12.1, 7.1] }, position=[0, 0.2]),
+  kit.object('Built', { type: 'Kivo.Planes.StationView', area: [0.1, -4.1, 5.8, 7.1] }, position=[0, 0.2]),
   art.object('pad', [2.6, -2.6], orders.pad, layer, name='Pad', components=idle.bob(0.04, 4)),
   art.object('tower', [4.3, -2.6], orders.tower, layer, name='Tower'),
   kit.object('Shelves', children=[
-    art.object('shelf', [shelves[i][0], shelves[i][1] - 1.55], orders.shelf, layer, name='Shelf' + i, scale=1.4,
+    art.object('shelf', [shelves[i][0], shelves[i][1] - 1.05], orders.shelf, layer, name='Shelf' + i, scale=1.4,
                components=idle.bob(0.06, 3 + i * 0.4))
     for i in std.range(0, 2)
   ]),
   // The rocket: its first child is where the jet goes; the parts put on follow it in order.
   kit.object('Rocket', { type: 'Kivo.Planes.RocketConstructor.MainRocket', jetPosition: 'JetPosition' }, [
-    kit.object('JetPosition', position=[2.6, -1.62]),
+    kit.object('JetPosition', position=[2.6, -3.02]),
   ]),
   kit.object('Spawn', {
     type: 'Kivo.Planes.RocketConstructor.SpawnController',
@@ -81,6 +84,8 @@ local game = kit.object('Game', [
     bases: ['Parts/' + each.name for each in bases],
     wings: ['Parts/' + each.name for each in wings],
     antenns: ['Parts/' + each.name for each in noses],
+    onRocketBuilt: kit.bind('../Built', 'Frame'),
+    onRocketUnbuilt: kit.bind('../View', 'Frame'),
   }, [
     kit.object('Places', children=[kit.object('Place' + i, position=shelves[i]) for i in std.range(0, 2)]),
     kit.object('Parts', children=jets + bases + wings + noses),
@@ -95,7 +100,6 @@ local game = kit.object('Game', [
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 52,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

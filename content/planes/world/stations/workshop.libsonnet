@@ -5,8 +5,8 @@
 // stool sends the rocket up, as far as it is built, with flames under it; out of sight it turns and comes down on its
 // stool again, for more building.
 //
-// Its own coordinates, in units, drawn 1.4 times as big as the sheet: the camera looks at (0, 0.2) of it and shows
-// about 7.5 of them from top to bottom.
+// Its own coordinates, in units, drawn 1.4 times as big as the sheet: the camera shows all of it while the rocket is
+// built, and comes closer to the rocket once its nose is on.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -46,12 +46,12 @@ local part(name, sprite, box, clip, tag='', size=1) =
 
 // A department: its parts in the crates, `sink` down in them and drawn at `size` there, and where the chosen one goes
 // on the rocket, in the rocket's frame.
-local department(name, parts, sink, endPoint, size=1) = kit.object(name, {
+local department(name, parts, sink, endPoint, size=1, fields={}) = kit.object(name, {
   type: 'RocketDepartment',
   endPoint: endPoint,
   dragScale: [onRocket / size, onRocket / size, 1],
   endParent: '../../Launch/Rocket',
-}, [
+} + fields, [
   parts[k] { position: [crates[k], deckTop + 0.82 - sink, 0] }
   for k in std.range(0, std.length(parts) - 1)
 ]);
@@ -74,7 +74,7 @@ local noses = department('Noses', [
   part('NoseA', 'noseA', [-0.55, 0, 1.1, 1.6], 'ta_da'),
   part('NoseB', 'noseB', [-0.6, 0, 1.2, 1.4], 'ding'),
   part('NoseC', 'noseC', [-0.55, 0, 1.1, 1.45], 'twinkle'),
-], 0.4, [0, bodyHeight * onRocket, 0]);
+], 0.4, [0, bodyHeight * onRocket, 0], fields={ onShown: kit.bind('../../View', 'Frame') });
 
 // Scenery that answers a finger, at once, with a motion and a sound.
 local poked(name, sprite, position, box, order, clips, rest=[]) = kit.object(name, [
@@ -82,7 +82,10 @@ local poked(name, sprite, position, box, order, clips, rest=[]) = kit.object(nam
 ] + touch.answering(touch.answers(box[3], clips)), kit.object('Art', rest, art.object(sprite, order=order, sortingLayer=layer)), position=position);
 
 local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepartments: ['Departments/' + each for each in ['Bodies', 'Fins', 'Noses', 'Ready']] }, [
-  kit.object('View', position=[0, -0.6]),
+  // All of the workshop while the rocket is built, from the crates to the scaffold; and the rocket, whole, between
+  // its red button and the scaffold.
+  kit.object('View', { type: 'Kivo.Planes.StationView', area: [-4.45, -2.9, 9.25, 6.55] }, position=[0, -0.6]),
+  kit.object('Built', { type: 'Kivo.Planes.StationView', area: [-0.75, -2.75, 5.55, 6.2] }, position=[0, -0.6]),
   art.object('workDeck', [0, deckTop], orders.deck, layer, name='Deck', components=idle.bob(0.04, 4.2)),
   kit.object('Scaffold', children=[
     art.object('scaffold', [0, 0], orders.scaffold, layer),
@@ -113,7 +116,12 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
     { type: 'TapGesture', onTap: kit.bind('../Launch', 'RocketFly') + kit.bind('../Launch/Rocket/Flame', 'Play') + kit.bind('../Launch/Rocket/Blast', 'Play') },
   ] + touch.answering([[0.5, anim.squash('.', 0.25), 'firework_launch'], [0.5, anim.squash('.', 0.25), 'whoosh_up']]),
              art.object('launchButton', [0, 0], orders.toolbox, layer, scale=0.7), position=[0.03, deckTop + 0.04, 0.1]),
-  kit.object('Departments', children=[bodies, fins, noses, kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Launch/Rocket' })]),
+  kit.object('Departments', children=[
+    bodies,
+    fins,
+    noses,
+    kit.object('Ready', { type: 'RocketDepartment', endParent: '../../Launch/Rocket', onShown: kit.bind('../../Built', 'Frame') }),
+  ]),
 ], scale=[1.4, 1.4, 1]);
 
 {
@@ -123,7 +131,6 @@ local game = kit.object('Game', { type: 'RocketConstuctorManager', _rocketDepart
     {
       type: 'Kivo.Planes.MiniGameController',
       _cameraTarget: 'Game/View',
-      _minigameFov: 58,
       _zoomDuration: 0.8,
       _planeExitOffset: [9, 1],
       _minigameEnterButton: buttons.enter,

@@ -71,6 +71,8 @@ void SpawnController::Describe(engine::Type<SpawnController>& type) {
       .Field("bases", &SpawnController::bases)
       .Field("wings", &SpawnController::wings)
       .Field("antenns", &SpawnController::antenns)
+      .Field("onRocketBuilt", &SpawnController::onRocketBuilt)
+      .Field("onRocketUnbuilt", &SpawnController::onRocketUnbuilt)
       .Field("CurrentArrayIndex", &SpawnController::_currentArrayIndex, engine::ReadOnly);
 }
 ENGINE_COMPONENT(SpawnController);
@@ -86,8 +88,10 @@ void SpawnController::OnStart() {
 
 void SpawnController::ShowParts(bool movedToRocket) {
   ChangeArrayState(static_cast<PartType>(_currentArrayIndex), 0, _scaleDuration);
+  const bool wasBuilt = IsBuilt();
   _currentArrayIndex += movedToRocket ? 1 : -1;
   if (_currentArrayIndex <= 3) ChangeArrayState(static_cast<PartType>(_currentArrayIndex), 1, _scaleDuration);
+  if (IsBuilt() != wasBuilt) (wasBuilt ? onRocketUnbuilt : onRocketBuilt).Dispatch();
 }
 
 void SpawnController::ChangeArrayState(PartType which, float endScale, float duration) {
@@ -119,7 +123,11 @@ void SpawnController::MoveArrayToPositions(const std::vector<engine::Ref<engine:
 
 void SpawnController::GameStarted() { ChangeArrayState(PartType::Jet, 1, _scaleDuration); }
 
-void SpawnController::ResetSpawn() { _currentArrayIndex = 0; }
+void SpawnController::ResetSpawn() {
+  const bool wasBuilt = IsBuilt();
+  _currentArrayIndex = 0;
+  if (wasBuilt) onRocketUnbuilt.Dispatch();
+}
 
 // ---- The rocket ----------------------------------------------------------------------------------------------------
 

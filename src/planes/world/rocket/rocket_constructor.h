@@ -59,6 +59,7 @@ class SpawnController final : public engine::Component {
   static inline engine::Ref<SpawnController> instance;
 
   int CurrentArrayIndex() const { return _currentArrayIndex; }
+  bool IsBuilt() const { return _currentArrayIndex == static_cast<int>(PartType::All); }
 
   void ShowParts(bool movedToRocket);
   void ChangeArrayState(PartType which, float endScale, float duration);
@@ -77,6 +78,7 @@ class SpawnController final : public engine::Component {
   engine::Ref<engine::Object> mainRocket;
   std::vector<engine::Ref<engine::Object>> positions;
   std::vector<engine::Ref<engine::Object>> jets, bases, wings, antenns;
+  engine::ActionEvent onRocketBuilt, onRocketUnbuilt;  // as the last part goes on, and as a part of the whole comes off
   float _scaleDuration = 0.2f;
 };
 

@@ -68,6 +68,7 @@ class RocketDepartment final : public engine::Component {
         .Field("endParent", &RocketDepartment::endParent, engine::Required)
         .Field("_cameraPosition", &RocketDepartment::_cameraPosition)
         .Field("_rocketPos", &RocketDepartment::_rocketPos)
+        .Field("onShown", &RocketDepartment::onShown)
         .Action("Show", &RocketDepartment::Show)
         .Action("Hide", &RocketDepartment::Hide)
         .Action("RocketFly", &RocketDepartment::RocketFly);
@@ -92,7 +93,8 @@ class RocketDepartment final : public engine::Component {
   void Land();
 
   std::vector<engine::Ref<RocketDrag>> _rocketDrags;
-  engine::Vec3 endPoint{0};  // in the end parent's frame, where the chosen part sits on the rocket
+  engine::ActionEvent onShown;  // as it opens, such as to show the finished rocket
+  engine::Vec3 endPoint{0};     // in the end parent's frame, where the chosen part sits on the rocket
   engine::Vec3 dragScale{1};
   engine::Ref<engine::Object> endParent;  // the rocket
   engine::Ref<engine::Object> _cameraPosition;
@@ -236,6 +238,7 @@ bool RocketDepartment::HasPartOut() const {
 }
 
 void RocketDepartment::Show() {
+  onShown.Dispatch();
   for (const engine::Ref<RocketDrag>& drag : _rocketDrags) {
     if (!drag->IsOnShelf(*this)) continue;
     drag->Owner().SetActive(true);

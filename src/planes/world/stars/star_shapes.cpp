@@ -3,18 +3,40 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "planes/constants_planes.h"
+#include "planes/vehicle/plane_behaviour.h"
 #include "planes/world/stars/floating_star.h"
 #include "services/sound/sound.h"
 #include "services/u_random.h"
 
 namespace Kivo::Planes::Shapes {
 
+namespace {
+constexpr float kFirstStarAhead = 6;  // of a new shape, along the plane's way
+}  // namespace
+
+// A numbered star of a shape.
+class StarIdentify final : public engine::Component {
+ public:
+  static void Describe(engine::Type<StarIdentify>& type) {
+    type.Field("_starIndex", &StarIdentify::_starIndex).Field("_particles", &StarIdentify::_particles);
+  }
+
+  int Index() const { return _starIndex; }
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  int _starIndex = 1;
+  engine::Ref<engine::ParticleSystem> _particles;
+};
+
 class RandomEnableChildren final : public engine::Component {
  public:
   static void Describe(engine::Type<RandomEnableChildren>& type) {
     type.Field("_childObjects", &RandomEnableChildren::_childObjects)
         .Field("_lastCollctedStarIndex", &RandomEnableChildren::_lastCollctedStarIndex)
-        .Field("_lastStarIndex", &RandomEnableChildren::_lastStarIndex);
+        .Field("_lastStarIndex", &RandomEnableChildren::_lastStarIndex)
+        .Field("_starHeights", &RandomEnableChildren::_starHeights);
   }
 
   static inline engine::Ref<RandomEnableChildren> instance;
@@ -31,6 +53,30 @@ class RandomEnableChildren final : public engine::Component {
     for (const auto& child : _shapeObject->Children()) child->SetActive(true);
     _shapeObject->SetActive(true);
     _lastCollctedStarIndex = 0;
+  }
+
+  // Moves the game so that the first star of the shown shape hangs just ahead of a plane at `position` flying the way
+  // of `heading` (its sign along x), at its height as far as the shape's stars stay within `_starHeights`: a new shape
+  // comes where the plane goes, not where the last one was flown.
+  void ComeAhead(engine::Vec3 position, float heading) {
+    if (!_shapeObject) return;
+    const engine::Vec3 origin = Owner().Position();
+    engine::Vec3 first = origin;
+    float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+    _shapeObject->AnyInTree(engine::Search::IncludeInactive, [&](engine::Object& each) {
+      if (const auto star = each.Get<StarIdentify>()) {
+        if (star->Index() == 1) first = each.Position();
+        lowest = std::min(lowest, each.Position().y - origin.y);
+        highest = std::max(highest, each.Position().y - origin.y);
+      }
+      return false;
+    });
+    if (lowest > highest) return;
+    engine::Vec3 to =
+        origin + engine::Vec3(position.x + engine::Sign(heading) * kFirstStarAhead - first.x, position.y - first.y, 0);
+    if (_starHeights.y - _starHeights.x >= highest - lowest)
+      to.y = engine::Clamp(to.y, _starHeights.x - lowest, _starHeights.y - highest);
+    Owner().SetPosition(to);
   }
 
   // A star of the shown shape was flown through: it counts only as the next in order.
@@ -63,35 +109,30 @@ class RandomEnableChildren final : public engine::Component {
   int _lastStarIndex = 10;
   int _shown = -1;
   URandom _randomNumber;
+  // The lowest and the highest that a star of a shape that comes ahead may hang: the foot of space, and a little under
+  // the plane's upper bound.
+  engine::Vec2 _starHeights{56, 101};
 };
 ENGINE_COMPONENT(RandomEnableChildren);
 
-// A numbered star of a shape.
-class StarIdentify final : public engine::Component {
- public:
-  static void Describe(engine::Type<StarIdentify>& type) {
-    type.Field("_starIndex", &StarIdentify::_starIndex).Field("_particles", &StarIdentify::_particles);
-  }
-
- private:
-  void OnTriggerEnter(engine::Collider& other) override {
-    if (!other.Owner().HasTag(ConstantsPlanes::player)) return;
-    const auto game = RandomEnableChildren::instance;
-    if (!game || !game->Collect(_starIndex)) return;
-    if (auto sound = Get<Kivo::Common::Sound>()) sound->PlaySound();
-    if (game->IsLast(_starIndex)) {
-      game->EnableNextShape();
-      if (_particles) {
-        _particles->Owner().SetPosition(Owner().Position());
-        _particles->Play();
-      }
+void StarIdentify::OnTriggerEnter(engine::Collider& other) {
+  if (!other.Owner().HasTag(ConstantsPlanes::player)) return;
+  const auto game = RandomEnableChildren::instance;
+  if (!game || !game->Collect(_starIndex)) return;
+  if (auto sound = Get<Kivo::Common::Sound>()) sound->PlaySound();
+  if (game->IsLast(_starIndex)) {
+    // The burst stays where the shape was finished, though the next one comes ahead.
+    const engine::Vec3 here = Owner().Position();
+    const auto plane = other.Owner().GetInParents<Vehicles::PlaneBehaviour>();
+    game->EnableNextShape();
+    game->ComeAhead(other.Owner().Position(), plane ? plane->Direction().x : 1);
+    if (_particles) {
+      _particles->Owner().SetPosition(here);
+      _particles->Play();
     }
-    Owner().SetActive(false);
   }
-
-  int _starIndex = 1;
-  engine::Ref<engine::ParticleSystem> _particles;
-};
+  Owner().SetActive(false);
+}
 ENGINE_COMPONENT(StarIdentify);
 
 }  // namespace Kivo::Planes::Shapes
