@@ -59,9 +59,11 @@ class Studio {
       PaintCamera(*camera, target, ScreenSize(), std::exchange(clear, std::nullopt));
     }
     constexpr float kAnyDepth = 1e6f;
-    Painter painter(NextPass(target, clear),
-                    {glm::ortho(0.f, ScreenSize().x, 0.f, ScreenSize().y, -kAnyDepth, kAnyDepth), ScreenSize()});
-    PaintOverlays(painter);
+    {
+      Painter painter(NextPass(target, clear),
+                      {glm::ortho(0.f, ScreenSize().x, 0.f, ScreenSize().y, -kAnyDepth, kAnyDepth), ScreenSize()});
+      PaintOverlays(painter);
+    }
     Submit();
     return _stats;
   }

@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/clock.h"
@@ -8,6 +9,11 @@
 
 namespace engine {
 namespace {
+
+// How far back a run looks for a batch to join, and how many parts of the picture a batch remembers before it
+// remembers only the box around them.
+constexpr size_t kBatchesLookedBack = 24;
+constexpr size_t kCoversKept = 16;
 
 // Plain filtering looks at every texel until there are two to a pixel.
 constexpr float kMostTexelsPerPixel = 1.85f;
@@ -82,6 +88,8 @@ Painter::Painter(DrawList& list, const View& view) : _list(list), _view(view) {
   list.batches.clear();
   _clips.push_back(list.area);
 }
+
+Painter::~Painter() { GatherIndices(); }
 
 float Painter::PixelSpan(Vec3 point) const {
   const float scale = std::max(Length(Vec3(_transform[0])), Length(Vec3(_transform[1])));
@@ -232,22 +240,24 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
   const std::span added = std::span(_list.vertices).last(vertices.size());
   _outside.resize(vertices.size());
   Vec2 low(1), high(-1);  // of what shows, in clip space
+  bool behind = false;    // a corner lies behind the eye, where its triangles may reach anywhere
   for (size_t i = 0; i < added.size(); ++i) {
     const Vec4 clip = toClip * Vec4(added[i].position, 1);
     _outside[i] = SidesBeyond(clip);
+    behind |= !(clip.w > 0);
     const Vec2 at = clip.w > 0 ? glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f) : Vec2(Sign(clip.x), Sign(clip.y));
     low = glm::min(low, at);
     high = glm::max(high, at);
   }
   const Vec2 reach = glm::max(high - low, 0.f) / 2.f * _view.pixelSize;
 
-  Batch& batch = BatchFor(state, solid, reach.x * reach.y);
+  Batch& batch = BatchFor(state, solid, reach.x * reach.y, behind ? Rect{Vec2(-1), Vec2(1)} : Rect{low, high});
   batch.solidColors &= solid;
   batch.wrapsV |= wrapsV;
   return &batch;
 }
 
-Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels) {
+Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels, const Rect& cover) {
   // Plain colour that hides what lies behind it draws quicker without blending, in a call of its own if it is large:
   // the inside of a smoothed shape, say, apart from its rim.
   constexpr float kWorthACall = 0.05f;  // of the screen
@@ -257,13 +267,69 @@ Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels) {
   Batch* last = _list.batches.empty() ? nullptr : &_list.batches.back();
   const bool parts =
       last && plain && last->solidColors != solid && (solid ? pixels : _solidPixels) > kWorthACall * screen;
+  Batch* batch = last;
   if (!last || last->state != state || parts) {
-    last =
-        &_list.batches.emplace_back(Batch{.state = state, .firstIndex = static_cast<uint32_t>(_list.indices.size())});
-    _solidPixels = 0;
+    batch = plain ? nullptr : EarlierBatchFor(state, cover);
+    if (!batch) {
+      batch =
+          &_list.batches.emplace_back(Batch{.state = state, .firstIndex = static_cast<uint32_t>(_list.indices.size())});
+      _solidPixels = 0;
+    }
   }
-  if (solid) _solidPixels += pixels;
-  return *last;
+  if (batch == &_list.batches.back() && solid) _solidPixels += pixels;
+
+  const auto index = static_cast<uint32_t>(batch - _list.batches.data());
+  _covers.resize(_list.batches.size());
+  std::vector<Rect>& covers = _covers[index];
+  if (covers.size() < kCoversKept) {
+    covers.push_back(cover);
+  } else {
+    covers.back() = covers.back().Including(cover);
+  }
+  _runs.push_back({index, static_cast<uint32_t>(_list.indices.size())});
+  return *batch;
+}
+
+Batch* Painter::EarlierBatchFor(const DrawState& state, const Rect& cover) {
+  _covers.resize(_list.batches.size());
+  const size_t oldest = _list.batches.size() > kBatchesLookedBack ? _list.batches.size() - kBatchesLookedBack : 0;
+  for (size_t i = _list.batches.size(); i-- > oldest;) {
+    Batch& batch = _list.batches[i];
+    if (i + 1 < _list.batches.size() && batch.state == state) {
+      _joinedEarlier = true;
+      return &batch;
+    }
+    // A mask is painted over whatever was in its channel, so no run may move past the painting of one.
+    if (batch.state.paintsMask >= 0 || batch.clearsMask) return nullptr;
+    if (std::ranges::any_of(_covers[i], [&](const Rect& other) { return other.Overlaps(cover); })) return nullptr;
+  }
+  return nullptr;
+}
+
+void Painter::GatherIndices() {
+  if (!_joinedEarlier) return;
+  struct Span {
+    uint32_t batch, first, count;
+  };
+  std::vector<Span> spans;
+  spans.reserve(_runs.size());
+  for (size_t i = 0; i < _runs.size(); ++i) {
+    const uint32_t end = i + 1 < _runs.size() ? _runs[i + 1].firstIndex : static_cast<uint32_t>(_list.indices.size());
+    spans.push_back({_runs[i].batch, _runs[i].firstIndex, end - _runs[i].firstIndex});
+  }
+  std::ranges::stable_sort(spans, {}, &Span::batch);
+  std::vector<uint32_t> indices;
+  indices.reserve(_list.indices.size());
+  for (const Span& span : spans) {
+    const auto from = _list.indices.begin() + span.first;
+    indices.insert(indices.end(), from, from + span.count);
+  }
+  _list.indices = std::move(indices);
+  uint32_t first = 0;
+  for (Batch& batch : _list.batches) {
+    batch.firstIndex = first;
+    first += batch.indexCount;
+  }
 }
 
 void Painter::NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const {

@@ -50,11 +50,15 @@ enum class SpriteFit {
 
 enum class MaskSide { Inside, Outside };
 
-// The one batcher. Renderers hand it triangles, back to front; runs that share a texture become one draw call.
-// It only fills a list in memory, so it needs no GL.
+// The one batcher. Renderers hand it triangles, back to front; runs that share a texture become one draw call, also
+// when what lies between them in the order covers none of the later run's part of the picture. It only fills a list in
+// memory, so it needs no GL. The list is ready once its painter is gone.
 class Painter final {
  public:
   Painter(DrawList& list, const View& view);  // empties the list
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   const View& CurrentView() const { return _view; }
 
@@ -86,8 +90,12 @@ class Painter final {
   // Adds the vertices, and gives the batch that their indices belong to; none if they would not show. Notes in
   // `_outside` which sides of the view each vertex lies beyond.
   Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
-  // The batch for a run of vertices that covers about `pixels` of the screen.
-  Batch& BatchFor(const DrawState& state, bool solid, float pixels);
+  // The batch for a run of vertices that covers about `pixels` of the screen, within `cover` in clip space.
+  Batch& BatchFor(const DrawState& state, bool solid, float pixels, const Rect& cover);
+  // An earlier batch in that state that the run may join, since nothing drawn after it covers any of the run's part.
+  Batch* EarlierBatchFor(const DrawState& state, const Rect& cover);
+  // Puts the indices of each batch together, if runs joined earlier batches.
+  void GatherIndices();
   void NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
 
   DrawList& _list;
@@ -100,6 +108,13 @@ class Painter final {
   std::vector<Vertex> _scratch;
   std::vector<uint8_t> _outside;  // of each vertex that Append added last
   float _solidPixels = 0;         // about how much of the screen the last batch covers with solid colour
+
+  struct Run {
+    uint32_t batch, firstIndex;
+  };
+  std::vector<Run> _runs;                  // where the indices of each Append begin, in the order painted
+  std::vector<std::vector<Rect>> _covers;  // of each batch: what its runs cover, in clip space
+  bool _joinedEarlier = false;
 };
 
 }  // namespace engine

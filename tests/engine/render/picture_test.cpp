@@ -284,6 +284,34 @@ TEST_F(PictureTest, AnAtlasIsOneCallAndWhatIsOffScreenIsLeftOut) {
   EXPECT_EQ(stats.triangles, 24);
 }
 
+// A run joins the last call of its texture past calls of others that cover none of its part of the picture; what
+// overlaps keeps its order.
+TEST_F(PictureTest, ARunJoinsAnEarlierCallOfItsTexturePastWhatItDoesNotOverlap) {
+  const Asset<Sprite> red = MakeAsset<Sprite>(MakeAsset<Texture>(Image(4, 4, kRed)));
+  const Asset<Sprite> blue = MakeAsset<Sprite>(MakeAsset<Texture>(Image(4, 4, kBlue)));
+  struct Case {
+    float apart;  // units between the middles of red, blue and red again, each 2 across
+    int calls;
+    Color32 middle;
+  };
+  for (const auto& [apart, calls, middle] : {Case{3, 2, kBlue}, Case{1, 3, kRed}}) {
+    std::vector<Ref<Object>> boxes;
+    for (int i = 0; i < 3; ++i) {
+      SpriteRenderer& box = Box(ToColor32(Color::White()));
+      box.sprite = i == 1 ? blue : red;
+      box.size = {2, 2};
+      box.sortingOrder = i;
+      box.Owner().SetPosition(Vec2(static_cast<float>(i - 1) * apart, 0));
+      boxes.push_back(&box.Owner());
+    }
+    EXPECT_EQ(DrawFrame().drawCalls, calls) << apart;
+    const Image picture = CaptureScreen();
+    EXPECT_EQ(picture.At(50, 50), middle) << apart;
+    EXPECT_EQ(picture.At(static_cast<int>(45 - 10 * apart), 50), kRed) << apart;  // the first red, left of blue
+    for (const Ref<Object>& box : boxes) DestroyNow(box);
+  }
+}
+
 // A row of baked pictures far longer than the view, as the menu's islands are, holds on the card only what it shows; a
 // picture painted on, which no PNG could give again, keeps its copy however long it is out of view.
 TEST_F(PictureTest, ABakedPictureLongOutOfViewLetsGoOfItsCopyAndIsUploadedAgainWhenSeen) {
