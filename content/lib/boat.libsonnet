@@ -19,8 +19,20 @@ local behindHero = -30;  // orders within the boat; the hero is at -20, the load
 local seatScale = 1.15;
 local waterLine = layout.waterLine - layout.afloat;
 
-// What floats, the same for every boat so that they all handle alike. It displaces less than an overloaded hold weighs.
+// What floats, the same for every boat so that each sits on the water as drawn. It displaces less than an overloaded
+// hold weighs.
 local hull = [[-3.2, 0.5], [-2.9, -0.5], [-2.4, -0.78], [2.2, -0.78], [2.9, -0.45], [3.4, 0.5]];
+
+// How a boat of each kind takes to the water, by the drag of its body on the sea: the sailing touch pushes every boat
+// alike and none past the same top speed, so a heavy one gathers way slowly and soon stops when let be, a light or a
+// fast one is quick off the mark and glides on far, and the less a boat drags its turn, the longer it rocks.
+local handling = {
+  heavy: { linearDrag: 1.1, angularDrag: 6 },  // a tug, a freighter, an iron pot
+  motor: { linearDrag: 0.95, angularDrag: 4 },
+  sail: { linearDrag: 0.8, angularDrag: 3 },
+  fast: { linearDrag: 0.45, angularDrag: 4.5 },  // a speedboat: quickest off the mark, and it rides flat
+  light: { linearDrag: 0.6, angularDrag: 1.5 },  // a raft, a toy, anything that bobs and rocks
+};
 
 local idleLife = {
   Flag: [anim.idle.sway(7, 1.1), anim.idle.breathe(0.14, 0.7)],
@@ -80,12 +92,12 @@ local reach(art) =
   local top = std.foldl(function(best, point) if point[1] > best[1] then point else best, points, [0, 3.2]);
   [[-3.7, 2.4], [-3.6, -1.3], [3.6, -1.3], [3.7, 2.4], [top[0] + 1, top[1]], [top[0] - 1, top[1]]];
 
-local root(name, art, motor, horn, robot, fins, garland) =
+local root(name, art, motor, kind, horn, robot, fins, garland) =
   local effects = sea.boat({ motor: motor, length: 7, stern: [-3.2, waterLine], bow: [3.1, waterLine] });
   local smokes = art.has('Smoke');
   kit.object(name, tag='Boat', layer='Boat', components=[
     render.group(-5),
-    physics.body(1.5, { linearDrag: 0.8, angularDrag: 3 }),
+    physics.body(1.5, handling[kind]),
     physics.polygon(hull, fields={ friction: 0.1 }),
     physics.targetJoint(10),
     animator,
@@ -146,13 +158,16 @@ local root(name, art, motor, horn, robot, fins, garland) =
   ]);
 
 {
-  // `motor` is the clip of its engine; without one it goes under sail. `horn` answers a tap. A boat that lies low in
-  // the water, a raft, rises by `rise` units of its drawing where it waits to be chosen, so that the waves in front
-  // of it do not hide it. A boat that changes names the groups of its sheet that it shows only in the garage,
+  // `motor` is the clip of its engine; without one it goes under sail. `kind` is how it handles: 'heavy', 'motor',
+  // 'sail', 'fast' or 'light', by default 'motor' with an engine and 'sail' without. `horn` answers a tap. A boat that
+  // lies low in the water, a raft, rises by `rise` units of its drawing where it waits to be chosen, so that the waves
+  // in front of it do not hide it. A boat that changes names the groups of its sheet that it shows only in the garage,
   // `robot`, and those that it puts out on the sea, `fins`, by whose outlines a finger may take it there. `garland`, if
   // given, is the points in units from the boat's origin of a string of lights behind the hero; its bulbs are drawn.
-  boat(name, art, horn, motor=null, rise=0, robot=[], fins=[], garland=null):: {
-    template(folder):: kit.template(root(name, art, motor, horn, robot, fins, garland), folder + '/' + name + '.prefab'),
+  boat(name, art, horn, motor=null, kind=null, rise=0, robot=[], fins=[], garland=null):: {
+    local handles = if kind != null then kind else if motor != null then 'motor' else 'sail',
+    assert std.objectHas(handling, handles) : name + ' handles as no kind of boat: ' + handles,
+    template(folder):: kit.template(root(name, art, motor, handles, horn, robot, fins, garland), folder + '/' + name + '.prefab'),
     choice:: selection.vehicle(name, picture(art, garland=garland), [-3.9, -0.75 - rise, 7.8, 5.6], horn),
   },
 

@@ -28,4 +28,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#86aedc', toColorMidTop: '#b0cae8', toColorMidBot: '#d8e4f2', tocolorBot: '#f2f6fb', farIsland: '#c6d2e8' },
     Night: { toColorTop: '#30427c', toColorMidTop: '#465e9c', toColorMidBot: '#7088c0', tocolorBot: '#a8bce0', farIsland: '#7a8cc0' },
   },
+  // The tint of its sea by night: the blue of its snowy evening.
+  nightWater: '#a6baee',
 }

@@ -28,4 +28,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#4c3e88', toColorMidTop: '#76529e', toColorMidBot: '#c0689a', tocolorBot: '#f0a07a', farIsland: '#8a6098' },
     Night: { toColorTop: '#2f2658', toColorMidTop: '#433478', toColorMidBot: '#5e4a92', tocolorBot: '#7e6aa8', farIsland: '#56467e' },
   },
+  // The tint of its sea by night: the violet of its moonlit night.
+  nightWater: '#8f82c4',
 }

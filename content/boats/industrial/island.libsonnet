@@ -28,4 +28,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#4aa0e0', toColorMidTop: '#84c0ec', toColorMidBot: '#c4e2f6', tocolorBot: '#eaf6fc', farIsland: '#a8c4e0' },
     Night: { toColorTop: '#223e6c', toColorMidTop: '#255e80', toColorMidBot: '#2f9a8e', tocolorBot: '#8fe0b0', farIsland: '#4f809a' },
   },
+  // The tint of its sea by night: the green of the northern lights.
+  nightWater: '#8cd4c0',
 }

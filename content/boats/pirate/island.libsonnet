@@ -28,4 +28,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#2ea7ef', toColorMidTop: '#5cc5f4', toColorMidBot: '#9ee6f2', tocolorBot: '#d2fbf4', farIsland: '#a6e6dc' },
     Night: { toColorTop: '#36336e', toColorMidTop: '#5e4392', toColorMidBot: '#c0679a', tocolorBot: '#ffb07a', farIsland: '#b06a8e' },
   },
+  // The tint of its sea by night: the rose of its sunset.
+  nightWater: '#d6a2c6',
 }

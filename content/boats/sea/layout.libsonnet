@@ -11,6 +11,7 @@
   dayFrom: 260,
   nightFrom: 640,
   currentFrom: 430,
+  // The seaside's friends and snacks; every other port draws its own (life.libsonnet).
   friendsAt: [150, 560],
   snacksAt: [300, 780],
 

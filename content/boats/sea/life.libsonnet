@@ -9,7 +9,11 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 
+local looks = import 'looks.libsonnet';
+local night = import 'night.libsonnet';
+
 local art = kit.sheet(import 'life.sheet');
+local food = kit.sheet(import 'boats/cargo/food.sheet');
 local diorama = import 'lib/diorama.libsonnet';
 local water = layout.waterLine;
 local first = 20 + 55 / 2;
@@ -513,19 +517,64 @@ local balloon(x) = kit.object('Balloon', position=[x, 3.3], components=[
   { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.:Animator', 'SetTrigger', 'Tap') + kit.bind('.', 'PlaySound') },
 ], children=art.object('balloon', [0, 0], layout.scenery + 2, scale=0.9));
 
+// ---- Snacks and friends --------------------------------------------------------------------------------------------
+
+// A raft of strawberries: the hero has one each time the boat comes by, until they are gone. It rests where it is until
+// the boat comes near, and then it bobs on the sea. It keeps out of the way while an island is open, where the moored
+// boat would press it under.
+local snack(name, x) = kit.object(name, position=[x, water + 0.2, zone], components=[
+  physics.boxAround([-2, -3, 4, 8], trigger=true),
+  { type: 'PlayHeroAnimation', objectCount: 3 },
+], children=[
+  kit.object('Raft', position=[0, 0, -zone], components=[
+    physics.body(0.4, { linearDrag: 2, angularDrag: 2 }),
+    physics.box([1.8, 0.3], fields={ friction: 0.4 }),
+    { type: 'ChangeRigidbodyType', _neededDistance: 20 },
+    render.box([1.9, 0.28], color='#b07a45', order=layout.scenery + 2),
+  ], children=[
+    food.object('strawberry', [-0.5, 0.45], layout.scenery + 3, scale=0.55, components=anim.idle.bob(0.05, 1.9)),
+    food.object('strawberry', [0.1, 0.5], layout.scenery + 3, scale=0.6, components=anim.idle.bob(0.05, 2.3)),
+    food.object('strawberry', [0.6, 0.42], layout.scenery + 3, scale=0.5, components=anim.idle.bob(0.05, 2.1)),
+  ]),
+  kit.object('Wakes', position=[-20, 0], components=[
+    physics.boxAround([-1, -10, 2, 20], trigger=true),
+    { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('../Raft', 'SetTargetIsNull', true) },
+  ]),
+]);
+
+// Where a friend sets out to row along behind the boat.
+local friendZone(name, x) = kit.object(name, position=[x, 0, zone], components=[
+  physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
+  { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('Friends', 'Generate') },
+]);
+
 local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, bender, spout, toys, whale];
 local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
 local stretches = std.length(encounters);
 
 // Each port's sea has the same things in an order of its own, so that no two routes meet them alike; the seaside's is
 // the order above. `turn` moves the smaller things along by as many stretches.
+// Its raft of strawberries lies by a piece of the floor in each half of the way, well clear of the encounters and of
+// the current, and its friends set out from a place of their own in each.
 local seaOf(port) =
   local random = kit.random(std.parseHex(std.substr(std.md5(port), 0, 6)));
   local own = port != 'PortSeaport';
+  local piece(n, from, to) = 20 + 55 * random.int(n, from, to) + random.range(n + 1, -4, 4);
   {
     order: if own then std.sort(std.range(0, stretches - 1), function(i) random.value(i)) else std.range(0, stretches - 1),
     turn: if own then random.int(stretches, 1, stretches - 1) else 0,
+    snacks: if own then [piece(40, 3, 7), piece(42, 10, 15)] else layout.snacksAt,
+    friends: if own then [self.apart(random.range(44, 100, 300)), self.apart(random.range(45, 480, 700))] else layout.friendsAt,
+    // A friend sets out no nearer a raft than this, so that each comes in a stretch of its own.
+    apart(x):: if std.length([snack for snack in self.snacks if std.abs(x - snack) < 30]) > 0 then x - 60 else x,
   };
+
+// A boat island's manifest, by its port.
+local islandOf(port) = [
+  island
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'boats' && island.port == port
+][0];
 
 {
   // The sea's things for the route from `port`. It comes with the port's islands, so everything here is found by the
@@ -552,6 +601,11 @@ local seaOf(port) =
       kit.object('BuoyBirds', { type: 'BirdToBuoy', _prefabs: ['@boats/sea/buoy_bird'], _target: ['Buoy' + i + '/Float' for i in std.range(0, std.length(buoysAt) - 1)], yOffset: 9 }),
       kit.object('GullSpots', { type: 'GullsOnWaterPooler', _prefabs: ['@boats/sea/water_gull'], _target: ['GullSpot' + i for i in std.range(0, 16)], yOffset: 8 }),
       [kit.object('GullSpot' + i, position=[halfway(i) - 9, water + 0.05], components=anim.idle.bob(0.06, 2.3)) for i in std.range(0, 16)],
+      kit.object('Snacks', children=std.mapWithIndex(function(i, x) snack('Snack' + i, x), sea.snacks)),
+      kit.object('SnacksKeeper', { type: 'CollectibleObjectDisabler', _objects: 'Snacks' }),
+      kit.object('Friends', { type: 'GenerateBoat', _prefabs: ['@' + looks.friend] }),
+      std.mapWithIndex(function(i, x) friendZone('FriendZone' + i, x), sea.friends),
+      night.zones(std.get(islandOf(port), 'nightWater', night.seaside)),
     ]),
   // Whatever falls under the sand, or is thrown off either end of the sea, is cleared away.
   tidy: kit.object('Tidy', children=[

@@ -4,6 +4,7 @@ local life = import 'life.libsonnet';
 local floor = import 'floor.libsonnet';
 local layout = import 'layout.libsonnet';
 local looks = import 'looks.libsonnet';
+local night = import 'night.libsonnet';
 local sky = import 'sky.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local particles = import 'lib/particles.libsonnet';
@@ -11,31 +12,14 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local water = import 'lib/water.libsonnet';
-local anim = import 'lib/animation.libsonnet';
-
-local food = kit.sheet(import 'boats/cargo/food.sheet');
 
 local follows(x=true, y=true) = { type: 'Game.Reusable.LinkPos.LinkPosition', target: '/Main Camera', x: x, y: y };
 local sand = { front: '#ffe2a0', frontDeep: '#f7cf84', back: '#f0cf8e', backDeep: '#e3b874' };
-local tint = { day: '#ffffff', night: '#c4b8e6', nightBack: '#a99ad6' };  // over the sand's own colours
 
 // Low dunes behind the floor's things, so that the sand seems to go on under the sea.
 local dunes =
   local random = kit.random(3);
   [[layout.left + 20 * i, 0.5 + random.range(i, -0.35, 0.45)] for i in std.range(0, (layout.right - layout.left) / 20)];
-
-// Sends the sand's colours for one time of day when the boat passes.
-local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], components=[
-  physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
-  {
-    type: 'Game.Games.Boats.SandColorChanger',
-    _colorType: type,
-    _frontSandColor: colors[0],
-    _backSandColor: colors[1],
-    _changeDuration: 3,
-  },
-  { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('.', 'ChangeSandColor') },
-]);
 
 {
   layout: layout,
@@ -118,14 +102,6 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     local tinted(object) = object + { components+: [{ type: 'Game.Games.Boats.WaveChangeColorBySignal', _startColor: '#ffffff', _waveRenderer: '.', _changeDuration: 4 }] };
     local sea = water.sea(layout.left, layout.right, layout.waterLine - layout.bottom, orders=[layout.backWater, layout.frontWater]);
     tinted(sea) { position: [0, layout.waterLine], children: [tinted(child) for child in sea.children] },
-    [
-      kit.object(zone[0], position=[layout.nightFrom + zone[1], 0, 9], components=[
-        physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
-        { type: 'Kivo.Boats.Specials.ChangeSkyColor', _waterColor: '#a7a3e8' },
-        { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('.', zone[2]) },
-      ])
-      for zone in [['DaySea', -6, 'ReturnDefaultColors'], ['NightSea', 6, 'ChangeWaterColor']]
-    ],
     kit.object('Sand', tag='Sand', position=[0, layout.sand], components=[
       render.ground([[layout.left, 0], [layout.right, 0]], color=sand.front, bottomColor=sand.frontDeep, order=layout.frontSand),
       physics.chain(),
@@ -142,8 +118,7 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
     floor.pieces,
     between.stretches,
     life.tidy,
-    sandZone('DaySand', 12, 'Default', [tint.day, tint.day]),
-    sandZone('NightSand', layout.nightFrom + 4, 'Dark', [tint.night, tint.nightBack]),
+    night.daySand,
 
     // A stretch where the sea runs toward the finish and carries the boat along.
     kit.object('Current', position=[layout.currentFrom, layout.waterLine, 9], components=[
@@ -158,43 +133,8 @@ local sandZone(name, x, type, colors) = kit.object(name, position=[x, 0, 9], com
         colorOverLife: [[0, '#ffffff00'], [0.2, '#ffffffcc'], [0.8, '#ffffffcc'], [1, '#ffffff00']],
       }) { position: [13, -0.35] },
     ]),
-    // A raft of strawberries: the hero has one each time the boat comes by, until they are gone. It rests where it is
-    // until the boat comes near, and then it bobs on the sea. It keeps out of the way while an island is open, where
-    // the moored boat would press it under.
-    kit.object('Snacks', children=[
-      kit.object('Snack', position=[x, layout.waterLine + 0.2, 9], components=[
-        physics.boxAround([-2, -3, 4, 8], trigger=true),
-        { type: 'PlayHeroAnimation', objectCount: 3 },
-      ], children=[
-        kit.object('Raft', position=[0, 0, -9], components=[
-          physics.body(0.4, { linearDrag: 2, angularDrag: 2 }),
-          physics.box([1.8, 0.3], fields={ friction: 0.4 }),
-          { type: 'ChangeRigidbodyType', _neededDistance: 20 },
-          render.box([1.9, 0.28], color='#b07a45', order=layout.scenery + 2),
-        ], children=[
-          food.object('strawberry', [-0.5, 0.45], layout.scenery + 3, scale=0.55, components=anim.idle.bob(0.05, 1.9)),
-          food.object('strawberry', [0.1, 0.5], layout.scenery + 3, scale=0.6, components=anim.idle.bob(0.05, 2.3)),
-          food.object('strawberry', [0.6, 0.42], layout.scenery + 3, scale=0.5, components=anim.idle.bob(0.05, 2.1)),
-        ]),
-        kit.object('Wakes', position=[-20, 0], components=[
-          physics.boxAround([-1, -10, 2, 20], trigger=true),
-          { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('../Raft', 'SetTargetIsNull', true) },
-        ]),
-      ])
-      for x in layout.snacksAt
-    ]),
-    kit.object('SnacksKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Snacks' }),
     // Floating things keep out of the way while an island is open.
     kit.object('FlotsamKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Flotsam' }),
-    // Now and then a friend rows by.
-    kit.object('Friends', { type: 'GenerateBoat', _prefabs: ['@' + looks.friend] }),
-    [
-      kit.object('FriendZone', position=[x, 0, 9], components=[
-        physics.boxAround([-1, layout.bottom, 2, 30 - layout.bottom], trigger=true),
-        { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('/Friends', 'Generate') },
-      ])
-      for x in layout.friendsAt
-    ],
     // Sails far off on the horizon, leapfrogging with the camera.
     kit.object('FarSails', [{ type: 'Game.Reusable.LinkPos.LinkPositionParallax', target: '/Main Camera', xValue: 0.7, y: false }], [
       kit.object('Sails', { type: 'Game.Games.Boats.PoolingSew', prefabs: ['@' + looks.farSails], count: 3, interval: 40 }),

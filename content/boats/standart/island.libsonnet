@@ -21,4 +21,6 @@ local kit = import 'lib/kit.libsonnet';
   weather: ['rain', 'rainbow'],
   // The sky of its ride: the seaside's clear morning, blue day and starry night.
   light: (import 'boats/sea/looks.libsonnet').palettes,
+  // The tint of its sea by night: the lavender of its starry night.
+  nightWater: '#a7a3e8',
 }

@@ -29,4 +29,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#6c9cf4', toColorMidTop: '#9ab8fa', toColorMidBot: '#d2cdfb', tocolorBot: '#f2e6ff', farIsland: '#c9c2f2' },
     Night: { toColorTop: '#3e2a6e', toColorMidTop: '#5c3392', toColorMidBot: '#8a4cb8', tocolorBot: '#c58ae0', farIsland: '#8e62c0' },
   },
+  // The tint of its sea by night: the magic purple of its night.
+  nightWater: '#c29ceb',
 }

@@ -29,4 +29,6 @@ local kit = import 'lib/kit.libsonnet';
     Day: { toColorTop: '#55bde0', toColorMidTop: '#8fd6e0', toColorMidBot: '#cfeec4', tocolorBot: '#eefbd8', farIsland: '#a8d8a8' },
     Night: { toColorTop: '#2c4470', toColorMidTop: '#385e8e', toColorMidBot: '#4f8e9e', tocolorBot: '#80bcaa', farIsland: '#5f928c' },
   },
+  // The tint of its sea by night: the teal of its night over the ferns.
+  nightWater: '#8ebeb6',
 }
