@@ -17,14 +17,16 @@ port.port(
   life={ sign: anim.idle.sway(4, 3) },
   scenery=[
     kit.object('Crag', render.ground([[-22, -0.5], [-18, 2], [-14.5, 2.4], [-11, 4.4], [-8, 3.6], [-5, 4.2]], -0.6, '#a3e0a8', '#7fcf98')),
-    diorama.palm(-19, -0.4, 1.7),
+    // At the finish the lookout stands whole beside the chest on a wide screen, low enough to keep clear of the
+    // buttons, and the palm with its gold on a wider one; the cannon and the kegs keep to the boathouse's side.
+    diorama.palm(-18.1, -0.4, 1.7),
     diorama.palm(-12.6, -0.4, -1.5),
-    put('lookout', -21.6, { flag: [anim.idle.sway(7, 1.2), anim.idle.breathe(0.14, 0.8)] }),
+    put('lookout', -21.1, { flag: [anim.idle.sway(7, 1.2), anim.idle.breathe(0.14, 0.8)] }) { scale: [0.8, 0.8] },
     particles.smoke('Cooking', { sortingOrder: 0 }) { position: [-8.9, 3.7], scale: 0.7 },
     put('wreck_hut', -9.9),
-    put('kegs', -14.4),
-    put('gold', -16.3),
-    put('cannon', -18.8),
+    put('kegs', -13.6),
+    put('gold', -17.2),
+    put('cannon', -15),
     diorama.gull(-16, 4.8) { name: 'Gull' },
   ],
   // Sand over the cave's own rock, which shows where the beach goes down under the sea.

@@ -18,20 +18,21 @@ port.port(
   scenery=[
     kit.object('Cliffs', render.ground([[-25, -0.5], [-21, 3.2], [-16, 3.8], [-11, 3], [-7.5, 2.2], [-4.6, 1.6]], -0.6, '#d8c6ee', '#b894f0',
                                        strips=[render.strip(0.4, top=0, color='#8fdf7e')])),
-    put('pink_tower', -21.5, scale=1.2),
-    put('blue_tower', -18.4, scale=1.3),
-    put('green_tower', -15.4, scale=1.1),
+    // The towers keep below the buttons, each whole at the finish of the screen shape that shows it.
+    put('pink_tower', -21.2, scale=0.62),
+    put('blue_tower', -18.2, scale=0.55),
+    put('green_tower', -15.9, scale=0.45),
     // The heroes' dome throws its star into the sky, swinging slowly.
     put('hq', -9.6, { beam: [anim.idle.sway(8, 4), anim.idle.pulse(0.05, 1.7)] }),
     put('crystals', -13, { crystals: anim.idle.pulse(0.03, 2.2) }),
     particles.sparkle('Glitter', { sortingOrder: 0, radius: 0.8 }) { position: [-13, 1.4] },
-    [diorama.tree(x, port.deck, 1.3) for x in [-23.4, -6.2]],
+    diorama.tree(-6.2, port.deck, 1.3),
     diorama.gull(-17, 8.4) { name: 'Gull' },
   ],
   land=[
     kit.object('Quay', render.ground(
       [[-24.4, -8], [-24.4, port.deck], [-4.8, port.deck], [-4.8, -8]], -8.4, '#d8c6ee', '#b894f0',
-      strips=[render.strip(0.2, top=0, color='#f3ecfc')],
+      strips=[render.strip(0.2, top=0, color='#f3ecfc')], corners=[1, 2],
     )),
     kit.object('Rock', render.ground(
       [[-27.4, -8], [-26.6, -5.2], [-25.2, -3.4], [-21, -3.1], [-17.5, -3.6], [-14, -2.9], [-10.5, -3.5], [-7.4, -3], [-4.8, -3.3]],

@@ -18,10 +18,11 @@ port.port(
   scenery=[
     diorama.put(art, 'volcano', -12.5, -0.8),
     particles.smoke('Ash', { sortingOrder: 0, startColor: '#fbeef5' }) { position: [-13.5, 7.2], scale: 1.4 },
-    put('longneck', -20.5, { longneck: [anim.idle.sway(2, 4.2), anim.idle.breathe(0.02, 2.6)] }, 0.9),
+    // The longneck and the beacon keep below the buttons, whole at the finish of the widest screen.
+    put('longneck', -19.8, { longneck: [anim.idle.sway(2, 4.2), anim.idle.breathe(0.02, 2.6)] }, 0.55),
     diorama.palm(-23, -0.4, 1.6),
     diorama.palm(-7.6, -0.4, -1.4),
-    put('beacon', -16.6, { light: anim.idle.pulse(0.25, 1.1) }),
+    put('beacon', -18, { light: anim.idle.pulse(0.25, 1.1) }, 0.7),
     put('nest', -10.4),
     [diorama.fern(x, port.deck, 1.2) for x in [-18.4, -13.4, -5.8]],
     diorama.gull(-15, 6.2) { name: 'Gull' },
