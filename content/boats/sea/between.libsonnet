@@ -57,12 +57,15 @@ local gull = kit.object('Gull', anim.player(16, [
   anim.scale('Wheel', x=[[0, 1], [0.46, 1], [0.54, -1], [0.96, -1], [1, 1]]),
 ]), kit.object('Wheel', children=diorama.gull(0, 0, 1.3)));
 
-local stretch(i) = kit.object('Stretch' + i, position=[first + 55 * i, layout.sand], children=[
-  patches[i % std.length(patches)],
-  if i % 2 == 1 then dolphin { position: [0, layout.waterLine - layout.sand] },
-  if i % 4 == 2 && first + 55 * i < layout.nightFrom then gull { position: [0, 3.2 - layout.sand] },
-]);
+// `turn` moves the patches, the dolphins and the gulls along by as many stretches, so that each port's route has its own.
+local stretch(i, turn) =
+  local n = i + turn;
+  kit.object('Stretch' + i, position=[first + 55 * i, layout.sand], children=[
+    patches[n % std.length(patches)],
+    if n % 2 == 1 then dolphin { position: [0, layout.waterLine - layout.sand] },
+    if n % 4 == 2 && first + 55 * i < layout.nightFrom then gull { position: [0, 3.2 - layout.sand] },
+  ]);
 
 {
-  stretches: kit.object('Between', children=kit.times(count, stretch)),
+  stretches(turn=0):: kit.object('Between', children=kit.times(count, function(i) stretch(i, turn))),
 }

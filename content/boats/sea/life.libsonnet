@@ -9,6 +9,7 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 
+local between = import 'between.libsonnet';
 local looks = import 'looks.libsonnet';
 local night = import 'night.libsonnet';
 
@@ -548,14 +549,39 @@ local friendZone(name, x) = kit.object(name, position=[x, 0, zone], components=[
   { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('Friends', 'Generate') },
 ]);
 
+// A stretch where the sea runs toward the finish and carries the boat along.
+local current(x) = kit.object('Current', position=[x, water, zone], components=[
+  physics.boxAround([0, layout.bottom - water, 26, 12 - layout.bottom], trigger=true),
+  { type: 'Game.Games.Boats.BoatForce', _value: [7, 1.5], _valueForSubmarines: [3, 14] },
+  { type: 'ChangeBoatSpeed', _forceFactor: 48, _onSandForceFactor: 70 },
+  { type: 'HeroWhaleFun' },  // the hero loves the ride
+], children=[
+  particles.system('Stream', particles.stream(7) + {
+    sprites: ['shell/menu/sea#ripples'], shape: 'Box', boxSize: [26, 1], direction: 0, spread: 0, startLifetime: [2.5, 3.5],
+    startSpeed: [4, 6], startSize: [1.6, 2.4], prewarm: true, sortingOrder: layout.frontWater + 1,
+    colorOverLife: [[0, '#ffffff00'], [0.2, '#ffffffcc'], [0.8, '#ffffffcc'], [1, '#ffffff00']],
+  }) { position: [13, -0.35] },
+]);
+
 local encounters = [whale, toys, catapult, gift, hedgehog, spout, ramp, cake, whirlpool, whale, gift, ramp, hedgehog, bender, spout, toys, whale];
 local buoysAt = [halfway(i) + 14 for i in std.range(0, 16) if i % 3 == 0];
 local stretches = std.length(encounters);
 
+// The other ports' currents each run over a stretch of their own, none the seaside's, in the order of their names'
+// hashes, which is no order that one would see.
+local currentStretches = [4, 5, 6, 8, 9, 10, 11, 12];
+local rankOf(port) =
+  local others = std.sort([
+    island.port
+    for island in std.objectValues(import 'gathered/islands.libsonnet')
+    if island.game == 'boats' && island.port != 'PortSeaport'
+  ], std.md5);
+  std.find(port, others)[0];
+
 // Each port's sea has the same things in an order of its own, so that no two routes meet them alike; the seaside's is
 // the order above. `turn` moves the smaller things along by as many stretches.
 // Its raft of strawberries lies by a piece of the floor in each half of the way, well clear of the encounters and of
-// the current, and its friends set out from a place of their own in each.
+// the current, which runs over a stretch of its own, and its friends set out from a place of their own in each half.
 local seaOf(port) =
   local random = kit.random(std.parseHex(std.substr(std.md5(port), 0, 6)));
   local own = port != 'PortSeaport';
@@ -563,7 +589,10 @@ local seaOf(port) =
   {
     order: if own then std.sort(std.range(0, stretches - 1), function(i) random.value(i)) else std.range(0, stretches - 1),
     turn: if own then random.int(stretches, 1, stretches - 1) else 0,
-    snacks: if own then [piece(40, 3, 7), piece(42, 10, 15)] else layout.snacksAt,
+    current: if own then halfway(currentStretches[rankOf(port)]) - 2.5 else layout.currentFrom,
+    snacks: if own then [self.clear(piece(40, 3, 7)), self.clear(piece(42, 10, 15))] else layout.snacksAt,
+    // A raft that would lie in the current lies by the piece before it.
+    clear(x):: if x > self.current - 8 && x < self.current + 34 then x - 55 else x,
     friends: if own then [self.apart(random.range(44, 100, 300)), self.apart(random.range(45, 480, 700))] else layout.friendsAt,
     // A friend sets out no nearer a raft than this, so that each comes in a stretch of its own.
     apart(x):: if std.length([snack for snack in self.snacks if std.abs(x - snack) < 30]) > 0 then x - 60 else x,
@@ -601,6 +630,8 @@ local islandOf(port) = [
       kit.object('BuoyBirds', { type: 'BirdToBuoy', _prefabs: ['@boats/sea/buoy_bird'], _target: ['Buoy' + i + '/Float' for i in std.range(0, std.length(buoysAt) - 1)], yOffset: 9 }),
       kit.object('GullSpots', { type: 'GullsOnWaterPooler', _prefabs: ['@boats/sea/water_gull'], _target: ['GullSpot' + i for i in std.range(0, 16)], yOffset: 8 }),
       [kit.object('GullSpot' + i, position=[halfway(i) - 9, water + 0.05], components=anim.idle.bob(0.06, 2.3)) for i in std.range(0, 16)],
+      between.stretches(sea.turn),
+      current(sea.current),
       kit.object('Snacks', children=std.mapWithIndex(function(i, x) snack('Snack' + i, x), sea.snacks)),
       kit.object('SnacksKeeper', { type: 'CollectibleObjectDisabler', _objects: 'Snacks' }),
       kit.object('Friends', { type: 'GenerateBoat', _prefabs: ['@' + looks.friend] }),

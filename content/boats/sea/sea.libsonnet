@@ -1,5 +1,4 @@
 // All of the ride's world but its ports and islands. The scene's camera is "Main Camera".
-local between = import 'between.libsonnet';
 local life = import 'life.libsonnet';
 local floor = import 'floor.libsonnet';
 local layout = import 'layout.libsonnet';
@@ -116,23 +115,9 @@ local dunes =
       particles.puff('Thump', { startColor: '#f3dcac', sortingOrder: layout.frontSand + 1 }),
     ]),
     floor.pieces,
-    between.stretches,
     life.tidy,
     night.daySand,
 
-    // A stretch where the sea runs toward the finish and carries the boat along.
-    kit.object('Current', position=[layout.currentFrom, layout.waterLine, 9], components=[
-      physics.boxAround([0, layout.bottom - layout.waterLine, 26, 12 - layout.bottom], trigger=true),
-      { type: 'Game.Games.Boats.BoatForce', _value: [7, 1.5], _valueForSubmarines: [3, 14] },
-      { type: 'ChangeBoatSpeed', _forceFactor: 48, _onSandForceFactor: 70 },
-      { type: 'HeroWhaleFun' },  // the hero loves the ride
-    ], children=[
-      particles.system('Stream', particles.stream(7) + {
-        sprites: ['shell/menu/sea#ripples'], shape: 'Box', boxSize: [26, 1], direction: 0, spread: 0, startLifetime: [2.5, 3.5],
-        startSpeed: [4, 6], startSize: [1.6, 2.4], prewarm: true, sortingOrder: layout.frontWater + 1,
-        colorOverLife: [[0, '#ffffff00'], [0.2, '#ffffffcc'], [0.8, '#ffffffcc'], [1, '#ffffff00']],
-      }) { position: [13, -0.35] },
-    ]),
     // Floating things keep out of the way while an island is open.
     kit.object('FlotsamKeeper', { type: 'CollectibleObjectDisabler', _objects: '/Flotsam' }),
     // Sails far off on the horizon, leapfrogging with the camera.
