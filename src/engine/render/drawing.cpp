@@ -35,8 +35,9 @@ class Studio {
     return *_target;
   }
 
-  void DrawCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
-    PaintCamera(camera, target, size, clear);
+  void DrawCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear,
+                  std::optional<PixelRect> part) {
+    PaintCamera(camera, target, size, clear, part);
     Submit();
   }
 
@@ -77,8 +78,10 @@ class Studio {
     return list;
   }
 
-  void PaintCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear) {
-    Painter painter(NextPass(target, clear), camera.ViewOf(size));
+  void PaintCamera(const Camera& camera, const Texture* target, Vec2 size, std::optional<Color> clear,
+                   std::optional<PixelRect> part = {}) {
+    Painter painter(NextPass(target, clear),
+                    part ? camera.ViewOf(camera.PixelSize()).Part(*part, size) : camera.ViewOf(size));
     PaintWorld(painter, camera.cullingMask, camera.drawnOnly);
   }
 
@@ -116,11 +119,12 @@ Image CaptureScreen() {
   return studio.Device().ReadBack(target);
 }
 
-Image CaptureCamera(const Camera& camera, int width, int height) {
+Image CaptureCamera(const Camera& camera, int width, int height, std::optional<PixelRect> part) {
   Studio& studio = Service<Studio>();
   const Texture target(width, height);
   if (!studio.Draws()) return {target.Width(), target.Height(), ToColor32(camera.background)};
-  studio.DrawCamera(camera, &target, target.Size(), camera.background);
+  if (part && part->IsEmpty()) part.reset();
+  studio.DrawCamera(camera, &target, target.Size(), camera.background, part);
   return studio.Device().ReadBack(target);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 
 namespace engine {
@@ -20,8 +22,9 @@ DrawStats DrawFrame();
 // Draws the same into an image.
 Image CaptureScreen();
 
-// What one camera sees, without overlays. It is plain background in a run that does not draw.
-Image CaptureCamera(const Camera& camera, int width, int height);
+// What one camera sees, without overlays. It is plain background in a run that does not draw. Given a part of the
+// screen, in its pixels, it draws only that part, at the image's size.
+Image CaptureCamera(const Camera& camera, int width, int height, std::optional<PixelRect> part = {});
 
 // Makes this a run that draws, although it has no window and has drawn nothing yet.
 void AllowOffscreenDrawing();

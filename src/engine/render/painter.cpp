@@ -72,6 +72,17 @@ float View::PixelSpan(Vec3 point) const {
   return 2 * std::abs((worldToClip * Vec4(point, 1)).w) / (Length(clipYPerUnit) * pixelSize.y);
 }
 
+View View::Part(const PixelRect& part, Vec2 size) const {
+  const Vec2 low = Vec2(part.x, part.y) / pixelSize * 2.f - 1.f;
+  const Vec2 high = Vec2(part.x + part.width, part.y + part.height) / pixelSize * 2.f - 1.f;
+  const Vec2 scale = 2.f / (high - low), middle = (low + high) / 2.f;
+  Mat4 onto(1);  // in clip space, from the part to the whole
+  onto[0][0] = scale.x;
+  onto[1][1] = scale.y;
+  onto[3] = Vec4(-middle * scale, 0, 1);
+  return {onto * worldToClip, size};
+}
+
 bool View::Sees(const Rect& area, float z) const {
   const Vec4 center = worldToClip * Vec4(area.Center(), z, 1);
   const Vec4 reach = (glm::abs(worldToClip[0]) * area.Width() + glm::abs(worldToClip[1]) * area.Height()) / 2.f;

@@ -38,6 +38,8 @@ struct View {
 
   // The world length that one pixel covers at a point.
   float PixelSpan(Vec3 point) const;
+  // What this view shows within `part` of its pixels, as a view of `size` pixels.
+  View Part(const PixelRect& part, Vec2 size) const;
   bool Sees(const Rect& area, float z) const;
 };
 

@@ -218,6 +218,24 @@ TEST_F(PictureTest, APhotoIsBlankUntilTheRunDraws) {
   EXPECT_EQ(photo.At(20, 5), kBlack);
 }
 
+// A part of the screen, given in its pixels from the bottom left, fills the whole photo.
+TEST_F(PictureTest, APhotoOfAPartOfTheScreenShowsOnlyThatPart) {
+  AllowOffscreenDrawing();
+  Box(kRed).Owner().SetPosition(Vec2(0, 3));  // pixels 30 to 70 across, 60 to 100 up
+  struct Case {
+    PixelRect part;
+    std::array<Color32, 3> seen;  // at the photo's left bottom, right bottom and right top
+  };
+  for (const auto& [part, seen] :
+       {Case{{40, 70, 20, 20}, {kRed, kRed, kRed}}, Case{{0, 0, 20, 20}, {kBlack, kBlack, kBlack}},
+        Case{{20, 50, 20, 20}, {kBlack, kBlack, kRed}}}) {
+    const Image photo = camera.Photograph(40, 40, part)->Pixels();
+    EXPECT_EQ(photo.At(5, 5), seen[0]) << part.x << ", " << part.y;
+    EXPECT_EQ(photo.At(35, 5), seen[1]) << part.x << ", " << part.y;
+    EXPECT_EQ(photo.At(35, 35), seen[2]) << part.x << ", " << part.y;
+  }
+}
+
 TEST_F(PictureTest, AReflectionShowsAnotherCamerasTextureUpsideDown) {
   Box(kRed).Owner().SetPosition(Vec2(0, 3));
   SpriteRenderer& water = Box({255, 255, 255, 255});

@@ -74,7 +74,7 @@ TEST_F(PolaroidTest, AFrameTakesOnePhotoEachTimeItIsSpawned) {
   FlyThrough();
   const auto first = picture->sprite;
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->TextureRect(), (PixelRect{192, 192, 128, 128})) << "no pilot: the middle";
+  EXPECT_EQ(first->TextureRect(), (PixelRect{0, 0, 128, 128})) << "the photo is the square, a quarter of 512";
   const engine::Texture* shared = PolaroidPhoto::SharedTexture().Get();
   EXPECT_EQ(&first->GetTexture(), shared);
 
@@ -87,7 +87,8 @@ TEST_F(PolaroidTest, AFrameTakesOnePhotoEachTimeItIsSpawned) {
   EXPECT_EQ(&picture->sprite->GetTexture(), shared) << "the earlier frames' texture is drawn over, not replaced";
 }
 
-// The second form takes the whole screen, and lets its last photo go for the next once it is armed again.
+// The second form photographs only the square around the pilot, and lets its last photo go for the next once it is
+// armed again.
 TEST_F(PolaroidTest, TheScreenFrameFreesItsLastPhoto) {
   engine::Object& frame = Build(R"({"name": "Frame", "components": [
       {"type": "Kivo.Planes.InstaShoot.PolaroidPhotoNew", "_imageSprite": "Picture"}],
@@ -107,6 +108,7 @@ TEST_F(PolaroidTest, TheScreenFrameFreesItsLastPhoto) {
   EXPECT_TRUE(first.expired());
   const float side = engine::ScreenHeight() / 2.f;
   EXPECT_EQ(picture->sprite->TextureRect().width, std::lround(side));
+  EXPECT_EQ(picture->sprite->TextureRect(), picture->sprite->GetTexture().Area()) << "the photo is the square";
 }
 
 }  // namespace

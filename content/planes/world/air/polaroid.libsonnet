@@ -1,6 +1,6 @@
 // Instant-photo frames in the sky. The plane flies through the cream one and its window fills with a photo of the
-// pilot, a square around him; every cream frame shows the newest photo. The sunny one takes its own photo of the whole
-// screen when the plane flies through it or a finger taps it, and keeps the square around the pilot. Each takes one
+// pilot, a square around him; every cream frame shows the newest photo. The sunny one takes its own photo, the square
+// around the pilot a half of the screen's height, when the plane flies through it or a finger taps it. Each takes one
 // photo a trip and is ready again when the spawner sends it out once more. Both sway at rest and jump at a touch.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';

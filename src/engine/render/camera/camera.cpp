@@ -89,8 +89,8 @@ Ray Camera::ScreenRay(Vec2 pixel) const {
   return {ScreenToWorld(Vec3(pixel, 0)), Owner().Rotation() * Normalized(Vec3(slope, 1))};
 }
 
-Asset<Texture> Camera::Photograph(int width, int height) const {
-  return MakeAsset<Texture>(CaptureCamera(*this, width, height));
+Asset<Texture> Camera::Photograph(int width, int height, std::optional<PixelRect> part) const {
+  return MakeAsset<Texture>(CaptureCamera(*this, width, height, part));
 }
 
 View Camera::ViewOf(Vec2 pixelSize) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -39,8 +40,9 @@ class Camera final : public Component {
   // The point of the plane at that z which lies under a pixel.
   Vec3 ScreenToPlane(Vec2 pixel, float z = 0) const { return ScreenRay(pixel).AtDepth(z); }
 
-  // Draws at once into a new texture, keeping the view's height. Plain background in a run that does not draw.
-  Asset<Texture> Photograph(int width, int height) const;
+  // Draws at once into a new texture, keeping the view's height; or only a part of the screen, in its pixels, which
+  // costs only what that part holds. Plain background in a run that does not draw.
+  Asset<Texture> Photograph(int width, int height, std::optional<PixelRect> part = {}) const;
 
   View ViewOf(Vec2 pixelSize) const;
 

@@ -89,17 +89,24 @@ void PolaroidPhoto::TakePolaroidPhoto() {
   _canTakePhoto = false;
 }
 
-// The new pixels go into the texture that every frame already shows, so none is left holding one that is gone.
+// Only the square that the frame shows is drawn: its part of a picture of `width` by `height` that keeps the view's
+// height, at that picture's size. The new pixels go into the texture that every frame already shows, so none is left
+// holding one that is gone.
 void PolaroidPhoto::RenderPolaroidPhoto(int width, int height) {
   const engine::Camera* camera = MainCamera(_cameraMain);
   if (!camera || width <= 0 || height <= 0) return;
-  engine::Image shot = engine::CaptureCamera(*camera, width, height);
-  if (_screenShotTexture && _screenShotTexture->Width() == width && _screenShotTexture->Height() == height) {
+  const Vec2 picture(width, height), screen = camera->PixelSize();
+  const PixelRect crop = CroppedRect(picture, photoZoomMultiplier);
+  const Vec2 size(crop.width, crop.height);
+  const float screenPixels = screen.y / picture.y;  // to a pixel of the picture
+  const Vec2 corner = screen / 2.f + (Vec2(crop.x, crop.y) - picture / 2.f) * screenPixels;
+  engine::Image shot = engine::CaptureCamera(*camera, crop.width, crop.height, Rounded(corner, size * screenPixels));
+  if (_screenShotTexture && _screenShotTexture->Size() == size) {
     _screenShotTexture->SetPixels(shot.pixels);
   } else {
     _screenShotTexture = engine::MakeAsset<engine::Texture>(std::move(shot));
   }
-  imageSprite->sprite = PictureOf(_screenShotTexture, CroppedRect(Vec2(width, height), photoZoomMultiplier));
+  imageSprite->sprite = PictureOf(_screenShotTexture, _screenShotTexture->Area());
 }
 
 PixelRect PolaroidPhoto::CroppedRect(Vec2 resolution, float multiplier) const {
@@ -137,15 +144,17 @@ void PolaroidPhotoNew::RenderPolaroidPhoto() {
   const engine::Camera* camera = MainCamera(_cameraMain);
   if (!_canTakePhoto || !camera || _screenWidth <= 0 || _screenHeight <= 0) return;
   _canTakePhoto = false;
-  // The last photo goes before the next is taken, so that two never wait in memory at once.
+  // The last photo goes before the next is taken, so that two never wait in memory at once. Only the square that the
+  // frame shows is drawn, at the screen's own size.
   _imageSprite->sprite = nullptr;
   _texture = nullptr;
-  ApplyTextureToSprite(engine::MakeAsset<engine::Texture>(engine::CaptureCamera(*camera, _screenWidth, _screenHeight)));
+  const PixelRect square = GetCenteredHeroRect();
+  ApplyTextureToSprite(camera->Photograph(square.width, square.height, square));
 }
 
 void PolaroidPhotoNew::ApplyTextureToSprite(engine::Asset<engine::Texture> texture) {
   _texture = std::move(texture);
-  _imageSprite->sprite = PictureOf(_texture, GetCenteredHeroRect());
+  _imageSprite->sprite = PictureOf(_texture, _texture->Area());
 }
 
 PixelRect PolaroidPhotoNew::GetCenteredHeroRect() const {

@@ -56,15 +56,15 @@ class PolaroidPhoto final : public engine::Component {
   static inline engine::Ref<engine::Camera> _cameraMain;
 };
 
-// A frame that takes the whole screen when it is asked to, and shows a square a `_zoom`th of its height around the
-// pilot. Each photo is its own; the one before it is let go.
+// A frame that takes a photo when it is asked to: the square a `_zoom`th of the screen's height around the pilot. Each
+// photo is its own; the one before it is let go.
 class PolaroidPhotoNew final : public engine::Component {
  public:
   static void Describe(engine::Type<PolaroidPhotoNew>& type);
 
   void TakePolaroidPhoto();
   void RenderPolaroidPhoto();
-  void ApplyTextureToSprite(engine::Asset<engine::Texture> texture);
+  void ApplyTextureToSprite(engine::Asset<engine::Texture> texture);  // shows all of it
   engine::PixelRect GetCenteredHeroRect() const;
   void ResetPolaroidPhoto() { _canTakePhoto = true; }
 
