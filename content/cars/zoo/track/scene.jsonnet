@@ -87,8 +87,8 @@ local pieces = [
     [t.pool(70, 20, 2.4), t.boostArea(120), t.stars(160, 9, 4, 5)],
   ]),
   piece('Wallow', [f.dip(60, 22, 2.2), f.hill(150, 40, 5)], [paddock(1), savanna(2)], [
-    [t.mud(60, 22, 2.2), t.stars(56, 3, 4), t.stars(148, 8, 3), t.rollingBall(108)],
-    [t.mud(60, 22, 2.2), t.loose('crate', 110, mass=1.5), t.stars(150, 8, 3)],
+    [t.mud(60, 22, 2.2), t.stars(56, 3, 4), t.stars(148, 8, 3), t.rollingBall(124)],
+    [t.mud(60, 22, 2.2), t.loose('crate', 122, mass=1.5), t.stars(150, 8, 3)],
   ]),
   piece('Dunes', [f.bumps(10, 90, 2.2, 5), f.hill(160, 50, 6)], [savanna(3), paddock(2)], [
     [t.stars(20, 4, 6, 12), t.balloons(112), t.puddle(124)],
