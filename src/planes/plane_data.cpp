@@ -152,3 +152,12 @@ void PlaneData::ResetPlaneHitTrigger() { currentPlaneHitTrigger->ResetBody(); }
 ENGINE_COMPONENT(PlaneData);
 
 }  // namespace Kivo::Planes::Outdoor
+
+namespace Kivo::Planes {
+
+int SelectedPlaneSide() {
+  const engine::Ref<Vehicles::PlaneBehaviour> plane = SelectedPlane();
+  return plane ? plane->GetPlaneDirection() : 1;
+}
+
+}  // namespace Kivo::Planes

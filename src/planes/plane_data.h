@@ -75,5 +75,7 @@ namespace Kivo::Planes {
 inline engine::Ref<Vehicles::PlaneBehaviour> SelectedPlane() {
   return Outdoor::PlaneData::instance ? Outdoor::PlaneData::instance->currentPlaneBehaviour : nullptr;
 }
+// The way the chosen plane faces: 1 to the right, and also with no plane; -1 to the left.
+int SelectedPlaneSide();
 
 }  // namespace Kivo::Planes
