@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "engine/content/addressing.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera/camera.h"
@@ -329,6 +330,22 @@ TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellySproutsGrowInTheR
   RunSeconds(1);
   EXPECT_FLOAT_EQ(sprout.GetFloat("growth"), grown);
   DestroyNow(plant);
+
+  // Each squirt of the ketchup hamster sounds, and never as the one before.
+  Cruise(30);
+  Object& ketchup = PutAhead("KetchupHamster", {0, 8});
+  const AudioSource& voice = *ketchup.Get<AudioSource>();
+  const auto squirt = [&](const Asset<AudioClip> after) {
+    return RunUntil(
+        [&] {
+          Tap(onScreen(ketchup));
+          return voice.IsPlaying() && voice.Clip() && voice.Clip() != after;
+        },
+        5);
+  };
+  ASSERT_TRUE(squirt({}));
+  for (int round = 0; round < 4; ++round) EXPECT_TRUE(squirt(voice.Clip())) << "squirt " << round;
+  DestroyNow(ketchup);
 
   // The plane shoves blocks of the ice fortress off their floe, and they splash into the pond and sink.
   Cruise(30);
