@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "engine/core/clock.h"
 #include "engine/render/material.h"
@@ -58,6 +59,13 @@ uint8_t SidesBeyond(Vec4 clip) {
          (clip.z < -clip.w) << 4 | (clip.z > clip.w) << 5;
 }
 
+// The lowest and highest of the corners along an axis.
+std::pair<float, float> Spread(std::span<const Vec2> corners, Vec2 axis) {
+  const auto [low, high] =
+      std::ranges::minmax(corners | std::views::transform([&](Vec2 p) { return glm::dot(p, axis); }));
+  return {low, high};
+}
+
 void AddQuad(std::vector<Vertex>& vertices, const Piece& x, const Piece& y) {
   vertices.insert(vertices.end(), {{{x.from, y.from, 0}, {x.uvFrom, y.uvFrom}},
                                    {{x.to, y.from, 0}, {x.uvTo, y.uvFrom}},
@@ -101,6 +109,22 @@ Painter::Painter(DrawList& list, const View& view) : _list(list), _view(view) {
 }
 
 Painter::~Painter() { GatherIndices(); }
+
+bool Painter::Cover::Overlaps(const Cover& other) const {
+  if (!box.Overlaps(other.box)) return false;
+  if (!quad || !other.quad) return true;
+  // Two convex quads are apart if and only if some side of one has the other wholly beyond it.
+  for (const std::array<Vec2, 4>* corners : {&*quad, &*other.quad}) {
+    for (size_t i = 0; i < 4; ++i) {
+      const Vec2 side = (*corners)[(i + 1) % 4] - (*corners)[i];
+      const Vec2 axis(-side.y, side.x);
+      const auto [low, high] = Spread(*quad, axis);
+      const auto [otherLow, otherHigh] = Spread(*other.quad, axis);
+      if (high < otherLow || otherHigh < low) return false;
+    }
+  }
+  return true;
+}
 
 float Painter::PixelSpan(Vec3 point) const {
   const float scale = std::max(Length(Vec3(_transform[0])), Length(Vec3(_transform[1])));
@@ -252,23 +276,31 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
   _outside.resize(vertices.size());
   Vec2 low(1), high(-1);  // of what shows, in clip space
   bool behind = false;    // a corner lies behind the eye, where its triangles may reach anywhere
+  std::array<Vec2, 4> corners{};
   for (size_t i = 0; i < added.size(); ++i) {
     const Vec4 clip = toClip * Vec4(added[i].position, 1);
     _outside[i] = SidesBeyond(clip);
     behind |= !(clip.w > 0);
+    if (i < corners.size()) corners[i] = Vec2(clip) / clip.w;
     const Vec2 at = clip.w > 0 ? glm::clamp(Vec2(clip) / clip.w, -1.f, 1.f) : Vec2(Sign(clip.x), Sign(clip.y));
     low = glm::min(low, at);
     high = glm::max(high, at);
   }
   const Vec2 reach = glm::max(high - low, 0.f) / 2.f * _view.pixelSize;
 
-  Batch& batch = BatchFor(state, solid, reach.x * reach.y, behind ? Rect{Vec2(-1), Vec2(1)} : Rect{low, high});
+  Cover cover{.box = {low, high}};
+  if (behind) {
+    cover.box = {Vec2(-1), Vec2(1)};
+  } else if (added.size() == corners.size()) {
+    cover.quad = corners;
+  }
+  Batch& batch = BatchFor(state, solid, reach.x * reach.y, cover);
   batch.solidColors &= solid;
   batch.wrapsV |= wrapsV;
   return &batch;
 }
 
-Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels, const Rect& cover) {
+Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels, const Cover& cover) {
   // Plain colour that hides what lies behind it draws quicker without blending, in a call of its own if it is large:
   // the inside of a smoothed shape, say, apart from its rim.
   constexpr float kWorthACall = 0.05f;  // of the screen
@@ -291,17 +323,17 @@ Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels, const
 
   const auto index = static_cast<uint32_t>(batch - _list.batches.data());
   _covers.resize(_list.batches.size());
-  std::vector<Rect>& covers = _covers[index];
+  std::vector<Cover>& covers = _covers[index];
   if (covers.size() < kCoversKept) {
     covers.push_back(cover);
   } else {
-    covers.back() = covers.back().Including(cover);
+    covers.back() = {.box = covers.back().box.Including(cover.box)};
   }
   _runs.push_back({index, static_cast<uint32_t>(_list.indices.size())});
   return *batch;
 }
 
-Batch* Painter::EarlierBatchFor(const DrawState& state, const Rect& cover) {
+Batch* Painter::EarlierBatchFor(const DrawState& state, const Cover& cover) {
   _covers.resize(_list.batches.size());
   const size_t oldest = _list.batches.size() > kBatchesLookedBack ? _list.batches.size() - kBatchesLookedBack : 0;
   for (size_t i = _list.batches.size(); i-- > oldest;) {
@@ -312,7 +344,7 @@ Batch* Painter::EarlierBatchFor(const DrawState& state, const Rect& cover) {
     }
     // A mask is painted over whatever was in its channel, so no run may move past the painting of one.
     if (batch.state.paintsMask >= 0 || batch.clearsMask) return nullptr;
-    if (std::ranges::any_of(_covers[i], [&](const Rect& other) { return other.Overlaps(cover); })) return nullptr;
+    if (std::ranges::any_of(_covers[i], [&](const Cover& other) { return other.Overlaps(cover); })) return nullptr;
   }
   return nullptr;
 }

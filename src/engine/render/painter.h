@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,10 +93,19 @@ class Painter final {
   // Adds the vertices, and gives the batch that their indices belong to; none if they would not show. Notes in
   // `_outside` which sides of the view each vertex lies beyond.
   Batch* Append(const Paint& paint, std::span<const Vertex> vertices);
-  // The batch for a run of vertices that covers about `pixels` of the screen, within `cover` in clip space.
-  Batch& BatchFor(const DrawState& state, bool solid, float pixels, const Rect& cover);
+  // What a run covers of the view, in clip space: the box around it, and the quad itself if it is one, such as a
+  // turned sprite, whose box would hide far more.
+  struct Cover {
+    Rect box;
+    std::optional<std::array<Vec2, 4>> quad;
+
+    bool Overlaps(const Cover& other) const;
+  };
+
+  // The batch for a run of vertices that covers about `pixels` of the screen.
+  Batch& BatchFor(const DrawState& state, bool solid, float pixels, const Cover& cover);
   // An earlier batch in that state that the run may join, since nothing drawn after it covers any of the run's part.
-  Batch* EarlierBatchFor(const DrawState& state, const Rect& cover);
+  Batch* EarlierBatchFor(const DrawState& state, const Cover& cover);
   // Puts the indices of each batch together, if runs joined earlier batches.
   void GatherIndices();
   void NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t c) const;
@@ -114,8 +124,8 @@ class Painter final {
   struct Run {
     uint32_t batch, firstIndex;
   };
-  std::vector<Run> _runs;                  // where the indices of each Append begin, in the order painted
-  std::vector<std::vector<Rect>> _covers;  // of each batch: what its runs cover, in clip space
+  std::vector<Run> _runs;                   // where the indices of each Append begin, in the order painted
+  std::vector<std::vector<Cover>> _covers;  // of each batch, by its runs
   bool _joinedEarlier = false;
 };
 

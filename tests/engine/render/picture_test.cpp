@@ -328,6 +328,23 @@ TEST_F(PictureTest, ARunJoinsAnEarlierCallOfItsTexturePastWhatItDoesNotOverlap) 
     EXPECT_EQ(picture.At(static_cast<int>(45 - 10 * apart), 50), kRed) << apart;  // the first red, left of blue
     for (const Ref<Object>& box : boxes) DestroyNow(box);
   }
+
+  // A thin thing turned across the screen covers only itself, not all of the box around it.
+  const auto add = [&](const Asset<Sprite>& sprite, Vec2 at, Vec2 size, int order) -> SpriteRenderer& {
+    SpriteRenderer& box = Box(ToColor32(Color::White()));
+    box.sprite = sprite;
+    box.size = size;
+    box.sortingOrder = order;
+    box.Owner().SetPosition(at);
+    return box;
+  };
+  add(red, {-2, 2}, {1, 1}, 0);
+  add(blue, {0, 0}, {8, 0.5f}, 1).Owner().SetEuler({0, 0, 45});
+  add(red, {2, -2}, {1, 1}, 2);
+  EXPECT_EQ(DrawFrame().drawCalls, 2);
+  const Image picture = CaptureScreen();
+  EXPECT_EQ(picture.At(50, 50), kBlue);
+  EXPECT_EQ(picture.At(70, 30), kRed);
 }
 
 // A row of baked pictures far longer than the view, as the menu's islands are, holds on the card only what it shows; a
