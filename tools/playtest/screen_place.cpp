@@ -29,7 +29,8 @@ ScreenPlace PlaceOf(engine::Object& object) {
   const auto camera = engine::Camera::Main();
   if (!camera) return {};
   const Vec3 point = camera->WorldToScreen(AimOf(object));
-  return At(point, camera->orthographic || point.z > 0);
+  // What the camera leaves undrawn is not seen, wherever it is.
+  return At(point, (camera->orthographic || point.z > 0) && camera->Draws(object));
 }
 
 }  // namespace playtest

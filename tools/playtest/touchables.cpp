@@ -51,7 +51,7 @@ std::optional<Rect> UiAreaOf(engine::Object& object, const engine::RectTransform
 // Its enabled colliders as the main camera shows them, and whether a finger picks any of them.
 std::optional<Rect> ColliderAreaOf(engine::Object& object, bool& picked) {
   const auto camera = engine::Camera::Main();
-  if (!camera) return {};
+  if (!camera || !camera->Draws(object)) return {};  // not drawn, not on the screen
   std::optional<Rect> area;
   picked = false;
   const float depth = object.Position().z;

@@ -56,6 +56,7 @@ void TouchTargetDispatcher::TouchBegan(const engine::Touch& touch) {
 
   std::vector<Ref<ITouchTarget>> targets;
   for (const auto& collider : engine::CollidersOnSightLine(camera->ScreenRay(touch.position), TouchMask())) {
+    if (!camera->Draws(collider->Owner())) continue;
     const Ref<engine::Body> body = collider->AttachedBody();
     const engine::Object& hit = body ? body->Owner() : collider->Owner();
     if (const auto draggable = hit.Get<IDragTouchable>(); draggable && draggable->IsEnabled()) return;

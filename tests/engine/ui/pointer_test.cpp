@@ -1,3 +1,4 @@
+#include "engine/render/camera/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/pointer/event_system.h"
 #include "engine/ui/pointer/gestures.h"
@@ -221,6 +222,17 @@ TEST_F(PointerTest, AFingerPassesThroughAnAreaThatOnlySenses) {
   EXPECT_EQ(Pick(kOnFarToy), FindObject("Far"));
   FindObject("Sensing")->SetLayer(LayerByName("Default"));
   EXPECT_EQ(Pick(kOnFarToy), FindObject("Sensing"));
+}
+
+// A camera that draws one game alone, as a sky station does, leaves what flies around it to no finger either.
+TEST_F(PointerTest, AFingerFindsNothingThatTheCameraLeavesUndrawn) {
+  Load("fixtures/ui/toys");
+  Camera& camera = *Camera::Main();
+  camera.drawnOnly = {FindObject("Near")};
+  EXPECT_EQ(Pick(kOnBothToys), FindObject("Near"));
+  EXPECT_EQ(Pick(kOnFarToy), nullptr);
+  camera.drawnOnly.clear();
+  EXPECT_EQ(Pick(kOnFarToy), FindObject("Far"));
 }
 
 }  // namespace

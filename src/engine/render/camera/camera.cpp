@@ -63,6 +63,14 @@ float Camera::HalfHeightAt(float distance) const {
   return distance * std::tan(Radians(Clamp(fieldOfView, 1, 179)) / 2);
 }
 
+bool Camera::Draws(const Object& object) const {
+  if (drawnOnly.empty()) return true;
+  for (const Object* at = &object; at; at = at->Parent().Get()) {
+    if (std::ranges::any_of(drawnOnly, [&](const Ref<Object>& root) { return root.Get() == at; })) return true;
+  }
+  return false;
+}
+
 Rect Camera::VisibleArea(float z) const {
   const Vec2 size = PixelSize();
   const Vec2 first = ScreenToPlane(size, z);

@@ -31,6 +31,8 @@ class Camera final : public Component {
   float HalfHeightAt(float distance) const;
   // What it sees of the plane at that z.
   Rect VisibleArea(float z = 0) const;
+  // Whether it draws the object, as far as `drawnOnly` goes: what it leaves undrawn no finger should find either.
+  bool Draws(const Object& object) const;
 
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;

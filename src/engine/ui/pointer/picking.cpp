@@ -10,7 +10,7 @@ std::vector<Ref<Object>> PickAll(Vec2 screenPoint) {
   std::vector<Ref<Object>> objects;
   if (const Ref<Camera> camera = Camera::Main()) {
     for (const Ref<Collider>& collider : CollidersOnSightLine(camera->ScreenRay(screenPoint), PickedLayers())) {
-      objects.emplace_back(collider->Owner());
+      if (camera->Draws(collider->Owner())) objects.emplace_back(collider->Owner());
     }
   }
   return objects;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The objects whose colliders the main camera shows under a pixel, nearest first, triggers included.
+// The objects whose colliders the main camera shows under a pixel, nearest first, triggers included; none that it
+// leaves undrawn.
 std::vector<Ref<Object>> PickAll(Vec2 screenPoint);
 Ref<Object> Pick(Vec2 screenPoint);
 
