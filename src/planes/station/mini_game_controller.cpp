@@ -20,6 +20,8 @@ namespace {
 constexpr float kCornerShare = 0.2f;
 constexpr float kViewDistance = 10;    // of the camera from a station's game
 constexpr float kGlideSeconds = 0.8f;  // from one view of a game to another
+// How far in from each edge of the flight's picture, as a share of it, a station's middle must be to be gone into.
+constexpr float kPictureInset = 0.15f;
 
 // The field of view that shows `halfHeight` above and below the middle at the game's depth.
 float FieldOfView(float halfHeight) { return glm::degrees(2 * std::atan(halfHeight / kViewDistance)); }
@@ -78,6 +80,7 @@ class MiniGameController final : public engine::Component {
     Plane().SetActive(false);
     Plane().SetPosition(Owner().Position2D() + _planeExitOffset);
     Withdraw(*_minigameEnterButton);
+    _offered = false;
     Offer(*_minigameExitButton, &MiniGameController::Exit);
     SpawnerBase::isPausedForStation = true;
     engine::LogInfo("Minigame init");
@@ -119,8 +122,29 @@ class MiniGameController final : public engine::Component {
 
  private:
   // A screen that changes its shape meanwhile is framed again at once.
+  // The way in is offered while the plane is at the station with its game well in the picture: near its edge, the
+  // button would offer a game that the child cannot see.
   void OnLateFrame() override {
-    if (_isInMinigame && _view && engine::ScreenAspect() != _framedAspect) Frame(_view, 0, true);
+    if (_isInMinigame) {
+      if (_view && engine::ScreenAspect() != _framedAspect) Frame(_view, 0, true);
+      return;
+    }
+    const bool offer = _planeNear && IsInPicture();
+    if (offer == _offered) return;
+    _offered = offer;
+    if (offer) {
+      Offer(*_minigameEnterButton, &MiniGameController::Init);
+    } else {
+      Withdraw(*_minigameEnterButton);
+    }
+  }
+
+  bool IsInPicture() const {
+    const engine::Ref<StationView> view = _view ? _view : _cameraTarget->Get<StationView>();
+    const engine::Vec2 middle = view ? view->Area().Center() : _cameraTarget->Position2D();
+    const engine::Rect seen = Lens().VisibleArea(_cameraTarget->Position().z);
+    const engine::Vec2 inset = seen.Size() * kPictureInset;
+    return engine::Rect{seen.min + inset, seen.max - inset}.Contains(middle);
   }
 
   static engine::Object& Plane() { return *Outdoor::PlaneData::instance->Vehicle(); }
@@ -138,13 +162,18 @@ class MiniGameController final : public engine::Component {
     button.Owner().SetActive(true);
   }
 
+  // A station sent away with its button up takes its button along.
+  void OnDisable() override {
+    _planeNear = false;
+    if (std::exchange(_offered, false)) Withdraw(*_minigameEnterButton);
+  }
+
   void OnTriggerEnter(engine::Collider& other) override {
-    if (other.HasTag(ConstantsPlanes::player) && !_isInMinigame)
-      Offer(*_minigameEnterButton, &MiniGameController::Init);
+    if (other.HasTag(ConstantsPlanes::player)) _planeNear = true;
   }
 
   void OnTriggerExit(engine::Collider& other) override {
-    if (other.HasTag(ConstantsPlanes::player) && !_isInMinigame) Withdraw(*_minigameEnterButton);
+    if (other.HasTag(ConstantsPlanes::player)) _planeNear = false;
   }
 
   engine::Ref<engine::Object> _cameraTarget;
@@ -155,6 +184,8 @@ class MiniGameController final : public engine::Component {
   std::vector<engine::Ref<engine::Object>> _sceneryShown;  // drawn behind the game, such as the far clouds
   engine::ActionEvent _onMinigameInit, _onMinigameExit;
   bool _isInMinigame = false;
+  bool _planeNear = false;         // in the station's area
+  bool _offered = false;           // the way in
   engine::Ref<StationView> _view;  // what is shown in the game, and shown again on coming back
   float _framedAspect = 0;
   engine::Tween _glide;
