@@ -136,6 +136,8 @@ local root(car, driver=null) =
     car.components,
   ], children=[seated(part) for part in car.children] + [
     kit.object('CenterOfMass', position=[0, axleHeight + 0.45]),
+    // What a tap on it in the garage sounds.
+    kit.object('Horn', sound.source(car.sounds.horn)),
     [wheel(axle) for axle in car.axles],
     [smoke(axle) for axle in car.axles],
     particles.exhaust('Exhaust', { rateOverDistance: 1.2, sortingOrder: -12 }) { position: car.exhaust },

@@ -224,6 +224,8 @@ local root(name, art, look) =
     ]),
     // After the blades, whose sound the plane's record keeps as its single sound.
     kit.object('Whoosh', [sound.source(), { type: type('Audio.AirVehicle.AirVehicleSoundAnimationEvent'), volume: 0.6, sound: sound.clip('whoosh') }]),
+    // What a tap on it in the garage sounds.
+    kit.object('Horn', sound.source(look.sound)),
     trails(art, look),
     exhaust(art),
   ]);

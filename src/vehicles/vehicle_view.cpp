@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "framework/transition/scene_transition.h"
+#include "vehicles/garage/garage_tap.h"
 #include "vehicles/garage/sponge_trigger.h"
 #include "vehicles/painting/brushwick.h"
 
@@ -66,6 +67,7 @@ void VehicleView::StandInGarage() {
 void VehicleView::DestroyPaintTools() {
   if (const auto brushwick = Owner().GetInChildren<Brushwick>()) engine::Destroy(brushwick->Owner());
   engine::Destroy(Owner().GetInChildren<Painting::SpongeTrigger>());
+  engine::Destroy(Owner().GetInChildren<Painting::GarageTap>());
 }
 
 }  // namespace Kivo::Common::Vehicles

@@ -5,6 +5,7 @@
 #include "boats/hero/hero.h"
 #include "boats/hero/hero_eat.h"
 #include "boats/hold/drop_to_boat.h"
+#include "engine/tween/tween.h"
 #include "vehicles/garage/painting_initializator.h"
 
 namespace Boats::Controllers {
@@ -29,6 +30,12 @@ class BoatPaintingInitializator final : public Kivo::Common::PaintingGarage::Pai
     _view->SwitchCollider(false);
     SetBoatTransform();
     FreezeBoat();
+  }
+
+  // It rocks as if on the water, and settles level.
+  void Bounce(engine::Object& boat) override {
+    if (bounce.IsPlaying()) return;
+    bounce = engine::tween::PunchRotation(boat, {0, 0, 7}, 1.2f, {.vibrato = 2, .elasticity = 0.8f});
   }
 
   void OnDisabled() override {

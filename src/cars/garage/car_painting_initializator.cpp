@@ -24,6 +24,13 @@ class CarPaintingInitializator final : public Kivo::Common::PaintingGarage::Pain
     if (const auto simulator = vehicleData->currentCarView->Get<CarMovementSimulator>()) simulator->SetEnabled(false);
   }
 
+  // It bounces on its springs, and a finger drumming on it does not throw it off them.
+  void Bounce(engine::Object& car) override {
+    constexpr float kHop = 3.5f;  // units a second, upward
+    const auto body = car.Get<engine::Body>();
+    if (body && body->Velocity().y < kHop / 3) body->SetVelocity(body->Velocity() + engine::Vec2(0, kHop));
+  }
+
   void SetCarComponents() {
     const engine::Ref<CarView> view = vehicleData->currentCarView;
     view->SetUpComponents(false);

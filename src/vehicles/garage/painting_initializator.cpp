@@ -1,7 +1,10 @@
 #include "vehicles/garage/painting_initializator.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "framework/screens/screen_signals.h"
+#include "vehicles/garage/garage_tap.h"
 #include "vehicles/garage/paint_department.h"
 #include "vehicles/vehicle_signals.h"
 
@@ -26,6 +29,7 @@ void GarageBootstrap::OnEnable() {
 void GarageBootstrap::OnDisable() {
   LibrarySignals::Get<ScreenShowedSignal>().RemoveListenersOf(this);
   LibrarySignals::Get<LastActiveScreenHidedSignal>().RemoveListenersOf(this);
+  bounce.Complete();
   OnDisabled();
 }
 
@@ -38,6 +42,22 @@ void GarageBootstrap::OnStart() {
   OnStarted();
   SetupVehicle();
   SetVehiclePaint();
+  currentVehicleView->Owner().GetOrAdd<Painting::GarageTap>().onTap.AddListener(this, &GarageBootstrap::AnswerTap);
+}
+
+// Every vehicle has a horn of its own kind: a boat's toot, a car's honk or bell, a plane's whoosh.
+void GarageBootstrap::AnswerTap() {
+  if (!currentVehicleView) return;
+  engine::Object& vehicle = currentVehicleView->Owner();
+  if (const auto horn = vehicle.FindChild("Horn")) {
+    if (const auto source = horn->Get<engine::AudioSource>()) source->Play();
+  }
+  Bounce(vehicle);
+}
+
+void GarageBootstrap::Bounce(engine::Object& vehicle) {
+  if (bounce.IsPlaying()) return;
+  bounce = engine::tween::PunchPosition(vehicle, {0, 0.45f, 0}, 0.7f, {.vibrato = 3, .elasticity = 0.4f});
 }
 
 void GarageBootstrap::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween_handle.h"
 #include "vehicles/vehicle_data.h"
 #include "vehicles/vehicle_view.h"
 
@@ -23,6 +24,10 @@ class GarageBootstrap : public engine::Component {
   // without one they are skipped.
   virtual void OnStarted() {}
   virtual void SetupVehicle() = 0;
+  // How the vehicle moves as a finger taps it, while its horn sounds: by default it lifts a little and settles.
+  virtual void Bounce(engine::Object& vehicle);
+
+  engine::Tween bounce;  // ended as the garage closes, so that the vehicle leaves standing where it stood
 
   engine::Ref<engine::Object> vehicleSpawnPoint;  // on the floor, in the middle of the picture
   engine::Ref<Vehicles::VehicleView> currentVehicleView;
@@ -34,6 +39,7 @@ class GarageBootstrap : public engine::Component {
   void OnStart() final;
   void OnDisable() final;
   void OnDestroy() final;
+  void AnswerTap();
 
   engine::Ref<engine::Object> _paintMesh;
 };
