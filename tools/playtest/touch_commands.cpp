@@ -25,6 +25,11 @@ constexpr int kMostTaps = 60;      // in one sweep, so that a scene full of prop
 constexpr int kMostWaysOn = 6;     // taps again on things that brought others in, such as a page's arrow
 constexpr engine::PointerId kSweepingFinger = engine::kMaxFingers + 1;  // none that `down` or `tap` use
 
+// A surface as big as half the screen, such as the sea or a page to scroll, is where a hand plays, not a thing.
+bool IsSurface(const engine::Rect& area) {
+  return area.Width() * area.Height() > engine::ScreenWidth() * engine::ScreenHeight() / 2.f;
+}
+
 float SizeOf(const engine::Rect& area) { return std::min(area.Width(), area.Height()) / engine::ScreenHeight(); }
 
 Json ToFractionsJson(Vec2 pixels) {
@@ -138,6 +143,10 @@ void Sweep(Call call) {
     const engine::Ref<engine::Object> top =
         thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
     const bool covered = top && thing.object && !top->IsWithin(*thing.object);
+    // A thing under the finger that answers a finger itself, and is not the sea or a page under the hand, takes the
+    // tap from what lies behind it.
+    const std::optional<Touchable> cover = covered ? TouchableOf(*top) : std::nullopt;
+    const bool taken = cover && !IsSurface(cover->area);
 
     // What answers only after a while is no answer to a child, and no sign of a finger that blocks it either.
     bool late = false;
@@ -168,13 +177,14 @@ void Sweep(Call call) {
                      {"size", std::round(size * 1000) / 1000},
                      {"sounds", watch->sounds},
                      {"motions", watch->motions}});
-    // A surface as big as half the screen, such as the sea or a page to scroll, is where a hand plays, not a thing.
-    const bool isSurface =
-        thing.area.Width() * thing.area.Height() > engine::ScreenWidth() * engine::ScreenHeight() / 2.f;
+    const bool isSurface = IsSurface(thing.area);
     if (!thing.picked) find(fmt::format("{} lies on a layer that no finger picks", path));
     if (size < kLeast) find(fmt::format("{} is {:.3f} of the screen's height", path, size));
     if (isSurface) {
       // It answers the hand's motion, which a tap does not show.
+    } else if (taken && !watch->left && watch->motions.empty()) {
+      // Then what a sound answers is what covers it.
+      find(fmt::format("{} does not answer, covered by {}", path, top->Path()));
     } else if (blocked) {
       find(fmt::format("{} answers only when no other finger rests on the glass", path));
     } else if (late) {

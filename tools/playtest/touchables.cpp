@@ -161,13 +161,15 @@ AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
   object.AnyInTree(engine::Search::Active, [&](engine::Object& each) {
     keep(each);
     for (engine::Component* component : each.Components()) keep(*component);
+    for (const auto& body : each.GetAll<engine::Body>()) _bodies.push_back({body, body->Velocity()});
     return false;
   });
   for (engine::Object* each = &object; each; each = each->Parent().Get()) {
     if (each != &object) keep(*each);
     for (const auto& animator : each->GetAll<engine::Animator>()) {
       const engine::StateInfo state = animator->State();
-      _animators.push_back({engine::Ref<engine::Component>(*animator), std::string(state.name), state.time});
+      _animators.push_back(
+          {engine::Ref<engine::Component>(*animator), std::string(state.name), state.time, animator->IsEnabled()});
     }
   }
 }
@@ -188,6 +190,14 @@ void AnswerWatch::Look() {
   });
   if (!_object || !_object->IsActive()) return Note("gone");
   if (_wasStill && PoseHash(*_object) != _pose) Note("moves");
+  // A thing that rolls or flies already answers by a hop, which no fall and hardly a push gives in one frame.
+  constexpr float kHop = 2.5f;  // units a second, upward
+  for (BodyState& each : _bodies) {
+    if (!each.body) continue;
+    const engine::Vec2 now = each.body->Velocity();
+    if (now.y - each.velocity.y > kHop) Note("hops");
+    each.velocity = now;
+  }
   // A control's picture dips as it is drawn, and leaves its transform alone.
   const auto control = _object->Get<engine::Control>();
   if (control && control->ShownScale() != 1) Note("dips");
@@ -195,6 +205,7 @@ void AnswerWatch::Look() {
     const auto animator = before.animator.As<engine::Animator>();
     if (!animator) continue;
     const engine::StateInfo now = animator->State();
+    if (!before.enabled && animator->IsEnabled()) Note(fmt::format("{} starts", animator->Owner().Path()));
     if (now.name != before.state || now.time < before.time) {
       Note(fmt::format("{} plays {}", animator->Owner().Path(), now.name));
     }

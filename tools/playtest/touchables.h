@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/body.h"
 #include "engine/scene/object.h"
 
 namespace playtest {
@@ -50,6 +51,12 @@ class AnswerWatch final {
     engine::Ref<engine::Component> animator;
     std::string state;
     float time = 0;
+    bool enabled = false;
+  };
+
+  struct BodyState {
+    engine::Ref<engine::Body> body;
+    engine::Vec2 velocity{0};
   };
 
   void Note(std::string motion);
@@ -60,6 +67,7 @@ class AnswerWatch final {
   bool _wasStill = false;
   std::vector<AnimatorState> _animators;
   std::vector<engine::Ref<engine::Entity>> _resting;  // not tweening before the tap
+  std::vector<BodyState> _bodies;                     // as of the frame before, for a thing already on the move
 };
 
 // The hash of the local poses of an object and all below it.

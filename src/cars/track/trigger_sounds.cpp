@@ -130,10 +130,12 @@ class OwlTreeSound final : public engine::Component {
       _audioSource->PlayOneShot(clip);
     }
   }
+  // A finger's hoot cuts short the one the owl was giving by itself, so that every tap is heard.
   void PlayRandomSoundClip() {
     if (clips.empty() || !_audioSource) return;
     const auto& chosen = clips[SceneryRandom().Range(0, static_cast<int>(clips.size()))];
-    if (!_audioSource->IsPlaying()) _audioSource->PlayOneShot(chosen, volume);
+    _audioSource->Stop();
+    _audioSource->PlayOneShot(chosen, volume);
   }
 
  private:
