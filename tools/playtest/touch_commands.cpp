@@ -156,7 +156,8 @@ void Sweep(Call call) {
       late = Answered(*watch);
     }
     bool blocked = false;
-    if (!Answered(*watch) && !session.heldFingers.empty()) {
+    // What covers it is why it did not answer, and not a resting finger; tapped again later, it may have moved away.
+    if (!Answered(*watch) && !session.heldFingers.empty() && !covered) {
       LiftHeld(session);
       Vec2 alone = at;
       if (thing.object) blocked = Answered(TapAndWatch(session, *thing.object, alone).value_or(*watch));

@@ -167,9 +167,13 @@ AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
   for (engine::Object* each = &object; each; each = each->Parent().Get()) {
     if (each != &object) keep(*each);
     for (const auto& animator : each->GetAll<engine::Animator>()) {
-      const engine::StateInfo state = animator->State();
-      _animators.push_back(
-          {engine::Ref<engine::Component>(*animator), std::string(state.name), state.time, animator->IsEnabled()});
+      // Each of its layers, such as one that a tap plays over the rest.
+      for (int layer = 0;; ++layer) {
+        const engine::StateInfo state = animator->State(layer);
+        if (layer > 0 && state.name.empty()) break;
+        _animators.push_back({engine::Ref<engine::Component>(*animator), layer, std::string(state.name), state.time,
+                              animator->IsEnabled()});
+      }
     }
   }
 }
@@ -204,9 +208,10 @@ void AnswerWatch::Look() {
   for (const AnimatorState& before : _animators) {
     const auto animator = before.animator.As<engine::Animator>();
     if (!animator) continue;
-    const engine::StateInfo now = animator->State();
+    const engine::StateInfo now = animator->State(before.layer);
     if (!before.enabled && animator->IsEnabled()) Note(fmt::format("{} starts", animator->Owner().Path()));
-    if (now.name != before.state || now.time < before.time) {
+    // A layer over the first may loop on its own; only a change of its state is an answer.
+    if (now.name != before.state || (before.layer == 0 && now.time < before.time)) {
       Note(fmt::format("{} plays {}", animator->Owner().Path(), now.name));
     }
   }

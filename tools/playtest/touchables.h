@@ -49,6 +49,7 @@ class AnswerWatch final {
  private:
   struct AnimatorState {
     engine::Ref<engine::Component> animator;
+    int layer = 0;
     std::string state;
     float time = 0;
     bool enabled = false;

@@ -12,7 +12,9 @@ void GarageTap::OnPressClick() {
   const engine::Touch* touch = engine::PressingTouch();
   if (!touch) return;
   _click.Position = touch->position;
-  if (_click.IsClick()) onTap.Dispatch();
+  if (!_click.IsClick()) return;
+  ++_taps;
+  onTap.Dispatch();
 }
 
 ENGINE_COMPONENT(GarageTap);

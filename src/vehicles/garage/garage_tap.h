@@ -9,6 +9,8 @@ namespace Kivo::Common::Painting {
 // garage, which has the vehicle answer in its own way.
 class GarageTap final : public engine::Component {
  public:
+  static void Describe(engine::Type<GarageTap>& type) { type.Field("_taps", &GarageTap::_taps, engine::ReadOnly); }
+
   engine::Event<> onTap;
 
  private:
@@ -16,6 +18,7 @@ class GarageTap final : public engine::Component {
   void OnPressClick() override;
 
   ClickTest _click;
+  int _taps = 0;  // for journeys to see
 };
 
 }  // namespace Kivo::Common::Painting

@@ -216,7 +216,8 @@ class FishingObject : public engine::Component, public ITouchTarget {
   bool WasCaught() const { return _wasCaught; }
   void SetWasCaught(bool value) { _wasCaught = value; }
 
-  bool TouchBegan(engine::Vec2, int) override { return true; }  // held, so the water under it takes no tap
+  // Held, so the water under it takes no tap; in its lane it wriggles and squeaks, and stays for the hook to catch.
+  bool TouchBegan(engine::Vec2, int) override;
 
  protected:
   FishingAreaController& Area() const;
@@ -237,6 +238,8 @@ class FishingObject : public engine::Component, public ITouchTarget {
   bool _isDropped = false;
 
  private:
+  engine::Tween _wriggle;
+
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;

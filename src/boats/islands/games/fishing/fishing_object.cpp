@@ -51,6 +51,15 @@ void FishingObject::OnDisable() {
   if (TouchTargetDispatcher::Instance) TouchTargetDispatcher::Instance->RemoveDelegate(this);
 }
 
+bool FishingObject::TouchBegan(engine::Vec2, int) {
+  if (_wasCaught || _wriggle.IsPlaying()) return true;
+  if (const engine::Ref<engine::Object> picture = Owner().FindChild("Picture")) {
+    _wriggle = engine::tween::PunchRotation(*picture, {0, 0, 22}, 0.5f, {.vibrato = 6, .elasticity = 0.7f});
+  }
+  if (const auto sound = Get<Kivo::Common::Sound>()) sound->PlaySound();
+  return true;
+}
+
 FishingAreaController& FishingObject::Area() const { return *_currentSlot->fishingAreaController; }
 
 void FishingObject::Initialize() {
