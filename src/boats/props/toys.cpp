@@ -61,7 +61,16 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
     joint->SetEnabled(false);
     SetOrder(ObjectDrag::kLooseOrder);
   }
-  void OnClick() override {}
+  // A tap that drags nothing bobs it up out of the water with its squeak and a little spin, to splash back down.
+  void OnClick() override {
+    if (!_isActive || !rigid) return;
+    constexpr float kHop = 4;     // units a second, upward
+    constexpr float kSpin = 140;  // degrees a second, against the way it leans
+    Play();
+    rigid->SetVelocity(rigid->Velocity() + engine::Vec2(0, kHop));
+    rigid->SetAngularVelocity(rigid->AngularVelocity() + (rigid->Angle() > 0 ? -kSpin : kSpin));
+    if (const auto squeak = Get<Kivo::Common::Sound>()) squeak->PlaySound();
+  }
   bool IsEnabled() const override { return Component::IsEnabled(); }
 
   void Stop() {

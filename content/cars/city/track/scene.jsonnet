@@ -89,7 +89,7 @@ local pigeonLamp(x) = beside(kit.object('PigeonLamp', children=[
     }) { enabled: false },
     { type: 'Pigeon' },
     sound.sound('flap', volume=0.7),
-    { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.:Animator', 'SetEnabled', true) },
+    { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.', 'Tap') },
   ], children=kit.object('Bird', anim.idle.bob(0.04, 0.9), own.rig('city_pigeon') { scale: 1.6 })),
   // The road before the lamp, where the coming car sets it off in sight.
   kit.object('Before', [
