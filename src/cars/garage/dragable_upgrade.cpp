@@ -81,25 +81,18 @@ void DragableUpgrade::FindUpgradePlatform() {
   if (const auto department = UpgradeDepartment::instance) _upgradePlatform = department->GetUpgradesPlatform(type);
 }
 
-void DragableUpgrade::OnPointerDown(const engine::PointerEvent&) {
-  const auto paint = PaintDepartment::instance;
-  if (!paint || !paint->brushwick) return;
-  _paintWasOn = paint->brushwick->IsEnabled();
-  paint->SetActivePaint(false);
-}
-
-// Painting comes back only where it was on: the upgrades' own department paints nothing.
-void DragableUpgrade::OnPointerUp(const engine::PointerEvent&) {
-  if (const auto paint = PaintDepartment::instance; paint && std::exchange(_paintWasOn, false)) {
-    paint->SetActivePaint(true);
+// The finger on it lifts it off the car, and paints nothing under it; the others paint on.
+void DragableUpgrade::OnPointerDown(const engine::PointerEvent& pointer) {
+  if (const auto paint = PaintDepartment::instance; paint && paint->brushwick) {
+    paint->brushwick->LeaveFinger(pointer.fingerId);
   }
 }
 
-void DragableUpgrade::OnBeginDrag(const engine::PointerEvent&) {
+void DragableUpgrade::OnBeginDrag(const engine::PointerEvent& pointer) {
   if (const auto garage = Kivo::Common::Painting::UIGarage::instance; garage && garage->IsAction()) return;
   tween::KillAll(Owner());
-  if (isBaloon) yOffset = Owner().Position().y - GetTouchPosition().y;
-  if (!_upgradePlatform || engine::Touches().size() != 1) return;
+  if (isBaloon) yOffset = Owner().Position().y - InWorld(pointer.position).y;
+  if (!_upgradePlatform) return;
 
   if (upgradeState == UpgradeState::OnPlatform) {
     _upgradePlatform->PullUpgradeOutOfPlatform();
@@ -118,8 +111,8 @@ void DragableUpgrade::OnBeginDrag(const engine::PointerEvent&) {
   ForgetOnCar(key);
 }
 
-void DragableUpgrade::OnDrag(const engine::PointerEvent&) {
-  if (upgradeState == UpgradeState::Dragging) FollowTouch();
+void DragableUpgrade::OnDrag(const engine::PointerEvent& pointer) {
+  if (upgradeState == UpgradeState::Dragging) FollowTouch(pointer.position);
 }
 
 void DragableUpgrade::OnEndDrag(const engine::PointerEvent& pointer) {
@@ -137,14 +130,12 @@ void DragableUpgrade::OnAppPause(bool paused) {
   DropDown();
 }
 
-engine::Vec2 DragableUpgrade::GetTouchPosition() const {
-  const std::span<const engine::Touch> touches = engine::Touches();
-  if (touches.empty()) return Owner().Position2D();
-  return engine::Camera::Main()->ScreenToPlane(touches.front().position);
+engine::Vec2 DragableUpgrade::InWorld(engine::Vec2 screenPoint) {
+  return engine::Camera::Main()->ScreenToPlane(screenPoint);
 }
 
-void DragableUpgrade::FollowTouch() {
-  const engine::Vec2 finger = GetTouchPosition();
+void DragableUpgrade::FollowTouch(engine::Vec2 screenPoint) {
+  const engine::Vec2 finger = InWorld(screenPoint);
   tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, kCarriedDepth), 0.3f);
 }
 

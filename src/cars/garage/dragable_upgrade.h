@@ -28,8 +28,7 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   void Init();
   void FindUpgradePlatform();
 
-  void OnPointerDown(const engine::PointerEvent&) override;
-  void OnPointerUp(const engine::PointerEvent&) override;
+  void OnPointerDown(const engine::PointerEvent& pointer) override;
   void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent&) override;
   void OnEndDrag(const engine::PointerEvent& pointer) override;
@@ -53,8 +52,8 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   void OnDisable() override;
   void OnAppPause(bool paused) override;
 
-  engine::Vec2 GetTouchPosition() const;  // in the world
-  void FollowTouch();
+  static engine::Vec2 InWorld(engine::Vec2 screenPoint);
+  void FollowTouch(engine::Vec2 screenPoint);
   bool Raycast(engine::Vec2& hit) const;
   void Attach(engine::Vec2 hit);
   void OnAttached();
@@ -68,7 +67,6 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   engine::Vec2 _startScale{1};
   engine::Ref<engine::SortingGroup> _sortingGroup;
   engine::Ref<engine::Collider> _collider2D;
-  bool _paintWasOn = false;  // when the finger came down on it
 };
 
 }  // namespace Roadvale::_DragableObjects

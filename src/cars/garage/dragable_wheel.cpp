@@ -39,7 +39,6 @@ void DragableWheel::FindWheelPlatform() {
 }
 
 void DragableWheel::OnBeginDrag(const engine::PointerEvent&) {
-  if (engine::Touches().size() != 1) return;
   if (const auto garage = Kivo::Common::Painting::UIGarage::instance; garage && garage->IsAction()) return;
   _startScale = Owner().Scale();
   if (_wheelPlatform) _wheelPlatform->CreateNewWheel(Owner());
@@ -59,9 +58,9 @@ void DragableWheel::OnBeginDrag(const engine::PointerEvent&) {
   if (isSkiing) tween::Rotate(Owner(), 0, 0.5f);
 }
 
-void DragableWheel::OnDrag(const engine::PointerEvent&) {
+void DragableWheel::OnDrag(const engine::PointerEvent& pointer) {
   if (!_canDrag) return;
-  FollowTouch();
+  FollowTouch(pointer.position);
   if (const engine::Ref<WheelDropCell> cell = Raycast()) {
     if (_currentDropCell && _currentDropCell.Id() != cell.Id()) _currentDropCell->OnWheelExit();
     _currentDropCell = cell;
@@ -109,10 +108,8 @@ void DragableWheel::OnAppPause(bool paused) {
   Release();
 }
 
-void DragableWheel::FollowTouch() {
-  const std::span<const engine::Touch> touches = engine::Touches();
-  if (touches.empty()) return;
-  const engine::Vec3 finger = engine::Camera::Main()->ScreenToPlane(touches.front().position);
+void DragableWheel::FollowTouch(engine::Vec2 screenPoint) {
+  const engine::Vec3 finger = engine::Camera::Main()->ScreenToPlane(screenPoint);
   tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, 0), 0.3f);
 }
 

@@ -50,7 +50,7 @@ class DragableWheel final : public engine::Component, public engine::IDragHandle
   void OnAppPause(bool paused) override;
 
   void FindWheelPlatform();
-  void FollowTouch();
+  void FollowTouch(engine::Vec2 screenPoint);
   engine::Ref<WheelDropCell> Raycast() const;  // the cell under the wheel, if any
   void OnDropCellEnter(engine::Vec3 scale);
   void OnDropCellExit();

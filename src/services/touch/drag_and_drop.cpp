@@ -1,6 +1,5 @@
 #include "services/touch/drag_and_drop.h"
 
-#include "engine/input/input.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer/event_system.h"
@@ -8,7 +7,9 @@
 namespace OrvelCore::DragAndDrop {
 namespace {
 
-engine::Vec2 PointerInWorld() { return engine::Camera::Main()->ScreenToPlane(engine::MousePosition()); }
+engine::Vec2 InWorld(const engine::PointerEvent& pointer) {
+  return engine::Camera::Main()->ScreenToPlane(pointer.position);
+}
 
 }  // namespace
 
@@ -22,14 +23,14 @@ ENGINE_COMPONENT(DragAndDrop);
 void DragAndDrop::OnBeginDrag(const engine::PointerEvent& eventData) {
   _finger = eventData.fingerId;
   OnBeginDragHandle.Dispatch();
-  startPressPosition = PointerInWorld();
+  startPressPosition = InWorld(eventData);
   lastObjectPosition = Owner().Position2D();
   _isDrag = true;
 }
 
-void DragAndDrop::OnDrag(const engine::PointerEvent&) {
+void DragAndDrop::OnDrag(const engine::PointerEvent& eventData) {
   OnDraggingHandle.Dispatch();
-  Move(PointerInWorld() - startPressPosition);
+  Move(InWorld(eventData) - startPressPosition);
 }
 
 void DragAndDrop::OnEndDrag(const engine::PointerEvent&) {

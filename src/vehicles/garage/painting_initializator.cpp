@@ -33,8 +33,10 @@ void GarageBootstrap::OnDisable() {
   OnDisabled();
 }
 
+// Every finger is its own in the garage: one hand paints, carries a sticker, a wheel or an upgrade while the other taps
+// or carries another.
 void GarageBootstrap::OnStart() {
-  engine::SetMultiTouch(false);
+  engine::SetMultiTouch(true);
   const engine::Ref<Vehicles::VehicleRecord> record = Record();
   if (record && record->Vehicle()) currentVehicleView = record->Vehicle()->Get<Vehicles::VehicleView>();
   if (!currentVehicleView) return engine::LogError("Vehicle is null in Garage");
@@ -61,6 +63,7 @@ void GarageBootstrap::Bounce(engine::Object& vehicle) {
 }
 
 void GarageBootstrap::OnDestroy() {
+  engine::SetMultiTouch(false);
   Signals::Get<Utils::Messaging::ScenesSignals::PaintingSceneExitSignal>().Dispatch();
 }
 

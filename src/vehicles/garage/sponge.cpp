@@ -1,6 +1,6 @@
-#include "engine/input/input.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer/collider_presses.h"
 #include "services/sound/audio_source_extension.h"
 #include "vehicles/garage/paint_department.h"
 #include "vehicles/garage/sponge_trigger.h"
@@ -112,8 +112,11 @@ class Sponge final : public engine::Component, public Interfaces::IObserver {
     _canRub = false;
   }
 
+  // Under the finger that rubs.
   void SetFoamPosition() const {
-    _foamSponge->Owner().SetPosition(engine::Vec2(engine::Camera::Main()->ScreenToPlane(engine::MousePosition())));
+    const engine::Touch* finger = engine::PressingTouch();
+    if (!finger) return;
+    _foamSponge->Owner().SetPosition(engine::Vec2(engine::Camera::Main()->ScreenToPlane(finger->position)));
   }
 
   void FadeVolume(float volume, float seconds) {

@@ -31,7 +31,7 @@ void Brushwick::OnCreate() {
 }
 
 void Brushwick::OnDisable() {
-  m_HitOutside = true;
+  for (Stroke& stroke : _strokes) stroke.broken = true;
   Effects().Stop();
 }
 
@@ -53,19 +53,33 @@ std::optional<Vec2> Brushwick::PointUnder(Vec2 screenPoint) const {
 
 void Brushwick::TouchPaint() {
   if (m_IsPause) return;
-  const engine::Touch* touch = engine::FindTouch(0);
-  if (!touch || touch->IsLifted()) return Effects().Stop();
-  if (touch->phase == engine::TouchPhase::Stationary) return;
-
-  const std::optional<Vec2> point = PointUnder(touch->position);
-  if (!point) {
-    m_HitOutside = true;
-  } else if (touch->phase == engine::TouchPhase::Began) {
-    BeginStroke(*point);
-  } else {
-    PlayEffects(touch->position);
-    ContinueStroke(*point);
+  bool painting = false;
+  for (int id = 0; id < engine::kMaxFingers; ++id) {
+    const engine::Touch* touch = engine::FindTouch(id);
+    Stroke& stroke = _strokes[static_cast<size_t>(id)];
+    if (!touch || touch->IsLifted()) {
+      stroke.left = false;
+      continue;
+    }
+    if (stroke.left) continue;
+    painting = true;
+    if (touch->phase == engine::TouchPhase::Stationary) continue;
+    const std::optional<Vec2> point = PointUnder(touch->position);
+    if (!point) {
+      stroke.broken = true;
+    } else if (touch->phase == engine::TouchPhase::Began) {
+      BeginStroke(*point, id);
+    } else {
+      PlayEffects(touch->position);
+      ContinueStroke(*point, id);
+    }
   }
+  if (!painting) Effects().Stop();
+}
+
+void Brushwick::LeaveFinger(int fingerId) {
+  Stroke& stroke = _strokes.at(static_cast<size_t>(fingerId));
+  stroke.left = stroke.broken = true;
 }
 
 void Brushwick::PlayEffects(Vec2 screenPoint) {
@@ -74,9 +88,10 @@ void Brushwick::PlayEffects(Vec2 screenPoint) {
   if (_CanAudio) Effects().PlayAudio();
 }
 
-void Brushwick::BeginStroke(Vec2 point) {
-  m_UVPos = point;
-  m_HitOutside = false;
+void Brushwick::BeginStroke(Vec2 point, int fingerId) {
+  Stroke& stroke = _strokes.at(static_cast<size_t>(fingerId));
+  stroke.at = point;
+  stroke.broken = false;
   if (m_DrawMode == DrawMode::Spray || (m_DrawMode == DrawMode::Paster && m_AutoPaster)) {
     DrawBrush(point);
   } else {
@@ -84,9 +99,10 @@ void Brushwick::BeginStroke(Vec2 point) {
   }
 }
 
-void Brushwick::ContinueStroke(Vec2 point) {
-  const Vec2 last = std::exchange(m_HitOutside, false) ? point : m_UVPos;
-  m_UVPos = point;
+void Brushwick::ContinueStroke(Vec2 point, int fingerId) {
+  Stroke& stroke = _strokes.at(static_cast<size_t>(fingerId));
+  const Vec2 last = std::exchange(stroke.broken, false) ? point : stroke.at;
+  stroke.at = point;
   Draw(point);
   if (engine::Distance(last, point) > static_cast<float>(_BrushSize)) DrawLine(last, point);
 }

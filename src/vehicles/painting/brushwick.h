@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/shapes/mesh_renderer.h"
 #include "vehicles/painting/raster.h"
 #include "vehicles/painting/tool_effects.h"
@@ -67,9 +69,12 @@ class Brushwick final : public engine::Component {
   // Stamps the paster's picture under a point of the world.
   void Paster(engine::Vec3 pos);
 
-  // A stroke, in pixels of the texture: what a finger does as it comes down and as it moves.
-  void BeginStroke(engine::Vec2 point);
-  void ContinueStroke(engine::Vec2 point);
+  // A stroke, in pixels of the texture: what a finger does as it comes down and as it moves. Each finger paints a
+  // stroke of its own.
+  void BeginStroke(engine::Vec2 point, int fingerId = 0);
+  void ContinueStroke(engine::Vec2 point, int fingerId = 0);
+  // A finger that something else has taken, as an upgrade that it lifts off the vehicle, paints nothing until it lifts.
+  void LeaveFinger(int fingerId);
 
  private:
   void OnCreate() override;
@@ -112,8 +117,12 @@ class Brushwick final : public engine::Component {
   Image _scratch;      // the block of a stamp that is coloured afresh each time
   Color32 m_RainbowColor;
 
-  engine::Vec2 m_UVPos{0};   // where the stroke has got to
-  bool m_HitOutside = true;  // the stroke is broken: no line leads on from there
+  struct Stroke {
+    engine::Vec2 at{0};  // where it has got to
+    bool broken = true;  // no line leads on from there
+    bool left = false;   // its finger is another's, until it lifts
+  };
+  std::array<Stroke, engine::kMaxFingers> _strokes;  // by finger id
   bool m_IsPause = false;
   bool m_AutoPaster = true;
   float m_LastDrawTime = 0;  // of the last spray or scatter stamp

@@ -38,6 +38,14 @@ struct ColliderProbe final : Component {
 };
 ENGINE_COMPONENT(ColliderProbe);
 
+// Which finger begins and ends each drag.
+struct FingerDragProbe final : Component, IDragHandler {
+  void OnBeginDrag(const PointerEvent& pointer) override { heard.push_back(fmt::format("begin {}", pointer.fingerId)); }
+  void OnEndDrag(const PointerEvent& pointer) override { heard.push_back(fmt::format("end {}", pointer.fingerId)); }
+  Heard heard;
+};
+ENGINE_COMPONENT(FingerDragProbe);
+
 // Hears a finger only once it has come up, and keeps that to itself.
 class QuietProbe final : public Component {
  private:
@@ -185,6 +193,20 @@ TEST_F(PointerTest, AFingerRestingAnywhereLeavesAnotherFingersTapsToIt) {
     EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
     Release(kWrist);
   }
+}
+
+// A second finger that moves on a thing another finger drags leaves it to that one, and takes it up once it is let go.
+TEST_F(PointerTest, OneFingerAtATimeDragsAThing) {
+  Load("fixtures/ui/toys");
+  auto& near = FindObject("Near")->Add<FingerDragProbe>();
+  Press(kOnBothToys, 1);
+  MoveTo(kOnBothToys + Vec2(30, 0), 1, 1);
+  Press(kOnBothToys, 2);
+  MoveTo(kOnBothToys + Vec2(30, 0), 1, 2);
+  Release(1);
+  MoveTo(kOnBothToys + Vec2(40, 0), 1, 2);
+  Release(2);
+  EXPECT_THAT(near.heard, ElementsAre("begin 0", "end 0", "begin 1", "end 1"));
 }
 
 TEST_F(PointerTest, AFingerAlreadyDownPressesAControlThatStartsToListenUnderIt) {

@@ -190,6 +190,40 @@ TEST_F(GarageTest, AStickerSticksOverTheVehicleAndFallsAnywhereElse) {
   EXPECT_EQ(DragableSticker::stickersStack, 0);
 }
 
+// Every finger is its own in the garage: a tap of the other hand leaves the sponge washing, and two hands carry two
+// stickers onto the van at once.
+TEST_F(GarageTest, EachFingerWashesOrCarriesOnWhateverTheOtherHandDoes) {
+  Scribble();
+  TapOn("Sponge");
+  Press(OnVan(-3, 0));
+  MoveTo(OnVan(-1.5f, 0), RoundToInt(0.8f / kFrameSeconds));
+  Press(OnVan(1, 0), 1);
+  Release(1);
+  MoveTo(OnVan(0, 0), RoundToInt(0.8f / kFrameSeconds));
+  Release();
+  RunSeconds(1.6f);
+  EXPECT_EQ(Van().PaintedPixels(), 0) << "washed by the finger that rubbed on";
+
+  Slide("RightArrow");
+  RunSeconds(1);
+  const Ref<Object> sea = FindObject("SeaStickers")->GetInChildren<DragableSticker>()->Owner();
+  const Ref<Object> sky = FindObject("SkyStickers")->GetInChildren<DragableSticker>()->Owner();
+  Press(OnScreen(sea->Position2D()), 1);
+  Press(OnScreen(sky->Position2D()), 2);
+  MoveTo(OnVan(-2, -0.5f), 10, 1);
+  MoveTo(OnVan(1.5f, -0.5f), 10, 2);
+  RunSeconds(0.5f);
+  Release(1);
+  Release(2);
+  EXPECT_EQ(DragableSticker::stickersStack, 2);
+  for (const Ref<Object>& pasted : {sea, sky}) {
+    SCOPED_TRACE(pasted->Name());
+    const Image picture = pasted->Get<SpriteRenderer>()->sprite->ReadPixels();
+    const Vec3 place = Van().Owner().ToLocal(pasted->Position());
+    EXPECT_EQ(PaintAt(place.x, place.y), picture.At(picture.width / 2, picture.height / 2));
+  }
+}
+
 TEST_F(GarageTest, EarnedStickersComeFirstNewestAtTheFront) {
   const std::pair<int, std::string_view> cases[] = {
       {2, "rocket crown star heart bolt flag rocket "},

@@ -115,7 +115,9 @@ TEST_F(BrushwickTest, NoLineJoinsStrokesOrCrossesWhereTheFingerWasOutside) {
                                      Point(55, 40), Point(56, 40)));
 }
 
-TEST_F(BrushwickTest, OnlyTheFirstFingerPaintsAndTheToolRunsWhileItDoes) {
+// Each finger paints a stroke of its own, with no line from one finger's to another's, and a finger that something
+// else has taken paints nothing until it lifts.
+TEST_F(BrushwickTest, EveryFingerPaintsItsOwnStrokeAndTheToolRunsWhileOneDoes) {
   brushwick.UseBrush(Dot(), kBlue);
   const Ref<ParticleSystem> particles = brushwick.Owner().GetInChildren<ParticleSystem>();
   const Ref<AudioSource> sound = brushwick.Owner().GetInChildren<AudioSource>();
@@ -126,12 +128,20 @@ TEST_F(BrushwickTest, OnlyTheFirstFingerPaintsAndTheToolRunsWhileItDoes) {
   EXPECT_EQ(ToColor32(particles->StartColor()), kBlue);
   Release();
   MoveTo(Over({95, 90}), 1, 1);
-  EXPECT_FALSE(particles->IsEmitting() || sound->IsPlaying());
+  EXPECT_TRUE(particles->IsEmitting() && sound->IsPlaying()) << "the other hand paints on";
   Release(1);
+  EXPECT_FALSE(particles->IsEmitting() || sound->IsPlaying());
+
+  Press(Over({30, 30}), 2);
+  brushwick.LeaveFinger(0);  // the only finger down
+  MoveTo(Over({40, 30}), 1, 2);
+  Release(2);
+  Tap(Over({50, 30}));
 
   brushwick.Pause();
-  Tap(Over({30, 30}));
-  EXPECT_THAT(Painted(), ElementsAre(Point(10, 10), Point(11, 10)));
+  Tap(Over({70, 30}));
+  EXPECT_THAT(Painted(),
+              ElementsAre(Point(10, 10), Point(11, 10), Point(30, 30), Point(50, 30), Point(90, 90), Point(95, 90)));
 }
 
 TEST_F(BrushwickTest, TheQuadFollowsTheVehiclesTilt) {

@@ -1,5 +1,8 @@
 #include "engine/ui/pointer/event_system.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -53,9 +56,11 @@ std::vector<Ref<Object>> ObjectsUnder(Vec2 screenPoint) {
 class Finger final {
  public:
   bool IsDown() const { return _down; }
+  bool Drags(const Ref<Object>& object) const { return _event.dragging && _dragged && _dragged == object; }
   void CancelDrag() { _dragged = nullptr; }
 
-  void Follow(const Touch& touch, float dragThreshold) {
+  // `fingers` are all of them, this one among them.
+  void Follow(const Touch& touch, float dragThreshold, std::span<const Finger> fingers) {
     const std::vector<Ref<Object>> under = ObjectsUnder(touch.position);
     _event.delta = touch.position - _event.position;
     _event.position = touch.position;
@@ -66,7 +71,7 @@ class Finger final {
                        Distance(touch.position, _downAt) < dragThreshold && Listens(under);
     if (!_down || touch.phase == TouchPhase::Began || waits) Press(touch, under);
     Hover(NearestWith<IHoverHandler>(_event.under));
-    Drag(dragThreshold);
+    Drag(dragThreshold, fingers);
     if (touch.IsLifted()) Release(touch.phase == TouchPhase::Canceled);
   }
 
@@ -110,10 +115,13 @@ class Finger final {
     Send(object, &IHoverHandler::OnPointerEnter, _event);
   }
 
-  void Drag(float threshold) {
+  // One finger at a time drags a thing: another that moves on it meanwhile only presses it, and takes the drag up once
+  // the first has let go.
+  void Drag(float threshold, std::span<const Finger> fingers) {
     if (!_dragged || _event.delta == Vec2(0)) return;
     if (!_event.dragging) {
       if (Distance(_event.position, _event.pressPosition) < threshold) return;
+      if (std::ranges::any_of(fingers, [&](const Finger& other) { return other.Drags(_dragged); })) return;
       _event.dragging = true;
       if (_clicked != _dragged) _clicked = nullptr;
       if (_pressed != _dragged) Send(std::exchange(_pressed, {}), &IPressHandler::OnPointerUp, _event);
@@ -145,7 +153,8 @@ void DispatchPointerEvents() {
     const Touch* touch = FindTouch(id);
     const bool began = touch && touch->phase == TouchPhase::Began;
     if (finger.IsDown() && (!touch || began)) finger.Release(true);  // it lifted while the events were off
-    if (touch && (finger.IsDown() || !touch->IsLifted())) finger.Follow(*touch, pointers.DragThreshold());
+    if (touch && (finger.IsDown() || !touch->IsLifted()))
+      finger.Follow(*touch, pointers.DragThreshold(), pointers.fingers);
   }
 }
 

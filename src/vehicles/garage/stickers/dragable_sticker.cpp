@@ -43,7 +43,7 @@ void DragableSticker::OnDragPossible(const engine::PointerEvent&) {
 }
 
 void DragableSticker::OnBeginDrag(const engine::PointerEvent&) {
-  if (engine::Touches().size() != 1 || UIGarage::instance->IsAction() || !StickerDepartment::instance) return;
+  if (UIGarage::instance->IsAction() || !StickerDepartment::instance) return;
   StickerDepartment::instance->GetStickerPlatform(type)->CreateNextSticker();
 
   engine::SpriteRenderer& picture = *Get<engine::SpriteRenderer>();
