@@ -129,7 +129,9 @@ local toy(art, id, own) = {
   // own objects cover. A game
   // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does;
   // `onOpened` runs once the island stands in its open place, for a game that reads where things are in the world.
-  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], frame=[0, 0], children=[], onOpen=[], onOpened=[], onClose=[])::
+  // `greeting` is the islander's trigger as the boat comes and the island opens: none for one that greets in its own way.
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], frame=[0, 0], children=[], onOpen=[], onOpened=[], onClose=[], greeting='Greet')::
+    local greet = if greeting == null then [] else kit.bind('Islander', 'SetTrigger', greeting);
     local drawn = art.extent('Island');
     local framed = [std.min(std.min(view.left, drawn[0] - margin), frame[0]), std.max(std.max(view.right, drawn[0] + drawn[2] + margin), frame[1])];
     local markers = std.objectFields(goods);
@@ -163,7 +165,7 @@ local toy(art, id, own) = {
         _cameraZoomValue: view.size,
         _frame: framed,
         objects: 'Loose',
-        onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + kit.bind('Islander', 'SetTrigger', 'Greet')
+        onOpen: shown(true) + kit.bind('.', 'PlaySoundClip', 0) + greet
                 + std.flatMap(function(id) std.get(goods[id], 'onOpen', []), markers) + onOpen,
         onClose: shown(false) + kit.bind('.', 'PlaySoundClip', 1) + onClose,
         onOpenComplete: onOpened,
@@ -176,7 +178,7 @@ local toy(art, id, own) = {
         {
           type: 'Game.Games.Boats.OnBoatDetected',
           _boxSizing: true,
-          _onBoatEnter: kit.bind('..', 'SetTargetIsland') + kit.bind('Islander', 'SetTrigger', 'Greet'),
+          _onBoatEnter: kit.bind('..', 'SetTargetIsland') + greet,
           _onBoatExit: kit.bind('..', 'ResetTargetIsland'),
         },
       ]),

@@ -101,3 +101,6 @@ class PlaytestTest(unittest.TestCase):
         result = check("fixtures/bad_field")
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, "bad_field.jsonnet.*Boat/Mast.*weight")
+        result = check("fixtures/bad_binding")
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, 'bad_binding.jsonnet.*Pot.*onTap.*the Animator has no trigger "Stri"')

@@ -55,8 +55,11 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("ignoreTimeScale", &Animator::ignoreTimeScale)
       .Property("state", [](const Animator& animator) { return std::string(animator.State().name); })
       .Action("SetTrigger", &Animator::SetTrigger)
+      .Accepting(&Animator::RefusesTrigger)
       .Action("ResetTrigger", &Animator::ResetTrigger)
+      .Accepting(&Animator::RefusesTrigger)
       .Action("Play", &Animator::Play)
+      .Accepting(&Animator::RefusesState)
       .Action("Rebind", &Animator::Rebind)
       .StepOrder(kEngineStepOrder);
 }
@@ -138,6 +141,22 @@ void Animator::Step(float seconds) {
   }
   for (AnimatedProperty& property : playing->properties) property.Apply();
   SendNotices();
+}
+
+std::string Animator::RefusesTrigger(std::string_view name) const {
+  if (!_controller) return "";
+  const bool known = std::ranges::any_of(_controller->parameters, [&](const AnimatorParameter& parameter) {
+    return parameter.name == name && parameter.type == ParameterType::Trigger;
+  });
+  return known ? "" : fmt::format("has no trigger \"{}\" in its controller", name);
+}
+
+std::string Animator::RefusesState(std::string_view name) const {
+  if (!_controller) return "";
+  const bool known = std::ranges::any_of(_controller->layers, [&](const AnimatorLayer& layer) {
+    return std::ranges::find(layer.states, name, &AnimatorState::name) != layer.states.end();
+  });
+  return known ? "" : fmt::format("has no state \"{}\" in its controller", name);
 }
 
 void Animator::OnValidate() {

@@ -76,6 +76,10 @@ class Animator final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // For content that binds an action: why a name is not one of the controller's.
+  std::string RefusesTrigger(std::string_view name) const;
+  std::string RefusesState(std::string_view name) const;
+
   Playing& Current() const;
   void Set(std::string_view name, ParameterType type, float value);
   void Enter(std::string_view state, float time, float fadeSeconds, bool restart);

@@ -53,11 +53,41 @@ void BoundAction::Invoke() const {
   if (_target) _action->invoke(*_target, _argument.get());
 }
 
+std::string BoundAction::Refusal() const {
+  if (!_target || !_action->refusal || !_argument) return "";
+  const std::string refusal = _action->refusal(*_target, _argument.get());
+  if (refusal.empty()) return "";
+  const auto* component = dynamic_cast<const Component*>(_target.Get());
+  return fmt::format("\"{}\": the {} {}", _action->name, component ? component->GetType().ShortName() : "target",
+                     refusal);
+}
+
+namespace {
+
+thread_local BoundActionChecks* innermost = nullptr;
+
+}  // namespace
+
+BoundActionChecks::BoundActionChecks() : _outer(std::exchange(innermost, this)) {}
+BoundActionChecks::~BoundActionChecks() { innermost = _outer; }
+
+void BoundActionChecks::Add(Waiting waiting) {
+  if (!innermost) return Check(waiting);
+  innermost->_waiting.push_back(std::move(waiting));
+}
+
+void BoundActionChecks::Check(const Waiting& waiting) {
+  if (const std::string refusal = waiting.action.Refusal(); !refusal.empty()) {
+    throw ContentError(waiting.field.empty() ? refusal : fmt::format("{}: {}", waiting.field, refusal));
+  }
+}
+
 void Codec<BoundAction>::Read(BoundAction& bound, const Reader& reader) {
   const auto target = ReadValue<Ref<Entity>>(reader.Member("target"));
   const std::string action = reader.Member("action").Text();
   try {
     bound = BoundAction(*target, action, reader.Find("argument"));
+    BoundActionChecks::Add({bound, reader.FieldPath()});
   } catch (const ContentError& error) {
     reader.Fail(error.what());
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/type_info.h"
@@ -15,6 +17,8 @@ class BoundAction {
   BoundAction(Entity& target, std::string_view action, const std::optional<Reader>& argument);
 
   void Invoke() const;  // does nothing once the target is destroyed
+  // Why the target turns the argument down, or nothing.
+  std::string Refusal() const;
 
  private:
   friend struct Codec<BoundAction>;
@@ -28,6 +32,30 @@ template <>
 struct Codec<BoundAction> {
   static void Read(BoundAction& bound, const Reader& reader);
   static void Copy(BoundAction& to, const BoundAction& from, const CopyMap& map);
+};
+
+// While one lives, the bound actions that are read wait in it to be checked against what their targets take, which the
+// reader does once all the targets are read; a document's reading holds one. Without one an action is checked at once.
+class BoundActionChecks {
+ public:
+  struct Waiting {
+    BoundAction action;
+    std::string field;  // where content bound it
+  };
+
+  BoundActionChecks();
+  ~BoundActionChecks();
+  BoundActionChecks(const BoundActionChecks&) = delete;
+  BoundActionChecks& operator=(const BoundActionChecks&) = delete;
+
+  static void Add(Waiting waiting);
+  std::vector<Waiting> Take() { return std::exchange(_waiting, {}); }
+  // Throws ContentError, naming the field, where the target turns the argument down.
+  static void Check(const Waiting& waiting);
+
+ private:
+  std::vector<Waiting> _waiting;
+  BoundActionChecks* _outer;
 };
 
 // An event that content can bind actions to. They run first; listeners added in code are kept apart from them.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/action_event.h"
 #include "engine/content/codecs.h"
 #include "engine/content/type_info.h"
 #include "engine/core/scope_exit.h"
@@ -41,13 +42,21 @@ class DocumentLoader {
     return object;
   }
 
+  // A bound action is checked against what its target takes once every target has been read.
   void ReadFields() {
+    std::vector<std::vector<BoundActionChecks::Waiting>> bound;
     for (const auto& [component, fields] : _components) {
       Object& owner = component->Owner();
       const Reader reader(*fields, {&owner, &owner._templatesInUse});
       At(*component, [&] { component->_type->Read(component, reader, {"type", "enabled", "stepOrder"}); });
+      bound.push_back(_boundActions.Take());
     }
-    for (const auto& [component, fields] : _components) At(*component, [&] { component->OnValidate(); });
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+      At(*_components[i].first, [&] {
+        _components[i].first->OnValidate();
+        for (const BoundActionChecks::Waiting& waiting : bound[i]) BoundActionChecks::Check(waiting);
+      });
+    }
   }
 
   static void MoveTo(Object& root, Scene& scene) {
@@ -110,6 +119,7 @@ class DocumentLoader {
 
   Scene& _scene;
   std::vector<std::pair<Component*, const nlohmann::json*>> _components;
+  BoundActionChecks _boundActions;
 };
 
 namespace {

@@ -59,12 +59,12 @@ class Reader {
 
   const nlohmann::json& Json() const { return *_value; }
   [[noreturn]] void Fail(std::string_view problem) const;
+  std::string FieldPath() const;  // as in "onTap[1].argument"; empty for the whole document
 
  private:
   Reader(const nlohmann::json& value, const Reader& parent, std::string_view key, std::size_t index)
       : _value(&value), _scope(parent._scope), _parent(&parent), _key(key), _index(index) {}
 
-  std::string FieldPath() const;
   void Expect(bool isRightKind, std::string_view kind) const;
 
   const nlohmann::json* _value;

@@ -69,6 +69,17 @@ class Type {
     return AddAction<Stored<Argument>>(name, method);
   }
 
+  // What the action described last takes: `refusal` tells why the target turns an argument down, or gives nothing.
+  // Content that binds the action is checked with it once its whole document has been read.
+  template <class Class, class Argument>
+  Type& Accepting(std::string (Class::*refusal)(Argument) const) {
+    using V = Stored<Argument>;
+    _info.actions.back().refusal = [refusal](const Entity& target, const void* argument) {
+      return (static_cast<const T&>(target).*refusal)(*static_cast<const V*>(argument));
+    };
+    return *this;
+  }
+
   // Types with a lower number take each step first.
   Type& StepOrder(int order) {
     _info.stepOrder = order;

@@ -35,6 +35,8 @@ struct ActionInfo {
   const ValueType* argumentType;  // none for an action without an argument
   std::shared_ptr<void> (*makeArgument)();
   std::function<void(Entity& target, const void* argument)> invoke;
+  // Why the target turns an argument down, or nothing where it takes it or where no check is described.
+  std::function<std::string(const Entity& target, const void* argument)> refusal;
 };
 
 struct PropertyInfo {

@@ -87,6 +87,42 @@ TEST_F(LoadingTest, BadContentIsNamed) {
   EXPECT_THAT(RootObjects(), testing::IsEmpty());
 }
 
+// A bound action's argument is checked against what its target takes once the target's own fields are read, as the
+// child's number here, which comes after the binding.
+TEST_F(LoadingTest, ABoundArgumentIsCheckedAgainstWhatItsTargetTakes) {
+  const auto build = [&](int amount) {
+    Build(fmt::format(R"({{"name": "Top", "components": [{{"type": "Probe",
+        "onPoke": [{{"target": "Part", "action": "Add", "argument": {}}}]}}],
+        "children": [{{"name": "Part", "components": [{{"type": "Probe", "number": 5}}]}}]}})",
+                      amount));
+  };
+  EXPECT_NO_THROW(build(-5));
+  EXPECT_THAT([&] { build(-6); },
+              ThrowsMessage<ContentError>(
+                  AllOf(HasSubstr("Top: Probe: onPoke[0]"), HasSubstr("\"Add\": the Probe cannot go below nothing"))));
+  const std::string animator = R"({"name": "Pot", "components": [{"type": "Animator", "controller": {
+      "layers": [{"name": "Base", "states": [{"name": "Idle"}]}], "parameters": [{"name": "Stir", "type": "Trigger"}]}},
+      {"type": "Probe", "onPoke": [{"target": ".:Animator", "action": "ACTION", "argument": "NAME"}]}]})";
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"SetTrigger", "Stir", ""},
+      {"SetTrigger", "Stri", "has no trigger \"Stri\""},
+      {"ResetTrigger", "Idle", "has no trigger \"Idle\""},
+      {"Play", "Idle", ""},
+      {"Play", "Stir", "has no state \"Stir\""},
+  };
+  for (const auto& [action, name, refusal] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", action, name));
+    std::string object = animator;
+    object.replace(object.find("ACTION"), 6, action);
+    object.replace(object.find("NAME"), 4, name);
+    if (*refusal) {
+      EXPECT_THAT([&] { Build(object); }, ThrowsMessage<ContentError>(HasSubstr(refusal)));
+    } else {
+      EXPECT_NO_THROW(Build(object));
+    }
+  }
+}
+
 TEST_F(LoadingTest, ACopyTakesCurrentFieldsAndPointsIntoItself) {
   Object& outside = CreateObject("Outside");
   Object& original = Build(R"({"name": "Top", "components": [{"type": "Probe", "others": ["Part"],

@@ -5,7 +5,8 @@ void Probe::Describe(engine::Type<Probe>& type) {
       .Field("friend", &Probe::friendObject)
       .Field("others", &Probe::others)
       .Field("onPoke", &Probe::onPoke)
-      .Action("Add", &Probe::Add);
+      .Action("Add", &Probe::Add)
+      .Accepting(&Probe::RefusesToAdd);
 }
 ENGINE_COMPONENT(Probe);
 

@@ -30,6 +30,7 @@ class Probe : public engine::Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void Add(int amount) { number += amount; }
+  std::string RefusesToAdd(int amount) const { return number + amount < 0 ? "cannot go below nothing" : ""; }
 };
 
 class ProbeTest : public EngineTest {

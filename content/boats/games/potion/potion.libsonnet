@@ -211,6 +211,7 @@ local game = kit.object('Potion', [
       ground=1.15,
       foot=['#8a6cc8', '#6c52a8'],
       children=[game],
+      greeting=null,  // he greets from his game as the island opens
       onOpen=kit.setActive('Potion/Boiler', true) + kit.bind('Potion', 'ToggleShelfSounds', true) + kit.bind('Potion/Boiler', 'OnIslandOpen') + kit.bind('Potion/Steam', 'OnOpen')
              + kit.bind('Scenery/Islander', 'OnOpenIslandAnimator') + kit.bind('Potion/Steam', 'ToggleStrongBoiling', false),
       onClose=kit.bind('Potion', 'ToggleShelfSounds', false) + kit.bind('Potion/Boiler', 'OnIslandClose') + kit.bind('Potion/Steam', 'OnClose') + kit.bind('Scenery/Islander', 'OnCloseIslandAnimator')
