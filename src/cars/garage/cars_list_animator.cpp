@@ -36,7 +36,7 @@ class CarsListAnimator final : public engine::Component {
   void SimulateCars(float delta, CarSimulationDirection direction) {
     for (const engine::Ref<CarMovementSimulator>& car : _carMovementSimulators) {
       if (!car) continue;
-      if (engine::IsMouseHeld()) car->Torque(direction, carsListRect->velocity.x);
+      if (engine::IsAnyFingerDown()) car->Torque(direction, carsListRect->velocity.x);
       car->DriveTrack(direction, delta);
       car->RotateWheels(delta);
     }

@@ -44,9 +44,12 @@ class ScrollUpdateSelected final : public engine::Component {
     RestartAutoScroll();
     StartScroll();
   }
+  // Any finger that comes down stops the gliding, which starts again once the last one has lifted.
   void OnFrame() override {
-    if (engine::WasMousePressed()) _autoScroll.Stop();
-    if (engine::WasMouseReleased()) RestartAutoScroll();
+    const std::span<const engine::Touch> touches = engine::Touches();
+    const auto began = [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; };
+    if (std::ranges::any_of(touches, began)) _autoScroll.Stop();
+    if (!touches.empty() && !engine::IsAnyFingerDown()) RestartAutoScroll();
   }
   void OnAppPause(bool paused) override {
     if (!paused && IsActiveAndEnabled()) RestartAutoScroll();

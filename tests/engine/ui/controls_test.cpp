@@ -99,6 +99,14 @@ TEST_F(ControlsTest, AFieldTakesKeysOnlyWhileItHasTheFocus) {
   EXPECT_FALSE(IsTextInputWanted());
   Enter("y");
   EXPECT_EQ(field.Content().size(), 62u);
+
+  // A wrist that rests on the bottom edge leaves the hand's tap elsewhere to end the typing.
+  Press({640, 10}, 5);
+  TapOn("Field");
+  EXPECT_TRUE(IsTextInputWanted());
+  TapOn("Box");
+  EXPECT_FALSE(IsTextInputWanted());
+  Release(5);
 }
 
 }  // namespace

@@ -76,7 +76,10 @@ void InputField::OnClick(const PointerEvent& pointer) {
 
 void InputField::OnFrame() {
   if (!_focused) return;
-  if (!IsInteractable() || (WasMousePressed() && !Box().ContainsScreenPoint(MousePosition()))) return EndEdit();
+  const bool tappedElsewhere = std::ranges::any_of(Touches(), [&](const Touch& touch) {
+    return touch.phase == TouchPhase::Began && !Box().ContainsScreenPoint(touch.position);
+  });
+  if (!IsInteractable() || tappedElsewhere) return EndEdit();
   if (!TypedText().empty()) Enter(DecodeUtf8(TypedText()));
   const bool lit = _focused && Repeat(RealTime() - _caretTime, kBlinkPeriod) < kBlinkPeriod / 2;
   _label->caret = lit ? std::optional(_caret - _firstShown) : std::nullopt;
