@@ -61,6 +61,7 @@ TEST_F(FlightModelTest, ASteeredPlaneSoundsCalmUntilItIsFastAndThenByItsPitch) {
     heard.clear();
     Plane().SetMode(PlaneMode::Manual);
     Plane().Owner().SetPosition({0, 50, 0});
+    Plane().SetOrientation(Direction(angle).x < 0 ? -1 : 1);  // faces the way it leans, as a steered plane does
     Plane().HoldDirection({Direction(angle), 0});
     Plane().SetVelocity(speed);
     RunFrames();
@@ -87,10 +88,8 @@ TEST_F(FlightModelTest, NearTheTopTheHeadingIsBentTowardLevelAndTheBoundHolds) {
   EXPECT_LT(Plane().Direction().y, 0.05f);
 }
 
-TEST_F(FlightModelTest, OnlyAHeadingHeldBackwardsWithoutABreakFlipsThePlane) {
-  Hold(PlaneMode::Manual, 200, 1.2f);
-  Hold(PlaneMode::Manual, 100, 1.f / 60);
-  Hold(PlaneMode::Manual, 200, 1.2f);
+TEST_F(FlightModelTest, AHeadingOverTheTopTurnsThePlaneAboutOnlyWhenItMayFlip) {
+  Hold(PlaneMode::Manual, 95, 2);  // a finger just past straight above leaves it be
   EXPECT_EQ(Plane().Orientation(), PlaneOrientation::Right);
 
   Plane().DisablePlane(PlaneMode::Slave);
@@ -100,6 +99,25 @@ TEST_F(FlightModelTest, OnlyAHeadingHeldBackwardsWithoutABreakFlipsThePlane) {
   Hold(PlaneMode::Autopilot, 200, 1.f / 60);
   EXPECT_EQ(Plane().Orientation(), PlaneOrientation::Left);
   EXPECT_EQ(std::ranges::count(heard, AirVehicleFlyingState::Flip), 1);
+}
+
+// Facing left the body is rolled over, so the top of the plane points up when the heading leans the way it faces.
+TEST_F(FlightModelTest, AFingerCirclingThePlaneNeverHangsThePilotUnderIt) {
+  Plane().SetMode(PlaneMode::Manual);
+  Plane().SetVelocity(12);
+  for (const float turn : {1.f, -1.f}) {
+    int flips = 0;
+    PlaneOrientation facing = Plane().Orientation();
+    for (float time = 0; time < 4; time += 1.f / 60) {
+      Plane().SetDirectionTarget({Direction(turn * time * 180), 0});
+      Plane().Owner().SetPosition({Plane().Owner().Position().x, 50, 0});
+      RunFrames();
+      const float topUp = Plane().Direction().x * Plane().GetPlaneDirection();
+      ASSERT_GT(topUp, -0.2f) << "on its back at " << time << " s, turning " << turn;
+      flips += std::exchange(facing, Plane().Orientation()) != facing;
+    }
+    EXPECT_GE(flips, 2) << "turning " << turn;  // it turned about, and back again
+  }
 }
 
 TEST_F(FlightModelTest, ABoostLetGoStartsAtItsSpeedAndCalmsDownAfterItsDelay) {

@@ -14,6 +14,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kCoastingFactor = 1.5f;
+// How far past straight up or down the nose may lean toward the plane's back before it turns about, as the sine of
+// that angle (about eight degrees): enough that a finger straight above the plane does not flip it to and fro.
+constexpr float kPastUpright = 0.14f;
 
 float Cross2dNorm(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 bool IsPlaneInclinedUp(float angle) { return angle > 25 && angle < 155; }
@@ -31,8 +34,6 @@ void PlaneBehaviour::Describe(engine::Type<PlaneBehaviour>& type) {
       .Field("_manualModeVelocity", &PlaneBehaviour::_manualModeVelocity)
       .Field("_turboModeVelocity", &PlaneBehaviour::_turboModeVelocity)
       .Field("_turnVelocity", &PlaneBehaviour::_turnVelocity)
-      .Field("_thresholdDirectionAngle", &PlaneBehaviour::_thresholdDirectionAngle)
-      .Field("_changeDirectionDelay", &PlaneBehaviour::_changeDirectionDelay)
       .Field("_minY", &PlaneBehaviour::_minY)
       .Field("_maxY", &PlaneBehaviour::_maxY)
       .Field("_thresholdDeltaY", &PlaneBehaviour::_thresholdDeltaY)
@@ -76,7 +77,6 @@ void PlaneBehaviour::OnModeChanged(PlaneMode previous) {
     case PlaneMode::Slave: break;
     case PlaneMode::Autopilot: _velocityTarget = _normalVelocity; break;
     case PlaneMode::Manual:
-      _changeDirectionTime = 0;
       _velocityTarget = _manualModeVelocity;
       if (camera) camera->PlayForward();
       break;
@@ -170,14 +170,12 @@ void PlaneBehaviour::TurnHeading() {
       {engine::Direction(engine::LerpAngle(Owner().LocalAngle(), engine::AngleOf(_directionTarget), share)), 0});
 }
 
+// A nose steered past straight up or down toward the plane's back turns it about at once, rather than letting it fly on
+// upside down with the pilot hanging under it: its top stays the top however a finger circles.
 void PlaneBehaviour::FlipWhenBackwards() {
-  const float backwards = _orientation == PlaneOrientation::Right ? 180 : 0;
-  const bool isBackwards = std::abs(engine::DeltaAngle(Owner().Angle(), backwards)) < _thresholdDirectionAngle;
-  _changeDirectionTime = isBackwards ? _changeDirectionTime + engine::DeltaTime() : 0;
-  if (_changeDirectionTime < _changeDirectionDelay || !_canFlip) return;
+  if (!_canFlip || _direction.x * GetPlaneDirection() >= -kPastUpright) return;
 
   SetOrientation(-GetPlaneDirection());
-  _changeDirectionTime = 0;
   if (!animator) return;
   ObjectAndHeroReaction::PlayingHeroAnimation::InvokeHeroAnimationReaction(
       ObjectAndHeroReaction::HeroAnimationType::Flip);

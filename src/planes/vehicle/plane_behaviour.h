@@ -132,8 +132,6 @@ class PlaneBehaviour final : public engine::Component,
   float _manualModeVelocity = 12;
   float _turboModeVelocity = 24;
   float _turnVelocity = 15;
-  float _thresholdDirectionAngle = 63;  // degrees to either side of straight backwards
-  float _changeDirectionDelay = 1.25f;  // seconds of flying backwards before it flips
   float _minY = -3;
   float _maxY = 104;
   float _thresholdDeltaY = 5;  // how far from either bound it begins to level out
@@ -147,7 +145,6 @@ class PlaneBehaviour final : public engine::Component,
   engine::Vec3 _directionTarget{0};
   float _velocity = 0;
   float _velocityTarget = 0;
-  float _changeDirectionTime = 0;
   float StartMinY = 0;
   bool _canFlip = true;
   bool _chassisState = false;
