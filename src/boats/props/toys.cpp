@@ -1,4 +1,6 @@
 // Toys that float about the sea and presents that open.
+#include "boats/boat/boat_drag.h"
+#include "boats/boat/boat_view.h"
 #include "boats/constants_boat.h"
 #include "boats/finish/finish.h"
 #include "boats/islands/island.h"
@@ -98,6 +100,8 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
   bool willDestroy = false;
 
  private:
+  static constexpr float kClearOfStern = 0.4f;
+
   static engine::Vec2 WorldPoint(engine::Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
 
   void OnCreate() override {
@@ -135,7 +139,20 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
   }
 
   void DisableObject() { Owner().SetActive(false); }
-  void EnableObject() { Owner().SetActive(true); }
+  // The boat may have moored over the place where the toy was put away: it comes back beside the stern instead of
+  // inside the hull, from where it would be thrown onto the deck.
+  void EnableObject() {
+    Owner().SetActive(true);
+    const auto boat = BoatDrag::instance;
+    const auto collider = Get<engine::Collider>();
+    if (!boat || !rigid || !collider || !boat->Owner().IsActive()) return;
+    const engine::Rect hull = boat->Get<BoatView>()->PictureBounds();
+    const engine::Rect toy = collider->WorldBounds();
+    if (!hull.Overlaps(toy)) return;
+    const float half = toy.Size().x / 2;
+    rigid->SetPosition(engine::Vec2(hull.min.x - half - kClearOfStern, rigid->Position().y));
+    rigid->Halt();
+  }
   void SetDefaultParent() {
     if (!parent) parent = FreeObjects();
   }
