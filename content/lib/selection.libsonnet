@@ -24,7 +24,8 @@ local place(vehicle, i, scenery) =
   local box = vehicle.bounds, scale = std.min(room[0] / box[2], room[1] / box[3]), height = box[3] * scale;
   local idle = scenery.idle, pace = 1 + 0.13 * kit.cycle([0, 1, -1], i);
   local item = kit.object(vehicle.name, [
-    physics.box([room[0] + 0.6, std.max(height, 3.4) + 1], [0, height / 2], trigger=true),
+    // The body itself and a rim: a finger's reach does the rest, and the landmarks behind it show round it.
+    physics.box([box[2] * scale + 0.4, height + 0.4], [0, height / 2], trigger=true),
     sound.sound(vehicle.sound),
     { type: type(scenery.item), _thresholdDistance: 0.6 },
     {

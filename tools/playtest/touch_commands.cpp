@@ -171,7 +171,8 @@ void Sweep(Call call) {
     }
     session.sweptThings[keys[*next]] = bringsIn;
 
-    const float size = SizeOf(thing.area);
+    // What a finger's reach adds around a small thing counts, as it does for a child.
+    const float size = SizeOf(thing.area) < kLeast ? ReachedSize(thing, at) : SizeOf(thing.area);
     swept.push_back({{"path", path},
                      {"listener", thing.listener},
                      {"at", ToFractionsJson(at)},

@@ -118,6 +118,36 @@ engine::Ref<engine::Object> TopUnder(Vec2 pixels, bool ofUi) {
   return {};
 }
 
+float ReachedSize(const Touchable& touchable, Vec2 at) {
+  const float shorter = std::min(touchable.area.Width(), touchable.area.Height()) / engine::ScreenHeight();
+  using Game::Reusable::Touchable::IDragTouchable;
+  // Only the touch dispatcher and the drag objects' touch system pick with a finger's reach.
+  const bool reaches =
+      touchable.object && (touchable.object->Get<ITouchTarget>() || touchable.object->Get<IDragTouchable>());
+  if (!reaches || !TouchTargetDispatcher::Instance) return shorter;
+  const engine::LayerMask layers = TouchTargetDispatcher::Instance->TouchMask();
+  // The dispatcher offers a finger to every target it means, the drag objects' system gives it to the first.
+  const bool first = !touchable.object->Get<ITouchTarget>();
+  const auto means = [&](Vec2 pixel) {
+    const auto under = CollidersUnderFinger(pixel, layers);
+    const auto isIt = [&](const engine::Ref<engine::Collider>& each) {
+      const auto body = each->AttachedBody();
+      return each->Owner().IsWithin(*touchable.object) || (body && body->Owner().IsWithin(*touchable.object));
+    };
+    return first ? !under.empty() && isIt(under.front()) : std::ranges::any_of(under, isIt);
+  };
+  if (!means(at)) return shorter;
+  const float step = 0.005f * engine::ScreenHeight();
+  const float farthest = std::max(touchable.area.Width(), touchable.area.Height()) + engine::ScreenHeight() / 4;
+  const auto reach = [&](Vec2 way) {
+    float last = 0;
+    for (float distance = step; distance < farthest && means(at + way * distance); distance += step) last = distance;
+    return last;
+  };
+  const float across = reach({1, 0}) + reach({-1, 0}), upright = reach({0, 1}) + reach({0, -1});
+  return std::max(shorter, std::min(across, upright) / engine::ScreenHeight());
+}
+
 std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
   const std::optional<Vec2> middle = AimAt(touchable.area);
   if (!middle) return {};
@@ -127,7 +157,7 @@ std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
     return top && top->IsWithin(*touchable.object);
   };
   if (open(*middle)) return middle;
-  constexpr int kSteps = 4;
+  constexpr int kSteps = 8;  // fine enough to find the strip of a landmark that shows beside a vehicle
   for (int row = 1; row < kSteps; ++row) {
     for (int column = 1; column < kSteps; ++column) {
       const Vec2 at = touchable.area.min + touchable.area.Size() * Vec2(column, row) / float(kSteps);

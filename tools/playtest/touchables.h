@@ -28,6 +28,11 @@ std::optional<Touchable> TouchableOf(engine::Object& object);
 // The part of an area that lies on the screen, and its middle, where a finger goes; none when too little of it shows.
 std::optional<engine::Vec2> AimAt(const engine::Rect& area);
 
+// How far across, as a share of the screen's height, a finger that lands on a line through `at` means the thing: its
+// shorter span, horizontal or vertical, with what a finger's reach adds around a touch target or a drag object. For
+// anything else, its area's.
+float ReachedSize(const Touchable& touchable, engine::Vec2 at);
+
 // Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or
 // else the first such point of a grid over it; none when it is covered all over.
 std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);

@@ -1,7 +1,6 @@
 #include "boats/touch/touch_system.h"
 
-#include "engine/physics/queries.h"
-#include "engine/render/camera/camera.h"
+#include "services/touch/touch_target_dispatcher.h"
 
 namespace Game::Reusable::Touchable {
 
@@ -25,9 +24,7 @@ std::vector<Ref<engine::Collider>> TouchSystem::GetLastRaycastAll() const {
 }
 
 std::vector<Ref<engine::Collider>> TouchSystem::CollidersUnder(const engine::Touch& touch) const {
-  const Ref<engine::Camera> camera = engine::Camera::Main();
-  if (!camera) return {};
-  return engine::CollidersOnSightLine(camera->ScreenRay(touch.position), touchMask);
+  return CollidersUnderFinger(touch.position, touchMask);
 }
 
 void TouchSystem::OnFrame() {

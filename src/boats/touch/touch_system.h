@@ -10,7 +10,7 @@
 
 namespace Game::Reusable::Touchable {
 
-// Gives each finger the nearest thing under it, and leads that thing until the finger lifts.
+// Gives each finger the thing it means (CollidersUnderFinger), and leads that thing until the finger lifts.
 class TouchSystem final : public engine::Component, public IDragTouchSystem {
  public:
   static void Describe(engine::Type<TouchSystem>& type);

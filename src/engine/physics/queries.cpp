@@ -72,6 +72,18 @@ std::vector<Ref<Collider>> CollidersOnSightLine(const Ray& ray, LayerMask layers
   }));
 }
 
+std::vector<Ref<Collider>> CollidersNearSightLine(const Ray& ray, float reach, float spread, LayerMask layers) {
+  const auto reachAt = [&](float z) { return reach + spread * (z - ray.origin.z); };
+  const float farthest = ray.origin.z + kLongestRay;
+  const Rect shadow = Rect{ray.origin, ray.origin}.Including(Vec2(ray.AtDepth(farthest)));
+  const Vec2 margin(std::max(reachAt(ray.origin.z), reachAt(farthest)));
+  return CollidersOf(Find({shadow.min - margin, shadow.max + margin}, layers, [&](const ColliderProxy& proxy) {
+    const float z = DepthOf(&proxy);
+    const Vec2 seen(ray.AtDepth(z));
+    return z >= ray.origin.z && Distance(proxy.ClosestPoint(seen), seen) <= reachAt(z);
+  }));
+}
+
 std::vector<RayHit> CastRayAll(const Ray2& ray, LayerMask layers) {
   const Vec2 direction = Normalized(ray.direction);
   const float length = Clamp(ray.length, 0, kLongestRay);

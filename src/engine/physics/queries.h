@@ -20,6 +20,10 @@ std::vector<Ref<Collider>> CollidersInBox(Vec2 centre, Vec2 size, float degrees 
 // The colliders that a camera's ray passes through, each tested in the plane of its own z, nearest first. This is the
 // pick for a perspective camera, and the same as CollidersAt for an orthographic one.
 std::vector<Ref<Collider>> CollidersOnSightLine(const Ray& ray, LayerMask layers = LayerMask::All());
+// Those that a camera's ray passes within `reach` + `spread` x depth of, from its origin, each measured in the plane of
+// its own z, nearest z first: what a fingertip, rather than a point, meets. A perspective camera's ray has a spread.
+std::vector<Ref<Collider>> CollidersNearSightLine(const Ray& ray, float reach, float spread,
+                                                  LayerMask layers = LayerMask::All());
 
 struct Ray2 {
   Vec2 origin{0};

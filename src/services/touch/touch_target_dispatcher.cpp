@@ -1,12 +1,24 @@
 #include "services/touch/touch_target_dispatcher.h"
 
-#include "engine/physics/queries.h"
-#include "engine/render/camera/camera.h"
+#include "engine/ui/pointer/picking.h"
 #include "services/touch/drag_touchable.h"
 
 using engine::Ref;
 using Game::Reusable::Touchable::IDragTouchable;
 using Game::Reusable::Touchable::IDragTouchSystem;
+
+namespace {
+
+bool TakesFinger(const engine::Object& object) { return object.Get<ITouchTarget>() || object.Get<IDragTouchable>(); }
+
+}  // namespace
+
+std::vector<Ref<engine::Collider>> CollidersUnderFinger(engine::Vec2 pixel, engine::LayerMask layers) {
+  return engine::CollidersUnderFinger(pixel, layers, [](const engine::Collider& collider) {
+    const Ref<engine::Body> body = collider.AttachedBody();
+    return TakesFinger(collider.Owner()) || (body && TakesFinger(body->Owner()));
+  });
+}
 
 void TouchTargetDispatcher::Describe(engine::Type<TouchTargetDispatcher>& type) {
   // Early, because targets register when they are enabled.
@@ -51,12 +63,10 @@ void TouchTargetDispatcher::OnFrame() {
 }
 
 void TouchTargetDispatcher::TouchBegan(const engine::Touch& touch) {
-  const Ref<engine::Camera> camera = engine::Camera::Main();
-  if (targetedHandlers.empty() || touch.radius > touchRadiusFilter || !camera) return;
+  if (targetedHandlers.empty() || touch.radius > touchRadiusFilter) return;
 
   std::vector<Ref<ITouchTarget>> targets;
-  for (const auto& collider : engine::CollidersOnSightLine(camera->ScreenRay(touch.position), TouchMask())) {
-    if (!camera->Draws(collider->Owner())) continue;
+  for (const auto& collider : CollidersUnderFinger(touch.position, TouchMask())) {
     const Ref<engine::Body> body = collider->AttachedBody();
     const engine::Object& hit = body ? body->Owner() : collider->Owner();
     if (const auto draggable = hit.Get<IDragTouchable>(); draggable && draggable->IsEnabled()) return;

@@ -20,7 +20,11 @@ class ITouchTarget {
   ~ITouchTarget() = default;
 };
 
-// Offers each new touch to the registered targets that lie under it, unless a drag object lies there too.
+// The colliders that a finger coming down at a pixel means to the touch targets and the drag objects, nearest first:
+// engine::CollidersUnderFinger, for which a thing with either takes a finger.
+std::vector<engine::Ref<engine::Collider>> CollidersUnderFinger(engine::Vec2 pixel, engine::LayerMask layers);
+
+// Offers each new touch to the registered targets that it means, unless it means a drag object too.
 class TouchTargetDispatcher final : public engine::Component {
  public:
   static void Describe(engine::Type<TouchTargetDispatcher>& type);

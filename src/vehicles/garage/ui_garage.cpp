@@ -52,7 +52,11 @@ void UIGarage::OnStart() {
 }
 
 void UIGarage::GoNextDepartment() {
-  if (_isAction || IsOnLastDepartment()) return;
+  if (_isAction) {
+    _queuedStep = +1;
+    return;
+  }
+  if (IsOnLastDepartment()) return;
   ReportDepartmentDone();
   BeginSlide(+1);
   if (IsOnLastDepartment()) {
@@ -65,7 +69,11 @@ void UIGarage::GoNextDepartment() {
 }
 
 void UIGarage::GoPreviousDepartment() {
-  if (_isAction || _currentDepartmentIndex == 0) return;
+  if (_isAction) {
+    _queuedStep = -1;
+    return;
+  }
+  if (_currentDepartmentIndex == 0) return;
   if (IsOnLastDepartment()) {
     MoveRaceButton(_raceBtnStartPosY, "RaceButtonOnpos");
     _rightArrow->SetActive(true);
@@ -84,20 +92,27 @@ void UIGarage::BeginSlide(int step) {
   _isAction = true;
   _currentDepartmentIndex += step;
   _leftArrow->SetActive(_currentDepartmentIndex > 0);
-  SetArrowsEnabled(false);
+  SetRightArrowBeckoning(false);
   departmentsController->departments[_currentDepartmentIndex]->ActivateObjects();
 }
 
 void UIGarage::EndSlide(int left) {
   departmentsController->departments[left]->DeactivateObjects();
-  SetArrowsEnabled(true);
+  SetRightArrowBeckoning(true);
   _isAction = false;
+  // In the next frame, out of the slide's own ending.
+  if (_queuedStep != 0) _queuedStepCall = engine::tween::After(this, 0, [this] { TakeQueuedStep(); });
 }
 
-void UIGarage::SetArrowsEnabled(bool enabled) const {
-  _leftArrow->Get<engine::Button>()->SetInteractable(enabled);
-  _rightArrow->Get<engine::Button>()->SetInteractable(enabled);
-  _rightArrow->Get<engine::Animator>()->SetEnabled(enabled);
+void UIGarage::TakeQueuedStep() {
+  const int step = std::exchange(_queuedStep, 0);
+  if (step > 0) GoNextDepartment();
+  if (step < 0) GoPreviousDepartment();
+}
+
+// They stay tappable during a slide, which keeps what they are told; only the right one's beckoning rests.
+void UIGarage::SetRightArrowBeckoning(bool beckoning) const {
+  _rightArrow->Get<engine::Animator>()->SetEnabled(beckoning);
 }
 
 void UIGarage::MoveRaceButton(float positionY, std::string_view animation) {

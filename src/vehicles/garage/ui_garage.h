@@ -10,7 +10,7 @@ class UIGarage final : public engine::Component {
  public:
   static void Describe(engine::Type<UIGarage>& type);
 
-  // Both are ignored during a slide.
+  // A tap during a slide is kept, the latest one, and taken once the slide is over: the arrow sounds and dips at once.
   void GoNextDepartment();
   void GoPreviousDepartment();
   void GoRace();
@@ -30,13 +30,16 @@ class UIGarage final : public engine::Component {
   }
   void BeginSlide(int step);
   void EndSlide(int left);
-  void SetArrowsEnabled(bool enabled) const;
+  void TakeQueuedStep();
+  void SetRightArrowBeckoning(bool beckoning) const;
   void MoveRaceButton(float positionY, std::string_view animation);
 
   engine::Ref<Controllers::DepartmentsController> departmentsController;
   engine::Ref<engine::Object> _leftArrow, _rightArrow, _raceButton;
   int _currentDepartmentIndex = 0;
   bool _isAction = false;
+  int _queuedStep = 0;  // +1, -1, or 0 for none
+  engine::Tween _queuedStepCall;
   engine::Tween _raceBtnTweener;
   float _raceBtnStartPosY = 0;
 };

@@ -68,4 +68,26 @@ TEST_F(TouchSystemTest, AFingerLiftedWhileAnotherLandsOnTheRockIsStillServed) {
   RunFrames();
 }
 
+// The duck is a fifth of the screen across; a small child's finger that lands beside it still means it, but one that
+// lands beside the rock, which cannot be dragged, takes nothing.
+TEST_F(TouchSystemTest, AFingerBesideTheDuckTakesItAndOneFartherOffTakesNothing) {
+  const struct {
+    Vec2 at;
+    const char* heard;
+  } cases[] = {
+      {kDuck + Vec2(100, 0), "Duck.began Duck.ended Duck.click "},
+      {kDuck + Vec2(0, -110), "Duck.began Duck.ended Duck.click "},
+      {kDuck + Vec2(130, 0), ""},
+      {kRock - Vec2(100, 0), ""},
+  };
+  for (const auto& each : cases) {
+    heard.clear();
+    engine::FeedPress(1, each.at);
+    RunFrames();
+    engine::FeedRelease(1);
+    RunFrames();
+    EXPECT_EQ(heard, each.heard) << each.at.x << ", " << each.at.y;
+  }
+}
+
 }  // namespace

@@ -84,7 +84,6 @@ TEST_F(GarageTest, TheArrowsWalkTheDepartmentsOneSlideAtATime) {
 
   TapOn("RightArrow");
   const Color picked = ColorPickElement::PickedColor();
-  UIGarage::instance->GoPreviousDepartment();
   FindObject("Green")->Get<ColorPickElement>()->OnClick();
   FindObject("Pencil")->Get<Brush>()->UseBrush();
   RunSeconds(1.1f);
@@ -102,6 +101,14 @@ TEST_F(GarageTest, TheArrowsWalkTheDepartmentsOneSlideAtATime) {
   EXPECT_NEAR(race->Position().y, raceRest, 1e-3);
   EXPECT_NEAR(tools->Position().x, 0, 1e-3);
   EXPECT_EQ(PaintDepartment::instance->brushwick->Mode(), DrawMode::Brush);
+
+  // An arrow tapped during a slide is kept, and taken once the slide is over.
+  TapOn("RightArrow");
+  TapOn("LeftArrow");
+  EXPECT_EQ(UIGarage::instance->CurrentDepartmentIndex(), 1);
+  EXPECT_TRUE(
+      RunUntil([] { return !UIGarage::instance->IsAction() && UIGarage::instance->CurrentDepartmentIndex() == 0; }));
+  EXPECT_NEAR(tools->Position().x, 0, 1e-3);
 }
 
 TEST_F(GarageTest, EveryButtonIsOnTheScreenAndBigEnoughForASmallChild) {

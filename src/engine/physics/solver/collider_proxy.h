@@ -40,6 +40,7 @@ class ColliderProxy final {
   bool IsEmpty() const { return _shape.IsEmpty(); }
   const b2AABB& Bounds() const { return _bounds; }
   bool Contains(Vec2 point) const { return _shape.Contains(_frame, point); }
+  Vec2 ClosestPoint(Vec2 point) const { return _shape.ClosestPoint(_frame, point); }
   bool Overlaps(const Shape& shape, const b2Transform& frame) const { return _shape.Overlaps(_frame, shape, frame); }
   bool Overlaps(const ColliderProxy& other) const { return Overlaps(other._shape, other._frame); }
   std::optional<Shape::RayHit> CastRay(Vec2 from, Vec2 to) const { return _shape.CastRay(_frame, from, to); }

@@ -5,6 +5,17 @@
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+float DepthOf(const Collider& collider) { return collider.Owner().Position().z; }
+
+bool IsSurface(const Collider& collider, const Camera& camera) {
+  const Rect seen = camera.VisibleArea(DepthOf(collider)), bounds = collider.WorldBounds();
+  const Vec2 shared = glm::max(glm::min(bounds.max, seen.max) - glm::max(bounds.min, seen.min), Vec2(0));
+  return shared.x * shared.y > seen.Width() * seen.Height() / 2;
+}
+
+}  // namespace
 
 std::vector<Ref<Object>> PickAll(Vec2 screenPoint) {
   std::vector<Ref<Object>> objects;
@@ -19,6 +30,44 @@ std::vector<Ref<Object>> PickAll(Vec2 screenPoint) {
 Ref<Object> Pick(Vec2 screenPoint) {
   const std::vector<Ref<Object>> objects = PickAll(screenPoint);
   return objects.empty() ? nullptr : objects.front();
+}
+
+std::vector<Ref<Collider>> CollidersUnderFinger(Vec2 screenPoint, LayerMask layers, const TakesFinger& takes) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const Ray ray = camera->ScreenRay(screenPoint);
+  // None that the camera leaves undrawn.
+  std::vector<Ref<Collider>> under = CollidersOnSightLine(ray, layers);
+  std::erase_if(under, [&](const Ref<Collider>& each) { return !camera->Draws(each->Owner()); });
+  const auto isThing = [&](const Collider& collider) { return takes(collider) && !IsSurface(collider, *camera); };
+  std::vector<Rect> thingsUnder;
+  for (const Ref<Collider>& each : under) {
+    if (isThing(*each)) thingsUnder.push_back(each->WorldBounds());
+  }
+  // A thing under the finger keeps it, unless a thing within reach lies on it, as a fish in its pond.
+  const auto liesOnAllUnder = [&](const Collider& collider) {
+    const Rect bounds = collider.WorldBounds();
+    return std::ranges::all_of(thingsUnder, [&](const Rect& each) {
+      return each.Contains(bounds.min) && each.Contains(bounds.max) && each.Width() * each.Height() > 0;
+    });
+  };
+
+  // The reach, in the world, grows with the depth as the view does.
+  const float reach = 2 * kFingerReach * camera->HalfHeightAt(0);
+  const float spread = 2 * kFingerReach * (camera->HalfHeightAt(1) - camera->HalfHeightAt(0));
+  Ref<Collider> nearest;
+  float nearestShare = 0;  // of the reach at its depth
+  for (const Ref<Collider>& each : CollidersNearSightLine(ray, reach, spread, layers)) {
+    const float z = DepthOf(*each);
+    const Vec2 seen(ray.AtDepth(z));
+    const float share = Distance(each->ClosestPoint(seen), seen) / std::max(reach + spread * (z - ray.origin.z), 1e-6f);
+    if ((!nearest || share < nearestShare) && share > 0 && camera->Draws(each->Owner()) && isThing(*each) &&
+        liesOnAllUnder(*each)) {
+      nearest = each, nearestShare = share;
+    }
+  }
+  if (nearest) under.insert(under.begin(), nearest);
+  return under;
 }
 
 bool IsOverUi(Vec2 screenPoint) {

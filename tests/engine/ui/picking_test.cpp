@@ -1,0 +1,84 @@
+#include "engine/ui/pointer/picking.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/camera/camera.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+// Ten units from bottom to top, so a finger reaches 0.6 of a unit around where it lands. The sea covers the lower part
+// of the view, a crate, a boat and a buoy float on it, two shells lie close together on the open beach above beside a
+// pond with a fish in it, and a pebble that takes no finger lies next to the crate.
+class FingerPickTest : public EngineTest {
+ protected:
+  FingerPickTest() {
+    Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
+    Place("Sea", {0, -4.5, 1}, {40, 10});
+    Place("Crate", {-3, -2, 0}, {0.5, 0.5});
+    Place("Pebble", {-2.3f, -2, -0.5f}, {0.5, 0.5});
+    Place("LeftShell", {-0.6, 2, 0}, {0.5, 0.5});
+    Place("RightShell", {0.6, 2, 0}, {0.5, 0.5});
+    Place("Pond", {5, 2, 0.5f}, {3, 2});
+    Place("Fish", {5, 2, 0}, {0.4f, 0.4f});
+    Place("Boat", {5.5f, -2.5f, 0}, {2, 1});
+    Place("Buoy", {7, -2.5f, 0}, {0.4f, 0.4f});
+    RunFrames();
+  }
+
+  void Place(std::string_view name, Vec3 at, Vec2 size) {
+    Build(fmt::format(
+        R"({{"name": "{}", "position": [{}, {}, {}], "components": [{{"type": "BoxCollider", "size": [{}, {}]}}]}})",
+        name, at.x, at.y, at.z, size.x, size.y));
+  }
+
+  static Vec2 OnScreen(Vec2 world) { return Vec2(Camera::Main()->WorldToScreen(Vec3(world, 0))); }
+
+  // The names of what a finger at that point of the world means, nearest first.
+  static std::string Means(Vec2 world) {
+    std::string names;
+    const auto takes = [](const Collider& collider) { return collider.Owner().Name() != "Pebble"; };
+    for (const Ref<Collider>& each : CollidersUnderFinger(OnScreen(world), LayerMask::All(), takes)) {
+      names += (names.empty() ? "" : " ") + each->Owner().Name();
+    }
+    return names;
+  }
+};
+
+TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
+  const struct {
+    const char* where;
+    Vec2 at;
+    const char* means;
+  } cases[] = {
+      {"on the crate", {-3, -2}, "Crate Sea"},
+      {"on the sea just beside the crate", {-3.7f, -2}, "Crate Sea"},
+      {"on the open sea", {-5, -2}, "Sea"},
+      {"on the pebble, the crate near", {-2.4f, -2}, "Crate Pebble Sea"},
+      {"on the beach just above a shell", {-0.6f, 2.6f}, "LeftShell"},
+      {"between the shells, nearer the right", {0.1f, 2}, "RightShell"},
+      {"on the open beach", {-3, 3}, ""},
+      {"on the pond just beside the fish in it", {5.5f, 2}, "Fish Pond"},
+      {"on the boat just beside a buoy", {6.4f, -2.5f}, "Boat Sea"},
+      {"on the sea between the boat and the buoy, nearer the buoy", {6.7f, -2.5f}, "Buoy Sea"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(Means(each.at), each.means) << each.where;
+}
+
+// A perspective camera shows a far thing smaller, and the finger's reach is the same share of the screen at any depth.
+TEST_F(FingerPickTest, TheReachIsMeasuredOnTheScreen) {
+  Camera& camera = *Camera::Main();
+  camera.orthographic = false;
+  Place("Sun", {0, 40, 90}, {4, 4});
+  RunFrames();
+  const Vec2 sun = Vec2(camera.WorldToScreen({0, 40, 90})), edge = Vec2(camera.WorldToScreen({2, 40, 90}));
+  const float reach = kFingerReach * ScreenHeight();
+  const auto takes = [](const Collider&) { return true; };
+  EXPECT_FALSE(CollidersUnderFinger(edge + Vec2(0.8f * reach, 0), LayerMask::All(), takes).empty());
+  EXPECT_TRUE(CollidersUnderFinger(edge + Vec2(1.2f * reach, 0), LayerMask::All(), takes).empty());
+  EXPECT_FALSE(CollidersUnderFinger(sun, LayerMask::All(), takes).empty());
+}
+
+}  // namespace
+}  // namespace engine
