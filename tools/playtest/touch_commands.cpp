@@ -50,8 +50,8 @@ std::vector<std::string> KeysOf(const std::vector<Touchable>& touchables) {
 }
 
 // One tap where a child puts her finger on the thing, once it has shown whether it moves by itself, and what answers
-// it. None when the thing is gone by then.
-std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at) {
+// it. None when the thing is gone by then. `size` is how big a target it was just then, the finger's reach included.
+std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at, float* size = nullptr) {
   const std::uint64_t before = PoseHash(object);
   for (int frame = 0; frame < kStillFrames; ++frame) session.Step();
   const std::optional<Touchable> now = object.IsActive() ? TouchableOf(object) : std::nullopt;
@@ -60,6 +60,7 @@ std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object,
   if (now && !place) place = AimAt(now->area);
   if (!place) return {};
   at = *place;
+  if (size) *size = SizeOf(now->area) < kLeast ? ReachedSize(*now, at) : SizeOf(now->area);
   AnswerWatch watch(object, PoseHash(object) == before);
   engine::FeedPress(kSweepingFinger, at);
   for (int frame = 1; frame <= kAnswerFrames; ++frame) {
@@ -137,7 +138,8 @@ void Sweep(Call call) {
     const std::string path = thing.object->Path();
     const std::set<std::string> shownBefore(keys.begin(), keys.end());
     Vec2 at = thing.area.Center();
-    std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at);
+    float size = SizeOf(thing.area);
+    std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at, &size);
     session.sweptThings[keys[*next]] = false;
     if (!watch) continue;  // gone, or off the screen
     const engine::Ref<engine::Object> top =
@@ -171,8 +173,6 @@ void Sweep(Call call) {
     }
     session.sweptThings[keys[*next]] = bringsIn;
 
-    // What a finger's reach adds around a small thing counts, as it does for a child.
-    const float size = SizeOf(thing.area) < kLeast ? ReachedSize(thing, at) : SizeOf(thing.area);
     swept.push_back({{"path", path},
                      {"listener", thing.listener},
                      {"at", ToFractionsJson(at)},

@@ -14,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer/collider_presses.h"
+#include "engine/ui/pointer/gestures.h"
 #include "engine/ui/pointer/picking.h"
 #include "engine/ui/pointer/pointer_event.h"
 #include "engine/ui/rect_transform.h"
@@ -31,7 +33,11 @@ bool Listens(const engine::Component& component) {
   using Game::Reusable::Touchable::IDragTouchable;
   if (component.GetType().name.find(".Analytics.") != std::string::npos) return false;  // counts touches, answers none
   const auto is = [&]<class Interface>(Interface*) { return dynamic_cast<const Interface*>(&component) != nullptr; };
-  return component.GetType().takesPresses || is(static_cast<engine::IPressHandler*>(nullptr)) ||
+  // A gesture's listener hears every finger, and answers those that come down on its object's colliders.
+  const auto hearsGestures = [&] {
+    return engine::Gestures().touchStart.HasListenerOf(component) || engine::Gestures().tap.HasListenerOf(component);
+  };
+  return component.GetType().takesPresses || hearsGestures() || is(static_cast<engine::IPressHandler*>(nullptr)) ||
          is(static_cast<engine::IClickHandler*>(nullptr)) || is(static_cast<engine::IDragHandler*>(nullptr)) ||
          is(static_cast<ITouchTarget*>(nullptr)) || is(static_cast<IDragTouchable*>(nullptr));
 }
@@ -121,21 +127,34 @@ engine::Ref<engine::Object> TopUnder(Vec2 pixels, bool ofUi) {
 float ReachedSize(const Touchable& touchable, Vec2 at) {
   const float shorter = std::min(touchable.area.Width(), touchable.area.Height()) / engine::ScreenHeight();
   using Game::Reusable::Touchable::IDragTouchable;
-  // Only the touch dispatcher and the drag objects' touch system pick with a finger's reach.
-  const bool reaches =
-      touchable.object && (touchable.object->Get<ITouchTarget>() || touchable.object->Get<IDragTouchable>());
-  if (!reaches || !TouchTargetDispatcher::Instance) return shorter;
-  const engine::LayerMask layers = TouchTargetDispatcher::Instance->TouchMask();
-  // The dispatcher offers a finger to every target it means, the drag objects' system gives it to the first.
-  const bool first = !touchable.object->Get<ITouchTarget>();
-  const auto means = [&](Vec2 pixel) {
-    const auto under = CollidersUnderFinger(pixel, layers);
-    const auto isIt = [&](const engine::Ref<engine::Collider>& each) {
-      const auto body = each->AttachedBody();
-      return each->Owner().IsWithin(*touchable.object) || (body && body->Owner().IsWithin(*touchable.object));
-    };
-    return first ? !under.empty() && isIt(under.front()) : std::ranges::any_of(under, isIt);
+  if (!touchable.object || touchable.object->Get<engine::RectTransform>()) return shorter;
+  const engine::Object& thing = *touchable.object;
+  const auto isIt = [&](const engine::Ref<engine::Collider>& each) {
+    const auto body = each->AttachedBody();
+    return each->Owner().IsWithin(thing) || (body && body->Owner().IsWithin(thing));
   };
+  // Collider presses, the touch dispatcher and the drag objects' touch system pick with a finger's reach; the
+  // dispatcher offers a finger to every target it means, the others give it to the first.
+  std::function<bool(Vec2)> means;
+  if (thing.Get<ITouchTarget>() && TouchTargetDispatcher::Instance) {
+    means = [&](Vec2 pixel) {
+      return std::ranges::any_of(CollidersUnderFinger(pixel, TouchTargetDispatcher::Instance->TouchMask()), isIt);
+    };
+  } else if (thing.Get<IDragTouchable>() && TouchTargetDispatcher::Instance) {
+    means = [&](Vec2 pixel) {
+      const auto under = CollidersUnderFinger(pixel, TouchTargetDispatcher::Instance->TouchMask());
+      return !under.empty() && isIt(under.front());
+    };
+  } else if (std::ranges::any_of(thing.Components(), [](const engine::Component* each) {
+               return each->IsEnabled() && each->GetType().takesPresses;
+             })) {
+    means = [&](Vec2 pixel) {
+      const engine::Ref<engine::Object> pressed = engine::PressedAt(pixel);
+      return pressed && pressed->IsWithin(thing);
+    };
+  } else {
+    return shorter;
+  }
   if (!means(at)) return shorter;
   const float step = 0.005f * engine::ScreenHeight();
   const float farthest = std::max(touchable.area.Width(), touchable.area.Height()) + engine::ScreenHeight() / 4;

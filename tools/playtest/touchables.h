@@ -12,7 +12,7 @@
 namespace playtest {
 
 // An active object that takes a finger, with an enabled component that listens: a press on its colliders, a UI pointer
-// handler, a target of the touch dispatcher or a drag object.
+// handler, a gesture's listener, a target of the touch dispatcher or a drag object.
 struct Touchable {
   engine::Ref<engine::Object> object;
   std::string listener;  // the type that listens
@@ -29,8 +29,8 @@ std::optional<Touchable> TouchableOf(engine::Object& object);
 std::optional<engine::Vec2> AimAt(const engine::Rect& area);
 
 // How far across, as a share of the screen's height, a finger that lands on a line through `at` means the thing: its
-// shorter span, horizontal or vertical, with what a finger's reach adds around a touch target or a drag object. For
-// anything else, its area's.
+// shorter span, horizontal or vertical, with what a finger's reach adds around a thing that hears collider presses, a
+// touch target or a drag object. For anything else, its area's.
 float ReachedSize(const Touchable& touchable, engine::Vec2 at);
 
 // Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or

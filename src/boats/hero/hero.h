@@ -57,7 +57,7 @@ class Hero final : public engine::Component, public ITicklishHero {
   void EnableStalking(engine::Ref<engine::Object> target);
   void DisableStalking();
   void PlayAnimOnPaste();
-  void PlayOnPaintAnim() override;
+  void PlayOnPaintAnim(bool tapped) override;
   void ResetColoringTriggerParameters();
 
   // Names of states.

@@ -63,8 +63,11 @@ void Hero::PlayAnimOnPaste() {
   SetAnimationTrigger(likesIt ? kLike : kDontLike);
 }
 
-void Hero::PlayOnPaintAnim() {
-  if (!IsIn("Cough") && !IsIn("Sneeze")) PlayAnimation(engine::RandomRange(0, 2) == 0 ? "Cough" : "Sneeze");
+void Hero::PlayOnPaintAnim(bool tapped) {
+  const bool coughs = IsIn("Cough"), sneezes = IsIn("Sneeze");
+  if ((coughs || sneezes) && !tapped) return;
+  const bool cough = coughs || sneezes ? sneezes : engine::RandomRange(0, 2) == 0;
+  PlayAnimation(cough ? "Cough" : "Sneeze");
 }
 
 void Hero::ResetColoringTriggerParameters() {

@@ -162,9 +162,11 @@ void HeroAnimation::ChangeSortingOrder(int newSortingOrder) {
 
 void HeroAnimation::PlayAnimOnPaste() { Play(Draw(2) == 1 ? "Smile" : "Wow"); }
 
-void HeroAnimation::PlayOnPaintAnim() {
-  if (IsIn({"Cough", "Sneeze"})) return;
-  Play(Draw(2) == 1 ? "Cough" : "Sneeze");
+void HeroAnimation::PlayOnPaintAnim(bool tapped) {
+  const bool coughs = IsIn({"Cough"}), sneezes = IsIn({"Sneeze"});
+  if ((coughs || sneezes) && !tapped) return;
+  const bool cough = coughs || sneezes ? sneezes : Draw(2) == 1;
+  Play(cough ? "Cough" : "Sneeze");
 }
 
 void HeroAnimation::SetUpColoring() {

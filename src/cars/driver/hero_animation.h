@@ -37,7 +37,7 @@ class HeroAnimation final : public engine::Component, public ITicklishHero {
   void Final();  // jumps out at the finish
   void ChangeSortingOrder(int newSortingOrder);
   void PlayAnimOnPaste();
-  void PlayOnPaintAnim() override;
+  void PlayOnPaintAnim(bool tapped) override;
 
   void SetUpColoring();
   void ExitFromColoring();

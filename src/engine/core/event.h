@@ -128,6 +128,10 @@ class Event {
   bool HasListeners() const {
     return _listeners && std::ranges::any_of(*_listeners, [](const Handler& each) { return bool(each); });
   }
+  bool HasListenerOf(const Entity& owner) const {
+    return _listeners &&
+           std::ranges::any_of(*_listeners, [&](const Handler& each) { return each && each.Owner() == owner.Id(); });
+  }
 
   // What a listener throws ends the dispatch and reaches the caller.
   void Dispatch(Args... args) const {

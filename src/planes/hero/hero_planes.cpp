@@ -164,9 +164,11 @@ void HeroPlanes::SetGaragePartsEnabled(bool enabled) {
   Get<engine::Collider>()->SetEnabled(enabled);
 }
 
-void HeroPlanes::PlayOnPaintAnim() {
-  if (_animator->IsInState("Cough") || _animator->IsInState("Sneeze")) return;
-  _animator->Play(engine::RandomRange(0, 2) == 1 ? "Cough" : "Sneeze");
+void HeroPlanes::PlayOnPaintAnim(bool tapped) {
+  const bool coughs = _animator->IsInState("Cough"), sneezes = _animator->IsInState("Sneeze");
+  if ((coughs || sneezes) && !tapped) return;
+  const bool cough = coughs || sneezes ? sneezes : engine::RandomRange(0, 2) == 1;
+  _animator->Play(cough ? "Cough" : "Sneeze");
 }
 
 void HeroPlanes::PlayAnimOnPaste() {

@@ -39,7 +39,7 @@ class HeroPlanes final : public engine::Component, public ITicklishHero {
   void ExitFromColoring();
   bool IsInColoring() const { return _animator->GetBool("IsInColoring"); }
   void PlayHelloAnimation() { SetHeroTrigger("HelloColoring"); }
-  void PlayOnPaintAnim() override;
+  void PlayOnPaintAnim(bool tapped) override;
   void PlayAnimOnPaste();
   void ResetColoringTriggerParameters();
 

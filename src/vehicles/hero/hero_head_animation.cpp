@@ -12,9 +12,9 @@ void HeroHeadAnimation::Describe(engine::Type<HeroHeadAnimation>& type) {
       .Action("DisableHeadAnimation", &HeroHeadAnimation::DisableHeadAnimation);
 }
 
-void HeroHeadAnimation::Tickle() {
+void HeroHeadAnimation::Tickle(bool tapped) {
   if (!canPlayAnimation || !garage || garage->CurrentDepartmentIndex() != kPaintDepartment) return;
-  if (const auto hero = Owner().GetInParents<ITicklishHero>()) hero->PlayOnPaintAnim();
+  if (const auto hero = Owner().GetInParents<ITicklishHero>()) hero->PlayOnPaintAnim(tapped);
 }
 
 ENGINE_COMPONENT(HeroHeadAnimation);

@@ -7,7 +7,9 @@
 class ITicklishHero {
  public:
   virtual ~ITicklishHero() = default;
-  virtual void PlayOnPaintAnim() = 0;
+  // A cough or a sneeze. A brush that passes over the head again lets one that is under way run on; a tap answers at
+  // once, with the other.
+  virtual void PlayOnPaintAnim(bool tapped) = 0;
 };
 
 // The garage, as the hero's head sees it.
@@ -25,12 +27,12 @@ class HeroHeadAnimation final : public engine::Component, public engine::IClickH
   void EnableHeadAnimation() { canPlayAnimation = true; }
   void DisableHeadAnimation() { canPlayAnimation = false; }
 
-  void OnPointerClick(const engine::PointerEvent&) override { Tickle(); }
-  void OnPointerEnter(const engine::PointerEvent&) override { Tickle(); }
+  void OnPointerClick(const engine::PointerEvent&) override { Tickle(true); }
+  void OnPointerEnter(const engine::PointerEvent&) override { Tickle(false); }
 
   static inline engine::Ref<IDepartmentDisplay> garage;  // set by the garage; empty outside one
   bool canPlayAnimation = true;
 
  private:
-  void Tickle();
+  void Tickle(bool tapped);
 };

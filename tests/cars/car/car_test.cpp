@@ -301,6 +301,20 @@ TEST_F(DriverTest, HasEveryStateThatTheCarAndTheGarageAskFor) {
   }
 }
 
+TEST_F(DriverTest, ATapOnTheHeadDuringACoughAnswersAtOnceWithASneezeButABrushLetsItRunOn) {
+  _driver->PlayOnPaintAnim(false);
+  RunFrames();
+  const std::string first = State();
+  ASSERT_THAT(first, testing::AnyOf("Cough", "Sneeze"));
+  RunFrames(5);
+  _driver->PlayOnPaintAnim(false);
+  RunFrames();
+  EXPECT_EQ(State(), first);
+  _driver->PlayOnPaintAnim(true);
+  RunFrames();
+  EXPECT_EQ(State(), first == "Cough" ? "Sneeze" : "Cough");
+}
+
 TEST_F(DriverTest, SomeMoodsPlayOutBeforeAnotherBegins) {
   _driver->PlayStun();
   RunFrames();

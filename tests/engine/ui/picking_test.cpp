@@ -3,15 +3,23 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera/camera.h"
-#include "tests/support/engine_test.h"
+#include "engine/ui/pointer/collider_presses.h"
+#include "tests/support/touch_test.h"
 
 namespace engine {
 namespace {
 
+struct Tapped final : Component {
+  void OnPress() override { ++presses; }
+  void OnPressClick() override { ++clicks; }
+  int presses = 0, clicks = 0;
+};
+ENGINE_COMPONENT(Tapped);
+
 // Ten units from bottom to top, so a finger reaches 0.6 of a unit around where it lands. The sea covers the lower part
 // of the view, a crate, a boat and a buoy float on it, two shells lie close together on the open beach above beside a
 // pond with a fish in it, and a pebble that takes no finger lies next to the crate.
-class FingerPickTest : public EngineTest {
+class FingerPickTest : public TouchTest {
  protected:
   FingerPickTest() {
     Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
@@ -64,6 +72,22 @@ TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
       {"on the sea between the boat and the buoy, nearer the buoy", {6.7f, -2.5f}, "Buoy Sea"},
   };
   for (const auto& each : cases) EXPECT_EQ(Means(each.at), each.means) << each.where;
+}
+
+// A finger that comes down beside a small thing presses and clicks it; one held still presses nothing that merely comes
+// near it, as the road and its things pass under the finger that drives.
+TEST_F(FingerPickTest, ACollidersPressReachesAroundTheFingerOnlyWhereItLands) {
+  Tapped& shell = FindObject("LeftShell")->Add<Tapped>();
+  Tap(OnScreen({-0.6f, 2.6f}));
+  Tap(OnScreen({-0.6f, 3.5f}));
+  EXPECT_EQ(shell.clicks, 1);
+
+  Press(OnScreen({-3, 3}));
+  shell.Owner().SetPosition({-3.5f, 3, 0});
+  RunFrames(3);
+  Release();
+  EXPECT_EQ(shell.presses, 1);
+  EXPECT_EQ(PressedAt(OnScreen({-3, 3})), Ref<Object>(shell.Owner()));
 }
 
 // A perspective camera shows a far thing smaller, and the finger's reach is the same share of the screen at any depth.

@@ -120,8 +120,8 @@ TEST_F(HeroTest, TheHerosEyesFollowTheirTargetOnlyWhileSwitchedOnAndWatching) {
 }
 
 struct TickleCounter final : Component, ITicklishHero {
-  void PlayOnPaintAnim() override { ++count; }
-  int count = 0;
+  void PlayOnPaintAnim(bool tapped) override { ++count, taps += tapped; }
+  int count = 0, taps = 0;
 };
 ENGINE_COMPONENT(TickleCounter);
 
@@ -144,6 +144,7 @@ TEST_F(HeroTest, TheHeadIsTicklishOnlyInThePaintDepartment) {
   head.OnPointerClick({});
   head.OnPointerEnter({});
   EXPECT_EQ(tickles.count, 2);
+  EXPECT_EQ(tickles.taps, 1) << "a brush that passes over the head is no tap";
 
   head.DisableHeadAnimation();
   head.OnPointerEnter({});

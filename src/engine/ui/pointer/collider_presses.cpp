@@ -1,5 +1,6 @@
 #include "engine/ui/pointer/collider_presses.h"
 
+#include "engine/content/type_info.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
 #include "engine/scene/component.h"
@@ -35,7 +36,7 @@ void Follow(Targets& targets, const Touch* touch, float reach) {
   if (touch && !touch->IsLifted() && (touch->phase == TouchPhase::Began || !down)) {
     down = true;
     downAt = touch->position;
-    pressed = under;
+    pressed = PressedAt(touch->position);
     Notify(touch, pressed, &Component::OnPress);
   } else if (touch && !touch->IsLifted()) {
     if (!pressed && under && Distance(touch->position, downAt) < reach) {
@@ -47,7 +48,7 @@ void Follow(Targets& targets, const Touch* touch, float reach) {
   } else {
     down = false;
     const Ref<Object> released = std::exchange(pressed, {});
-    if (touch && touch->phase == TouchPhase::Ended && released == under) {
+    if (touch && touch->phase == TouchPhase::Ended && released && released == PressedAt(touch->position)) {
       Notify(touch, released, &Component::OnPressClick);
     }
     Notify(touch, released, &Component::OnRelease);
@@ -61,7 +62,18 @@ void Follow(Targets& targets, const Touch* touch, float reach) {
   Notify(touch, under, &Component::OnHover);
 }
 
+bool HearsPresses(const Collider& collider) {
+  return std::ranges::any_of(collider.Owner().Components(), [](const Component* each) {
+    return each->IsActiveAndEnabled() && each->GetType().takesPresses;
+  });
+}
+
 }  // namespace
+
+Ref<Object> PressedAt(Vec2 screenPoint) {
+  const std::vector<Ref<Collider>> under = CollidersUnderFinger(screenPoint, PickedLayers(), HearsPresses);
+  return under.empty() ? nullptr : Ref<Object>(under.front()->Owner());
+}
 
 void DispatchColliderPresses(float reach) {
   Presses& presses = Service<Presses>();
