@@ -78,7 +78,6 @@ void MushroomOnShelf::AddOnShelf() {
   RotateObject();
 }
 
-
 // ---- The mushroom clusters ----
 
 // While the island is open the three clusters of mushrooms swell and nod: all together, then one after another.

@@ -255,4 +255,3 @@ void ConstuctorManager::PlayRandomHeroFunAnimation() {
   ridingHero->SetAnimationTrigger("funTrigger");
   ridingHero->SetIntAnimation("random", engine::RandomRange(0, 2));
 }
-
