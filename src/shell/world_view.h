@@ -1,14 +1,12 @@
 // The shell's scenes are rows of things along x, seen through a still, orthographic main camera.
 #pragma once
 
-#include "engine/input/input.h"
 #include "engine/render/camera/camera.h"
 
 namespace shell {
 
 inline engine::Rect View() { return engine::Camera::Main()->VisibleArea(); }
 inline engine::Vec2 InWorld(engine::Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
-inline engine::Vec2 FingerInWorld() { return InWorld(engine::MousePosition()); }
 inline float ScreenX(const engine::Object& object) {
   return engine::Camera::Main()->WorldToScreen(object.Position()).x;
 }

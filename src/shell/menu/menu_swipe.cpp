@@ -54,10 +54,12 @@ void MenuSwipe::OnEnable() {
 }
 
 void MenuSwipe::OnStart() {
-  engine::SetMultiTouch(false);
+  engine::SetMultiTouch(true);
   RecalculatePlatformPadding();
   CanDrag(true);
 }
+
+void MenuSwipe::OnDestroy() { engine::SetMultiTouch(false); }
 
 void MenuSwipe::OnFrame() {
   UpdateTouch();
@@ -110,27 +112,47 @@ void MenuSwipe::UpdatePositions() {
 }
 
 void MenuSwipe::CanDrag(bool canDrag) {
-  if (canDrag && engine::IsMouseHeld()) RestartDrag();
+  if (canDrag && !_fingers.empty()) RestartDrag();
   _isCanDrag = canDrag;
 }
 
 void MenuSwipe::UpdateTouch() {
+  // A finger that went down on a popup and lifts after it closed was never ours: taken for a release, it would end a
+  // drag that never began.
   if (!_isCanDrag || _isDraggingOnPause || _isPopupActive) {
-    _pointDowned = false;
+    _fingers.clear();
+    _swiper = -1;
+    _takesHeldFingers = true;
     return;
   }
-  // A finger that went down on a popup and is lifted after it closed was never ours: taken for a press, it would
-  // stop the strip wherever it is, between two islands.
-  if (engine::WasMousePressed() || (engine::IsMouseHeld() && !_pointDowned)) {
-    PointDown();
-  } else if (engine::IsMouseHeld()) {
-    PointPress();
-  } else if (engine::WasMouseReleased() && _pointDowned) {
-    PointUp();
-  }
+  for (const engine::Touch& touch : engine::Touches()) Follow(touch);
+  _takesHeldFingers = false;
   if (std::abs(_deltaInertia) > kSlowestGlide) {
     _deltaInertia = engine::Lerp(_deltaInertia, 0, engine::DeltaTime() * kInertiaDecay);
   }
+}
+
+void MenuSwipe::Follow(const engine::Touch& touch) {
+  const auto finger = std::ranges::find(_fingers, touch.fingerId, &Finger::id);
+  if (finger == _fingers.end()) {
+    const bool presses = touch.phase == engine::TouchPhase::Began || (_takesHeldFingers && !touch.IsLifted());
+    if (presses) PointDown(touch);
+    return;
+  }
+  if (_swiper < 0 &&
+      engine::Distance(touch.position, finger->downAt) >= static_cast<float>(_eventSystem->dragThreshold)) {
+    // It swipes from where it came down, so the row catches up with the finger at once.
+    _swiper = touch.fingerId;
+    _lastPosition = shell::InWorld(finger->downAt).x;
+  }
+  if (touch.fingerId == _swiper && !touch.IsLifted()) PointPress(touch);
+  if (!touch.IsLifted()) return;
+
+  // The others rest on the glass once the swiping finger lifts: the row glides on under them.
+  const bool swiped = touch.fingerId == _swiper;
+  _fingers.erase(finger);
+  if (swiped) _fingers.clear();
+  if (_fingers.empty()) PointUp();
 }
 
 void MenuSwipe::RestartDrag() {
@@ -138,25 +160,25 @@ void MenuSwipe::RestartDrag() {
   _clampTween.Kill();
   OnBeginDrag.Dispatch();
   _isSwiping = _isSnapping = false;
-  _lastPosition = shell::FingerInWorld().x;
-  _deltaPosition = 0;
+  _swiper = -1;
+  _deltaInertia = _deltaPosition = 0;
 }
 
-void MenuSwipe::PointDown() {
-  RestartDrag();
-  _pointDowned = true;
+void MenuSwipe::PointDown(const engine::Touch& touch) {
+  if (_fingers.empty()) RestartDrag();
+  _fingers.push_back({touch.fingerId, touch.position});
 }
 
-void MenuSwipe::PointPress() {
-  const float x = shell::FingerInWorld().x;
+void MenuSwipe::PointPress(const engine::Touch& touch) {
+  const float x = shell::InWorld(touch.position).x;
   _deltaInertia = _deltaPosition = x - std::exchange(_lastPosition, x);
   ScrollMove(engine::Clamp(_deltaPosition * _swipeSpeed, -_maxSwipeSpeed, _maxSwipeSpeed) * engine::DeltaTime());
   if (_deltaPosition != 0 && !std::exchange(_isSwiping, true)) OnBeginSwipe.Dispatch();
 }
 
 void MenuSwipe::PointUp() {
+  _swiper = -1;
   if (std::exchange(_isSwiping, false)) OnSwipeEnd.Dispatch();
-  _pointDowned = false;
   const float inertia = std::exchange(_deltaPosition, 0) / 2;
   if (std::abs(inertia) < kSlowestGlide) return SnapToCurrent();
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/pointer/event_system.h"
 #include "framework/signals/signals.h"
@@ -14,6 +17,10 @@ struct PlacePlatformsSignal final : OrvelCore::Utils::ASignal<> {};  // the menu
 namespace Kivo::Utils::Scroll {
 
 // The menu's endless row of islands. It follows a finger, glides on, and settles with an island at world x 0.
+//
+// Every finger is its own: each one that comes down on the menu holds the row still, and the first of them to move
+// further than a tap swipes it until that finger lifts. So a wrist resting on the glass neither stops a swipe nor keeps
+// one from starting, and the other hand taps an island or a gull while the row glides.
 class MenuSwipe final : public engine::Component {
  public:
   static void Describe(engine::Type<MenuSwipe>& type);
@@ -46,6 +53,7 @@ class MenuSwipe final : public engine::Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnAppPause(bool paused) override;
 
   int ItemsCount() const { return static_cast<int>(_swipeObjects.size()); }
@@ -53,10 +61,16 @@ class MenuSwipe final : public engine::Component {
   void RecalculatePlatformPadding();
   void UpdatePositions();
 
+  struct Finger {
+    int id = 0;
+    engine::Vec2 downAt{};  // pixels
+  };
+
   void UpdateTouch();
+  void Follow(const engine::Touch& touch);
   void RestartDrag();
-  void PointDown();
-  void PointPress();
+  void PointDown(const engine::Touch& touch);
+  void PointPress(const engine::Touch& touch);
   void PointUp();
   void ScrollMove(float step);
   void SnapToCurrent();
@@ -83,9 +97,11 @@ class MenuSwipe final : public engine::Component {
   float _lastPosition = 0;  // of the finger, in the world
   float _deltaPosition = 0;
   float _deltaInertia = 0;
+  std::vector<Finger> _fingers;   // down on the row, in the order they came
+  int _swiper = -1;               // the one of them that swipes it
+  bool _takesHeldFingers = true;  // once it listens again, the fingers already down count as pressing it
   bool _isSwiping = false;
   bool _isCanDrag = false;
-  bool _pointDowned = false;
   bool _isDraggingOnPause = false;
   bool _isPopupActive = false;
   bool _isSnapping = false;
