@@ -259,8 +259,9 @@ void AnswerWatch::Look() {
     if (!animator) continue;
     const engine::StateInfo now = animator->State(before.layer);
     if (!before.enabled && animator->IsEnabled()) Note(fmt::format("{} starts", animator->Owner().Path()));
-    // A layer over the first may loop on its own; only a change of its state is an answer.
-    if (now.name != before.state || (before.layer == 0 && now.time < before.time)) {
+    // A state's time runs on past the end of a loop, so it goes back only when the state begins again, as a tap on a
+    // boat whose toot is still playing begins the toot again.
+    if (now.name != before.state || now.time < before.time) {
       Note(fmt::format("{} plays {}", animator->Owner().Path(), now.name));
     }
   }

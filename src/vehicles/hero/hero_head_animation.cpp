@@ -12,8 +12,9 @@ void HeroHeadAnimation::Describe(engine::Type<HeroHeadAnimation>& type) {
       .Action("DisableHeadAnimation", &HeroHeadAnimation::DisableHeadAnimation);
 }
 
+// A brush passing over the head tickles it only where the child paints; a tap on it answers in every department.
 void HeroHeadAnimation::Tickle(bool tapped) {
-  if (!canPlayAnimation || !garage || garage->CurrentDepartmentIndex() != kPaintDepartment) return;
+  if (!canPlayAnimation || !garage || (!tapped && garage->CurrentDepartmentIndex() != kPaintDepartment)) return;
   if (const auto hero = Owner().GetInParents<ITicklishHero>()) hero->PlayOnPaintAnim(tapped);
 }
 

@@ -19,7 +19,7 @@ class IDepartmentDisplay {
   virtual int CurrentDepartmentIndex() const = 0;
 };
 
-// Makes the hero cough or sneeze when the child paints over its head.
+// Makes the hero cough or sneeze when the child paints over its head, or taps it anywhere in the garage.
 class HeroHeadAnimation final : public engine::Component, public engine::IClickHandler, public engine::IHoverHandler {
  public:
   static void Describe(engine::Type<HeroHeadAnimation>& type);

@@ -131,24 +131,29 @@ struct FakeGarage final : Component, IDepartmentDisplay {
 };
 ENGINE_COMPONENT(FakeGarage);
 
-TEST_F(HeroTest, TheHeadIsTicklishOnlyInThePaintDepartment) {
+TEST_F(HeroTest, TheHeadAnswersATapInEveryDepartmentAndABrushOnlyWhereTheChildPaints) {
   auto& tickles = _hero->Add<TickleCounter>();
   auto& head = _hero->Add<HeroHeadAnimation>();
   head.OnPointerClick({});
+  EXPECT_EQ(tickles.count, 0) << "outside a garage";
+
   auto& garage = CreateObject("Garage").Add<FakeGarage>();
   HeroHeadAnimation::garage = &garage;
   head.OnPointerClick({});
-  EXPECT_EQ(tickles.count, 0);
+  head.OnPointerEnter({});
+  EXPECT_EQ(tickles.count, 1) << "among the wheels, a tap and no brush";
+  EXPECT_EQ(tickles.taps, 1);
 
   garage.department = 0;
   head.OnPointerClick({});
   head.OnPointerEnter({});
-  EXPECT_EQ(tickles.count, 2);
-  EXPECT_EQ(tickles.taps, 1) << "a brush that passes over the head is no tap";
+  EXPECT_EQ(tickles.count, 3);
+  EXPECT_EQ(tickles.taps, 2) << "a brush that passes over the head is no tap";
 
   head.DisableHeadAnimation();
+  head.OnPointerClick({});
   head.OnPointerEnter({});
-  EXPECT_EQ(tickles.count, 2);
+  EXPECT_EQ(tickles.count, 3);
 }
 
 }  // namespace
