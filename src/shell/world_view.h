@@ -6,7 +6,6 @@
 namespace shell {
 
 inline engine::Rect View() { return engine::Camera::Main()->VisibleArea(); }
-inline engine::Vec2 InWorld(engine::Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
 inline float ScreenX(const engine::Object& object) {
   return engine::Camera::Main()->WorldToScreen(object.Position()).x;
 }

@@ -30,8 +30,6 @@ float AngularCurve(float tilt) {
   return t * t * (2 - t);
 }
 
-Vec2 WorldPoint(Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
-
 void LetHeroEat(bool allowed) {
   if (HeroEat::instance) HeroEat::instance->isActive = allowed;
 }
@@ -197,7 +195,7 @@ engine::Routine BoatDrag::PullTo(Vec2 to, float duration, float enableDelay, boo
 void BoatDrag::OnTouchBegan(Vec2 point, int touchId) {
   if (!IsFree()) return;
   _touchId = touchId;
-  _offset = Owner().Position2D() - WorldPoint(point);
+  _offset = Owner().Position2D() - Vec2(engine::ScreenToWorld(point));
   isDraging = true;
   joint->SetEnabled(true);
   rigid->freezeRotation = true;
@@ -205,7 +203,7 @@ void BoatDrag::OnTouchBegan(Vec2 point, int touchId) {
 
 void BoatDrag::OnTouchMoved(Vec2 point, int touchId) {
   if (touchId != _touchId || !isTouchable) return;
-  joint->target += (WorldPoint(point) + _offset - joint->target) * _speed;
+  joint->target += (Vec2(engine::ScreenToWorld(point)) + _offset - joint->target) * _speed;
 }
 
 void BoatDrag::OnTouchEnded(Vec2, int touchId) {

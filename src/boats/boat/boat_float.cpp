@@ -131,7 +131,7 @@ void BoatFloat::OnPhysicsStep() {
 }
 
 void BoatFloat::CalcForce(const BoatDrag& boat) {
-  const float ahead = engine::Camera::Main()->ScreenToPlane(_finger).x - boat.Owner().Position().x;
+  const float ahead = engine::ScreenToWorld(_finger).x - boat.Owner().Position().x;
   force = engine::Clamp(ahead / kFullForceDistance, -1, 1);
   if (!boat.hasMotor) return;
   currentTouchPosition = std::abs(force);

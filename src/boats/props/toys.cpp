@@ -46,7 +46,7 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
     _onDrag.Dispatch();
     ResetParent();
     touching = true;
-    _offset = Owner().Position2D() - WorldPoint(point);
+    _offset = Owner().Position2D() - engine::Vec2(engine::ScreenToWorld(point));
     SetOrder(_order);
     if (!rigid) return;
     Play();
@@ -54,7 +54,7 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
     joint->SetEnabled(true);
   }
   void OnTouchMoved(engine::Vec2 point, int /*touchId*/) override {
-    if (_isActive && rigid) joint->target = WorldPoint(point) + _offset;
+    if (_isActive && rigid) joint->target = engine::Vec2(engine::ScreenToWorld(point)) + _offset;
   }
   void OnTouchEnded(engine::Vec2 /*point*/, int /*touchId*/) override {
     if (!_isActive) return;
@@ -101,8 +101,6 @@ class RubberToyDrag final : public engine::Component, public Reusable::Touchable
 
  private:
   static constexpr float kClearOfStern = 0.4f;
-
-  static engine::Vec2 WorldPoint(engine::Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
 
   void OnCreate() override {
     SetDefaultParent();

@@ -18,12 +18,6 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-Vec2 WorldPoint(Vec2 pixel) { return engine::Camera::Main()->ScreenToPlane(pixel); }
-
-}  // namespace
-
 void ObjectDrag::Describe(engine::Type<ObjectDrag>& type) {
   type.Field("joint", &ObjectDrag::joint)
       .Field("_isDropingWithBoatChase", &ObjectDrag::_isDropingWithBoatChase)
@@ -76,7 +70,7 @@ void ObjectDrag::OnTouchBegan(Vec2 point, int /*touchId*/) {
   touching = true;
   isDroppedToBoat = false;
   if (!_collider->IsTrigger()) _canReenterTrigger = true;
-  _touchOffset = Owner().Position2D() - WorldPoint(point);
+  _touchOffset = Owner().Position2D() - Vec2(engine::ScreenToWorld(point));
   SetOrder();
   if (!rigid) return;
   Play();
@@ -86,7 +80,7 @@ void ObjectDrag::OnTouchBegan(Vec2 point, int /*touchId*/) {
 
 void ObjectDrag::OnTouchMoved(Vec2 point, int /*touchId*/) {
   if (!_isActive || !rigid) return;
-  joint->target = WorldPoint(point) + _touchOffset;
+  joint->target = Vec2(engine::ScreenToWorld(point)) + _touchOffset;
   OnDragging.Dispatch(point);
 }
 

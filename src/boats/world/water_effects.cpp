@@ -199,9 +199,8 @@ void OnWaterClick::OnDisable() {
 
 void OnWaterClick::TouchClick(engine::Vec2 position, int) {
   _lastPoint = engine::Vec3(position, 0);
-  const auto camera = engine::Camera::Main();
-  if (!camera || !water) return;
-  const engine::Vec3 world = camera->ScreenToPlane(position);
+  if (!water) return;
+  const engine::Vec3 world = engine::ScreenToWorld(position);
   water->GenerateWave(world, 1.5f, 1.2f);
   water->InstantiateParticleSystemOnTap(water->waterLineCurrentWorldPos.y + _yPosOffset, world, _particleSpeed);
   if (const auto sounds = Kivo::Common::SoundsPlayer::Instance(); sounds && _tapSound)

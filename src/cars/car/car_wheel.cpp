@@ -327,7 +327,7 @@ void CarWheel::DragStep(const engine::Touch& finger) {
 
   const engine::Vec2 carPosition = rb2d->Position();
   engine::Vec2 target = carPosition;
-  if (_mainCamera) target = engine::Vec2(_mainCamera->ScreenRay(finger.position).AtDepth(0));
+  target = engine::Vec2(engine::ScreenToWorld(finger.position));
   target = glm::clamp(target, carPosition - kDragReach, carPosition + kDragReach);
   _dragPoint->Get<engine::Body>()->SetPosition(target);
   _dragSpringJoint->connectedAnchor = (carPosition - target) - _dragPointOffset;

@@ -28,10 +28,6 @@ void DragableObjects::OnDestroy() {
   if (instance.Id() == Id()) instance = nullptr;
 }
 
-engine::Vec2 DragableObjects::InWorld(const engine::Touch& finger) const {
-  return engine::Vec2(_camera->ScreenToPlane(finger.position, 0));
-}
-
 void DragableObjects::OnFrame() {
   if (!_camera) return;
   for (const engine::Touch& finger : engine::Touches()) {
@@ -45,7 +41,7 @@ void DragableObjects::OnFrame() {
     if (!finger || finger->IsLifted() || !carried->joint) {
       Drop(fingerId);
     } else {
-      carried->joint->target = InWorld(*finger);
+      carried->joint->target = engine::Vec2(engine::ScreenToWorld(finger->position));
     }
   }
 }
@@ -56,7 +52,7 @@ void DragableObjects::TryToCarry(const engine::Touch& finger) {
     const auto body = engine::NearestBody(hit->Owner());
     if (!body || IsCarried(*body)) continue;
     body->continuous = true;
-    const engine::Vec2 at = InWorld(finger);
+    const engine::Vec2 at = engine::Vec2(engine::ScreenToWorld(finger.position));
     _carried.push_back({finger.fingerId, body->Owner().Add<engine::TargetJoint>([&](engine::TargetJoint& joint) {
                           joint.frequency = kPull;
                           joint.maxForce = 1000 * body->mass;

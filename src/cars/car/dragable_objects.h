@@ -34,7 +34,6 @@ class DragableObjects final : public engine::Component {
   void OnFrame() override;
 
   // Where a finger points in the plane z = 0.
-  engine::Vec2 InWorld(const engine::Touch& finger) const;
   void TryToCarry(const engine::Touch& finger);
   void Drop(int fingerId);
   bool IsCarried(const engine::Body& body) const;

@@ -91,7 +91,7 @@ void DragableUpgrade::OnPointerDown(const engine::PointerEvent& pointer) {
 void DragableUpgrade::OnBeginDrag(const engine::PointerEvent& pointer) {
   if (const auto garage = Kivo::Common::Painting::UIGarage::instance; garage && garage->IsAction()) return;
   tween::KillAll(Owner());
-  if (isBaloon) yOffset = Owner().Position().y - InWorld(pointer.position).y;
+  if (isBaloon) yOffset = Owner().Position().y - engine::ScreenToWorld(pointer.position).y;
   if (!_upgradePlatform) return;
 
   if (upgradeState == UpgradeState::OnPlatform) {
@@ -130,12 +130,8 @@ void DragableUpgrade::OnAppPause(bool paused) {
   DropDown();
 }
 
-engine::Vec2 DragableUpgrade::InWorld(engine::Vec2 screenPoint) {
-  return engine::Camera::Main()->ScreenToPlane(screenPoint);
-}
-
 void DragableUpgrade::FollowTouch(engine::Vec2 screenPoint) {
-  const engine::Vec2 finger = InWorld(screenPoint);
+  const engine::Vec2 finger(engine::ScreenToWorld(screenPoint));
   tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, kCarriedDepth), 0.3f);
 }
 

@@ -52,7 +52,6 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   void OnDisable() override;
   void OnAppPause(bool paused) override;
 
-  static engine::Vec2 InWorld(engine::Vec2 screenPoint);
   void FollowTouch(engine::Vec2 screenPoint);
   bool Raycast(engine::Vec2& hit) const;
   void Attach(engine::Vec2 hit);

@@ -109,7 +109,7 @@ void DragableWheel::OnAppPause(bool paused) {
 }
 
 void DragableWheel::FollowTouch(engine::Vec2 screenPoint) {
-  const engine::Vec3 finger = engine::Camera::Main()->ScreenToPlane(screenPoint);
+  const engine::Vec3 finger = engine::ScreenToWorld(screenPoint);
   tween::Move(Owner(), engine::Vec3(finger.x, finger.y + yOffset, 0), 0.3f);
 }
 

@@ -150,7 +150,7 @@ void Canvas::FitScreen() {
   Vec3 middle(ScreenSize() / 2.f, 0);
   float height = ScreenSize().y;
   if (const Ref<Camera> view = ViewCamera()) {
-    middle = view->ScreenToWorld({ScreenSize() / 2.f, planeDistance});
+    middle = view->ViewportToWorld({0.5f, 0.5f, planeDistance});
     height = 2 * view->HalfHeightAt(planeDistance);
     if (Owner().Rotation() != view->Owner().Rotation()) Owner().SetRotation(view->Owner().Rotation());
   }

@@ -1,6 +1,7 @@
 #include "planes/vehicle/plane_manual_mode_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera/camera.h"
 #include "engine/ui/pointer/picking.h"
 #include "planes/constants_planes.h"
 #include "planes/hero/hero_planes.h"
@@ -61,7 +62,7 @@ void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
 
   _currentGesture = gesture;
   _manualModeTime = 0;
-  _targetPosition = gesture.WorldPoint(Owner().Position().z);
+  _targetPosition = engine::ScreenToWorld(gesture.position, Owner().Position().z);
   _isTouchOnPlane = IsPlane(gesture.picked);
   if (HeroPlanes::instance) HeroPlanes::instance->StartHoldCycle();
   TakeOver();
@@ -71,7 +72,7 @@ void PlaneManualModeController::TouchDown(const Gesture& gesture) {
   if (!IsSteering(gesture)) return;
   TakeOver();
   _manualModeTime += engine::DeltaTime();
-  _targetPosition = gesture.WorldPoint(Owner().Position().z);
+  _targetPosition = engine::ScreenToWorld(gesture.position, Owner().Position().z);
   _isTouchOnPlane = _isTouchOnPlane && IsPlane(gesture.CurrentlyPicked());
   _planeBehaviour->SetDirectionTarget(_isTouchOnPlane ? engine::Vec3(engine::Sign(_planeBehaviour->Direction().x), 0, 0)
                                                       : engine::Normalized(_targetPosition - Owner().Position()));

@@ -5,14 +5,6 @@
 #include "engine/ui/pointer/event_system.h"
 
 namespace OrvelCore::DragAndDrop {
-namespace {
-
-engine::Vec2 InWorld(const engine::PointerEvent& pointer) {
-  return engine::Camera::Main()->ScreenToPlane(pointer.position);
-}
-
-}  // namespace
-
 void DragAndDrop::Describe(engine::Type<DragAndDrop>& type) {
   type.Field("_typeOfDrag", &DragAndDrop::_typeOfDrag)
       .Field("_smooth", &DragAndDrop::_smooth)
@@ -23,14 +15,14 @@ ENGINE_COMPONENT(DragAndDrop);
 void DragAndDrop::OnBeginDrag(const engine::PointerEvent& eventData) {
   _finger = eventData.fingerId;
   OnBeginDragHandle.Dispatch();
-  startPressPosition = InWorld(eventData);
+  startPressPosition = engine::Vec2(engine::ScreenToWorld(eventData.position));
   lastObjectPosition = Owner().Position2D();
   _isDrag = true;
 }
 
 void DragAndDrop::OnDrag(const engine::PointerEvent& eventData) {
   OnDraggingHandle.Dispatch();
-  Move(InWorld(eventData) - startPressPosition);
+  Move(engine::Vec2(engine::ScreenToWorld(eventData.position)) - startPressPosition);
 }
 
 void DragAndDrop::OnEndDrag(const engine::PointerEvent&) {

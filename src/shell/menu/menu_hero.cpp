@@ -16,7 +16,7 @@ constexpr float kSecondsAfterSwipe = 2;
 // The screen's left edge in the world, clear of a notch.
 float LeftPoint() {
   const engine::Rect safe = engine::CurrentDevice().SafeArea();
-  return shell::InWorld({(safe.min.x - safe.Width() + engine::ScreenSize().x) / 2, 0}).x;
+  return engine::ScreenToWorld({(safe.min.x - safe.Width() + engine::ScreenSize().x) / 2, 0}).x;
 }
 
 }  // namespace

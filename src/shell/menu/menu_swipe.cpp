@@ -143,7 +143,7 @@ void MenuSwipe::Follow(const engine::Touch& touch) {
       engine::Distance(touch.position, finger->downAt) >= static_cast<float>(_eventSystem->dragThreshold)) {
     // It swipes from where it came down, so the row catches up with the finger at once.
     _swiper = touch.fingerId;
-    _lastPosition = shell::InWorld(finger->downAt).x;
+    _lastPosition = engine::ScreenToWorld(finger->downAt).x;
   }
   if (touch.fingerId == _swiper && !touch.IsLifted()) PointPress(touch);
   if (!touch.IsLifted()) return;
@@ -170,7 +170,7 @@ void MenuSwipe::PointDown(const engine::Touch& touch) {
 }
 
 void MenuSwipe::PointPress(const engine::Touch& touch) {
-  const float x = shell::InWorld(touch.position).x;
+  const float x = engine::ScreenToWorld(touch.position).x;
   _deltaInertia = _deltaPosition = x - std::exchange(_lastPosition, x);
   ScrollMove(engine::Clamp(_deltaPosition * _swipeSpeed, -_maxSwipeSpeed, _maxSwipeSpeed) * engine::DeltaTime());
   if (_deltaPosition != 0 && !std::exchange(_isSwiping, true)) OnBeginSwipe.Dispatch();

@@ -7,15 +7,15 @@ namespace OrvelCore::Scroll {
 ENGINE_COMPONENT(ContentView);
 
 void ScrollInput::OnBeginDrag(const engine::PointerEvent& pointer) {
-  BeginScrollHandler.Dispatch(shell::InWorld(pointer.position));
+  BeginScrollHandler.Dispatch(engine::Vec2(engine::ScreenToWorld(pointer.position)));
 }
 
 void ScrollInput::OnDrag(const engine::PointerEvent& pointer) {
-  ContinueScrollHandler.Dispatch(shell::InWorld(pointer.position));
+  ContinueScrollHandler.Dispatch(engine::Vec2(engine::ScreenToWorld(pointer.position)));
 }
 
 void ScrollInput::OnEndDrag(const engine::PointerEvent& pointer) {
-  EndScrollHandler.Dispatch(shell::InWorld(pointer.position));
+  EndScrollHandler.Dispatch(engine::Vec2(engine::ScreenToWorld(pointer.position)));
 }
 ENGINE_COMPONENT(ScrollInput);
 

@@ -79,12 +79,13 @@ void SelectionListItem::OnDisable() {
 }
 
 void SelectionListItem::OnPress() {
-  _startPos = shell::InWorld(engine::PressingTouch()->position);
+  _startPos = engine::Vec2(engine::ScreenToWorld(engine::PressingTouch()->position));
   _isDragged = IsClicked;  // the press that closes a screen chooses nothing
 }
 
 void SelectionListItem::OnPressDrag() {
-  if (engine::Distance(_startPos, shell::InWorld(engine::PressingTouch()->position)) >= _thresholdDistance)
+  if (engine::Distance(_startPos, engine::Vec2(engine::ScreenToWorld(engine::PressingTouch()->position))) >=
+      _thresholdDistance)
     _isDragged = true;
 }
 

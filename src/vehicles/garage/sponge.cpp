@@ -116,7 +116,7 @@ class Sponge final : public engine::Component, public Interfaces::IObserver {
   void SetFoamPosition() const {
     const engine::Touch* finger = engine::PressingTouch();
     if (!finger) return;
-    _foamSponge->Owner().SetPosition(engine::Vec2(engine::Camera::Main()->ScreenToPlane(finger->position)));
+    _foamSponge->Owner().SetPosition(engine::Vec2(engine::ScreenToWorld(finger->position)));
   }
 
   void FadeVolume(float volume, float seconds) {

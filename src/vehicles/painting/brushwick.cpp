@@ -84,7 +84,7 @@ void Brushwick::LeaveFinger(int fingerId) {
 
 void Brushwick::PlayEffects(Vec2 screenPoint) {
   if (m_DrawMode == DrawMode::Paster) return;
-  if (_CanParticle) Effects().PlayParticlesAt(engine::Camera::Main()->ScreenToPlane(screenPoint));
+  if (_CanParticle) Effects().PlayParticlesAt(engine::ScreenToWorld(screenPoint));
   if (_CanAudio) Effects().PlayAudio();
 }
 

@@ -29,7 +29,7 @@ TEST_F(CameraTest, ConvertsPointsWithEitherLens) {
   camera.orthographic = false;
   camera.fieldOfView = 90;
   EXPECT_THAT(camera.WorldToScreen({120, 10, 10}), IsAt(750, 375, 20));
-  EXPECT_THAT(camera.ScreenToWorld({750, 375, 20}), IsAt(120, 10, 10));
+  EXPECT_THAT(camera.ViewportToWorld({0.75f, 0.75f, 20}), IsAt(120, 10, 10));
   EXPECT_THAT(camera.ScreenToPlane({0, 500}, -5), IsAt(90, 5, -5));
   EXPECT_NEAR(camera.VisibleArea().Width(), 40, 0.01);
 
@@ -45,6 +45,15 @@ TEST_F(CameraTest, ARayFindsTheTexelOfAMirroredQuad) {
   ASSERT_TRUE(uv);
   EXPECT_THAT(Vec3(*uv, 0), IsAt(0.25, 0.75, 0));
   EXPECT_FALSE(quad.UvAt(camera.ScreenRay({710, 300})));
+}
+
+TEST_F(CameraTest, AFingerMeetsTheWorldThroughTheMainCameraOrStandsForItsPoint) {
+  EXPECT_THAT(ScreenToWorld({750, 375}, 3), IsAt(5, 2.5, 3));
+  camera.orthographic = false;
+  camera.fieldOfView = 90;
+  EXPECT_THAT(ScreenToWorld({750, 375}, 10), IsAt(20, 10, 10));
+  camera.SetEnabled(false);
+  EXPECT_THAT(ScreenToWorld({750, 375}, 3), IsAt(750, 375, 3));
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheActiveScenes) {

@@ -25,13 +25,6 @@ using engine::Vec3;
 using Kivo::Utils::Messaging::Signals;
 using Kivo::Utils::Messaging::BoatsSignals::HelicopterAreaTouchSignal;
 
-namespace {
-Vec2 WorldOf(Vec2 screen) {
-  const auto camera = engine::Camera::Main();
-  return camera ? Vec2(camera->ScreenToPlane(screen, 0)) : Vec2(0);
-}
-}  // namespace
-
 namespace Boats::MiniGames::Helicopter {
 
 // The sky about the helicopter: a tap there sends it to the tapped point.
@@ -41,7 +34,7 @@ class HelicopterTouchArea final : public engine::Component, public ITouchTarget 
 
   bool TouchBegan(Vec2, int) override { return true; }
   void TouchClick(Vec2 position, int) override {
-    Signals::Get<HelicopterAreaTouchSignal>().Dispatch(WorldOf(position));
+    Signals::Get<HelicopterAreaTouchSignal>().Dispatch(Vec2(engine::ScreenToWorld(position)));
   }
 
  private:
@@ -180,7 +173,7 @@ class HelicopterDrag final : public engine::Component, public Reusable::Touchabl
     if (!_isTouchable) return;
     _isDragging = true;
     StopMoves();
-    _offset = Owner().Position2D() - WorldOf(point);
+    _offset = Owner().Position2D() - Vec2(engine::ScreenToWorld(point));
     _joint->maxForce = _jointDragMaxForce;
     _joint->frequency = 1;
     _joint->autoTarget = false;
@@ -189,7 +182,7 @@ class HelicopterDrag final : public engine::Component, public Reusable::Touchabl
   }
   void OnTouchMoved(Vec2 point, int) override {
     if (!_isDragging) return;
-    const Vec2 to = WorldOf(point) + _offset;
+    const Vec2 to = Vec2(engine::ScreenToWorld(point)) + _offset;
     _joint->target = {engine::Lerp(_joint->target.x, to.x, _dragSpeed.x),
                       engine::Lerp(_joint->target.y, to.y, _dragSpeed.y)};
   }

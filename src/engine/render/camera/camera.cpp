@@ -94,7 +94,7 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 Ray Camera::ScreenRay(Vec2 pixel) const {
   // Not from two world points: far from the origin, their difference would be too coarse.
   const Vec2 slope = (pixel / PixelSize() * 2.f - 1.f) * Vec2(Aspect(), 1) * (HalfHeightAt(1) - HalfHeightAt(0));
-  return {ScreenToWorld(Vec3(pixel, 0)), Owner().Rotation() * Normalized(Vec3(slope, 1))};
+  return {ViewportToWorld(Vec3(pixel / PixelSize(), 0)), Owner().Rotation() * Normalized(Vec3(slope, 1))};
 }
 
 Asset<Texture> Camera::Photograph(int width, int height, std::optional<PixelRect> part) const {
@@ -112,5 +112,10 @@ View Camera::ViewOf(Vec2 pixelSize) const {
 void Camera::OnCreate() { Service<CreatedCameras>().list.push_back(this); }
 
 void Camera::OnDestroy() { std::erase(Service<CreatedCameras>().list, this); }
+
+Vec3 ScreenToWorld(Vec2 pixel, float z) {
+  const Ref<Camera> main = Camera::Main();
+  return main ? main->ScreenToPlane(pixel, z) : Vec3(pixel, z);
+}
 
 }  // namespace engine

@@ -37,7 +37,6 @@ class Camera final : public Component {
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
   Vec3 WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(PixelSize(), 1); }
-  Vec3 ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(PixelSize(), 1)); }
   Ray ScreenRay(Vec2 pixel) const;
   // The point of the plane at that z which lies under a pixel.
   Vec3 ScreenToPlane(Vec2 pixel, float z = 0) const { return ScreenRay(pixel).AtDepth(z); }
@@ -66,5 +65,9 @@ class Camera final : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 };
+
+// The point of the plane at that z which lies under a pixel, as the main camera sees it: the way from a finger into
+// the world. With no camera to look through, the pixel is taken for the point.
+Vec3 ScreenToWorld(Vec2 pixel, float z = 0);
 
 }  // namespace engine

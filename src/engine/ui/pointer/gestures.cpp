@@ -30,11 +30,6 @@ void Raise(const Event<const Gesture&>& event, const Gesture& gesture) {
 
 Ref<Object> Gesture::CurrentlyPicked() const { return Pick(position); }
 
-Vec3 Gesture::WorldPoint(float z) const {
-  const Ref<Camera> camera = Camera::Main();
-  return camera ? camera->ScreenToPlane(position, z) : Vec3(position, z);
-}
-
 GestureEvents& Gestures() { return Service<GestureEvents>(); }
 
 void DispatchGestures() {
@@ -87,13 +82,13 @@ void DragGesture::OnDisable() {
 void DragGesture::Grab(const Gesture& gesture) {
   if (IsDragging() || gesture.picked != Ref(Owner())) return;
   _finger = gesture.fingerId;
-  _grip = Owner().Position() - gesture.WorldPoint(Owner().Position().z);
+  _grip = Owner().Position() - ScreenToWorld(gesture.position, Owner().Position().z);
   onDragStart.Dispatch();
 }
 
 void DragGesture::Carry(const Gesture& gesture) {
   if (_finger != gesture.fingerId) return;
-  Owner().SetPosition(Vec2(gesture.WorldPoint(Owner().Position().z)) + _grip);
+  Owner().SetPosition(Vec2(ScreenToWorld(gesture.position, Owner().Position().z)) + _grip);
   onDrag.Dispatch();
 }
 

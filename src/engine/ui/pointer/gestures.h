@@ -11,8 +11,6 @@ struct Gesture {
   Ref<Object> picked;  // the nearest collider's object under the finger when it came down; none on a UI control
 
   Ref<Object> CurrentlyPicked() const;
-  // Where the main camera sees the finger on the plane at that depth.
-  Vec3 WorldPoint(float z) const;
 };
 
 // What any finger does anywhere, whatever the UI makes of it. Reach it as Gestures().

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera/camera.h"
 #include "engine/ui/pointer/gestures.h"
 #include "planes/audio/planes_sound.h"
 
@@ -90,7 +91,7 @@ class PlayParticleOnCloudTouchPoint final : public engine::Component {
   void PlayParticleOnTouchPoint(const engine::Gesture& gesture) {
     if (!Under(gesture)) return;
     onTouchStart.Dispatch();
-    const engine::Vec3 point = gesture.WorldPoint(Owner().Position().z);
+    const engine::Vec3 point = engine::ScreenToWorld(gesture.position, Owner().Position().z);
     _cloudDropsParticle->Owner().SetPosition(engine::Vec3(point.x, _particleStartPos.y, 0));
     _cloudDropsParticle->Stop();
     _cloudDropsParticle->Play();

@@ -59,7 +59,7 @@ void DragableSticker::OnBeginDrag(const engine::PointerEvent&) {
 
 void DragableSticker::OnDrag(const engine::PointerEvent& pointer) {
   if (!_canDrag) return;
-  tween::Move(Owner(), engine::Camera::Main()->ScreenToPlane(pointer.position) + engine::Vec3(0, yOffset, 0), 0.3f);
+  tween::Move(Owner(), engine::ScreenToWorld(pointer.position) + engine::Vec3(0, yOffset, 0), 0.3f);
 }
 
 void DragableSticker::OnEndDrag(const engine::PointerEvent& pointer) {

@@ -17,10 +17,6 @@ constexpr std::string_view kIsOnBoat = "IsOnBoat";
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kLand = "Land";
 
-Vec2 WorldOf(Vec2 screen) {
-  const auto camera = engine::Camera::Main();
-  return camera ? Vec2(camera->ScreenToPlane(screen, 0)) : Vec2(0);
-}
 }  // namespace
 
 void HeroDrag::Describe(engine::Type<HeroDrag>& type) {
@@ -76,7 +72,7 @@ bool HeroDrag::TouchBegan(Vec2 position, int fingerId) {
   _touchId = fingerId;
   manager->isAction = true;
   rigid->kind = engine::BodyKind::Dynamic;
-  _offset = Owner().Position2D() - WorldOf(position);
+  _offset = Owner().Position2D() - Vec2(engine::ScreenToWorld(position));
   joint->SetEnabled(true);
   rigid->freezeRotation = true;
   return true;
@@ -86,7 +82,7 @@ void HeroDrag::TouchMoved(Vec2 position, int fingerId) {
   const auto manager = ConstuctorManager::instance;
   if (!_touchBegan || fingerId != _touchId || !manager || manager->_cancelAllActions || !manager->canDragHero) return;
   joint->autoTarget = false;
-  joint->target = WorldOf(position) + _offset;
+  joint->target = Vec2(engine::ScreenToWorld(position)) + _offset;
   if (manager->speechBubble) manager->speechBubble->FadeOutWithChildren(_speechBubbleFadeDuration);
   rigid->SetAngle(engine::Lerp(rigid->Angle(), std::clamp(rigid->Velocity().x, -30.f, 30.f), 0.3f));
 }

@@ -19,10 +19,6 @@ using engine::Vec3;
 namespace {
 constexpr float kDragRaise = 60;  // pixels: the part rides above the finger, where the child can see it
 
-Vec3 WorldOf(Vec2 screen) {
-  const auto camera = engine::Camera::Main();
-  return camera ? camera->ScreenToPlane(screen, 0) : Vec3(0);
-}
 bool IsEmpty(const Ref<engine::Object>& anchor) { return !anchor || anchor->ChildCount() == 0; }
 }  // namespace
 
@@ -102,7 +98,7 @@ void DragShipSide::Nudge() {
 
 void DragShipSide::TouchMoved(Vec2 position, int fingerId) {
   if (!_touchBegan || fingerId != _touchId || Manager()._cancelAllActions) return;
-  Vec3 target = WorldOf(position + Vec2(0, kDragRaise));
+  Vec3 target = engine::ScreenToWorld(position + Vec2(0, kDragRaise));
   target.z = 0;
   Vec3 at = Owner().Position();
   at += _smoothDragObject * (target - at);
@@ -352,7 +348,7 @@ class ShipsSideSelect final : public engine::Component, public ITouchTarget {
   void TouchMoved(Vec2 position, int fingerId) override {
     if (!_touchBegan || fingerId != _touchId) return;
     Vec3 at = Owner().Position();
-    at += kFollow * (WorldOf(position) - at);
+    at += kFollow * (engine::ScreenToWorld(position) - at);
     at.z = 0;
     Owner().SetPosition(at);
   }
@@ -395,15 +391,11 @@ class DragShipSail final : public engine::Component {
     const engine::Touch* finger = engine::PressingTouch();
     if (!finger) return;
     _depth = Owner().Position().z;
-    _offset = Owner().Position() - InPlane(finger->position);
+    _offset = Owner().Position() - engine::ScreenToWorld(finger->position, _depth);
   }
   void OnPressDrag() override {
-    if (const engine::Touch* finger = engine::PressingTouch()) Owner().SetPosition(InPlane(finger->position) + _offset);
-  }
-
-  Vec3 InPlane(Vec2 screen) const {
-    const auto camera = engine::Camera::Main();
-    return camera ? camera->ScreenToPlane(screen, _depth) : Vec3(screen, _depth);
+    if (const engine::Touch* finger = engine::PressingTouch())
+      Owner().SetPosition(engine::ScreenToWorld(finger->position, _depth) + _offset);
   }
 
   float _depth = 0;

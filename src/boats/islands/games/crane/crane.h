@@ -31,10 +31,6 @@ inline void Register(ITouchTarget* target, int priority) {
 inline void Unregister(ITouchTarget* target) {
   if (TouchTargetDispatcher::Instance) TouchTargetDispatcher::Instance->RemoveDelegate(target);
 }
-inline engine::Vec3 WorldOf(engine::Vec2 screen) {
-  const auto camera = engine::Camera::Main();
-  return camera ? camera->ScreenToPlane(screen, 0) : engine::Vec3(0);
-}
 inline engine::Random& Chance() { return engine::Random::Named("boats crane"); }
 }  // namespace crane
 
@@ -197,7 +193,7 @@ class ShipContainer final : public engine::Component, public ITouchTarget {
   static void Describe(engine::Type<ShipContainer>& type);
 
   bool TouchBegan(engine::Vec2, int) override { return true; }
-  void TouchClick(engine::Vec2 position, int) override { DropToShip(crane::WorldOf(position)); }
+  void TouchClick(engine::Vec2 position, int) override { DropToShip(engine::ScreenToWorld(position)); }
 
   void DropToShip(engine::Vec3 point);
   void SailOut();

@@ -4,7 +4,6 @@
 
 using crane::Register;
 using crane::Unregister;
-using crane::WorldOf;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
@@ -54,7 +53,7 @@ class HookBase final : public engine::Component, public ITouchTarget {
   void TouchMoved(Vec2 position, int fingerId) override {
     if (!_touchBegan || fingerId != _touchId) return;
     if (_source && !_source->IsPlaying()) _source->PlayOneShot(_clip);
-    MoveHookBase(Vec3(Vec2(WorldOf(position)), -1));
+    MoveHookBase(Vec3(Vec2(engine::ScreenToWorld(position)), -1));
   }
   void TouchEnded(Vec2, int fingerId) override {
     if (!_touchBegan || fingerId != _touchId) return;
@@ -156,7 +155,7 @@ bool Hook::TouchBegan(Vec2, int fingerId) {
 
 void Hook::TouchMoved(Vec2 position, int fingerId) {
   if (!_touchBegan || fingerId != _touchId) return;
-  MoveHook(Vec3(Vec2(WorldOf(position)), -1));
+  MoveHook(Vec3(Vec2(engine::ScreenToWorld(position)), -1));
 }
 
 void Hook::TouchEnded(Vec2, int fingerId) {

@@ -89,12 +89,8 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
     if (paused && !_onPalm && !_onMainTree && _joint) _joint->SetEnabled(false);
   }
 
-  Vec2 WorldOf(Vec2 screen) {
-    if (!_cameraMain) _cameraMain = engine::Camera::Main();
-    return _cameraMain ? Vec2(_cameraMain->ScreenToPlane(screen)) : Owner().Position2D();
-  }
-  void SetOffset(Vec2 point) { _offset = Owner().Position2D() - WorldOf(point); }
-  Vec2 SetTarget(Vec2 point) { return WorldOf(point) + _offset; }
+  void SetOffset(Vec2 point) { _offset = Owner().Position2D() - Vec2(engine::ScreenToWorld(point)); }
+  Vec2 SetTarget(Vec2 point) { return Vec2(engine::ScreenToWorld(point)) + _offset; }
 
   void AddJoint2D() {
     if (_joint) return;
@@ -145,7 +141,6 @@ class DecorationsDrag final : public engine::Component, public Game::Reusable::T
   Ref<engine::TargetJoint> _joint;
   Ref<engine::Body> _rigidbody2D;
   Ref<engine::Collider> _collider;
-  Ref<engine::Camera> _cameraMain;
   bool _isActive = true;
   bool _held = false;             // in a finger
   bool _untouchFromTree = false;  // placed on the big palm once, so it always goes back there

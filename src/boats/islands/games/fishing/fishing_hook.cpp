@@ -96,11 +96,9 @@ void FishingDraggableHook::ResetRigidbody(bool isKinematic) {
 void FishingDraggableHook::StopMovement() { KillTweens(); }
 
 void FishingDraggableHook::TryCatchObjectAtPosition(Vec2 screenPoint) {
-  const auto camera = engine::Camera::Main();
-  if (!camera) return;
   hookTrigger->SetEnabled(true);
   _canCatch = false;
-  const Vec3 target = camera->ScreenToPlane(screenPoint, 0);
+  const Vec3 target = engine::ScreenToWorld(screenPoint);
   const float duration = GetMoveTime(target);
   MoveByClick(target, duration, engine::Listener<>(this, [this, duration] {
                 ResetPosition(duration, engine::Ease::InOutSine, engine::Listener<>(this, [this] {
@@ -174,10 +172,8 @@ bool FishingDraggableHook::TouchBegan(Vec2, int fingerId) {
 
 void FishingDraggableHook::TouchMoved(Vec2 position, int fingerId) {
   if (!_touchBegan || fingerId != _touchId) return;
-  const auto camera = engine::Camera::Main();
-  if (!camera) return;
   if (_hasCaught || !_canCatch) EndTouch();
-  MoveByDrag(camera->ScreenToPlane(position, 0));
+  MoveByDrag(engine::ScreenToWorld(position));
 }
 
 void FishingDraggableHook::TouchEnded(Vec2, int fingerId) {

@@ -129,7 +129,6 @@ class PenguinBase : public engine::Component, public Game::Reusable::Touchable::
   engine::ActionEvent _onClick, _onDrag, _onEndDrag;
 
  private:
-  Vec2 WorldOf(Vec2 screen) const;
   void AddJoint2D();
 
   mutable Ref<engine::Camera> _cameraMain;
@@ -248,11 +247,6 @@ const engine::Object& PenguinBase::Camera() const {
   return _cameraMain ? _cameraMain->Owner() : Owner();
 }
 
-Vec2 PenguinBase::WorldOf(Vec2 screen) const {
-  Camera();
-  return _cameraMain ? Vec2(_cameraMain->ScreenToPlane(screen)) : Owner().Position2D();
-}
-
 void PenguinBase::OnTouchBegan(Vec2 point, int) {
   if (!MayTouch()) return;
   const auto* plain = dynamic_cast<PenguinDrag*>(this);
@@ -263,7 +257,7 @@ void PenguinBase::OnTouchBegan(Vec2 point, int) {
   isComingBack = false;
   touching = true;
   engine::tween::KillAll(&Owner());
-  _offset = Owner().Position2D() - WorldOf(point);
+  _offset = Owner().Position2D() - Vec2(engine::ScreenToWorld(point));
   SetOrder(kDraggedOrder);
   if (!rigid) return;
   Play();
@@ -274,7 +268,7 @@ void PenguinBase::OnTouchBegan(Vec2 point, int) {
 
 void PenguinBase::OnTouchMoved(Vec2 point, int) {
   if (!MayTouch() || !_isActive || !rigid || !touching) return;
-  joint->target = WorldOf(point) + _offset;
+  joint->target = Vec2(engine::ScreenToWorld(point)) + _offset;
   // It leans the way it is carried.
   if (rigid->freezeRotation) {
     rigid->SetAngle(engine::Lerp(rigid->Angle(), std::clamp(rigid->Velocity().x, -30.f, 30.f), 0.3f));

@@ -83,24 +83,19 @@ class PotionRecipeAnimations final : public engine::Component {
   void StartStalking(Vec2 point) {
     if (!_enableStalking) return;
     if (!StalkingIsValid()) return StopStalking(point);
-    _stalkTarget = TargetOf(point);
+    _stalkTarget = engine::ScreenToWorld(point);
     _animator->SetBool(kStalk, true);
     if (!_eyeRoutine.IsRunning()) _eyeRoutine = Start(FollowWithEyes());
   }
   void KeepStalking(Vec2 point) {
     if (!_enableStalking) return;
     if (!StalkingIsValid()) return StopStalking(point);
-    _stalkTarget = TargetOf(point);
+    _stalkTarget = engine::ScreenToWorld(point);
   }
   void StopStalking(Vec2) {
     _animator->SetBool(kStalk, false);
     _eyeRoutine.Stop();
     ResetEyes();
-  }
-
-  static Vec3 TargetOf(Vec2 screen) {
-    const auto camera = engine::Camera::Main();
-    return camera ? camera->ScreenToPlane(screen) : Vec3(0);
   }
 
   engine::Routine FollowWithEyes() {

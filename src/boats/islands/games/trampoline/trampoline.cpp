@@ -20,10 +20,7 @@ class TrampolineInputController final : public engine::Component, public ITouchT
   }
 
   bool TouchBegan(Vec2, int) override { return true; }
-  void TouchClick(Vec2 position, int) override {
-    if (const auto camera = engine::Camera::Main())
-      trampolineController->ClickInRegion(camera->ScreenToPlane(position, 0));
-  }
+  void TouchClick(Vec2 position, int) override { trampolineController->ClickInRegion(engine::ScreenToWorld(position)); }
 
   engine::Ref<TrampolineController> trampolineController;
 

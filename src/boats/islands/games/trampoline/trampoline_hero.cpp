@@ -30,22 +30,20 @@ class TrampolineHeroDrag final : public engine::Component, public ITouchTarget {
   void ResetDragBounds(Bounds bounds) { _trampolineBounds = bounds; }
 
   bool TouchBegan(Vec2 position, int fingerId) override {
-    const auto camera = engine::Camera::Main();
-    if (_touchBegan || !camera || !_heroTargetJoint2D ||
+    if (_touchBegan || !_heroTargetJoint2D ||
         _trampolineController->State() == TrampolineController::TrampolineStates::Disabled) {
       return false;
     }
     _touchBegan = true;
     _touchId = fingerId;
-    _touchOffset = Owner().Position2D() - Vec2(camera->ScreenToPlane(position, 0));
+    _touchOffset = Owner().Position2D() - Vec2(engine::ScreenToWorld(position));
     _heroTargetJoint2D->SetEnabled(true);
     _trampolineController->SetState(TrampolineController::TrampolineStates::Dragging);
     return true;
   }
   void TouchMoved(Vec2 position, int fingerId) override {
-    const auto camera = engine::Camera::Main();
-    if (!_touchBegan || fingerId != _touchId || !camera) return;
-    const Vec2 to = Vec2(camera->ScreenToPlane(position, 0)) + _touchOffset;
+    if (!_touchBegan || fingerId != _touchId) return;
+    const Vec2 to = Vec2(engine::ScreenToWorld(position)) + _touchOffset;
     const Bounds& b = _trampolineBounds;
     _heroTargetJoint2D->target = {std::clamp(to.x, b.minX, b.maxX), std::clamp(to.y, b.minY, b.maxY)};
   }
