@@ -31,10 +31,13 @@ local answering(list) = [
   { type: 'InteractiveObject', _states: ['Answer' + i for i in std.range(0, std.length(list) - 1)] },
 ];
 
-// A box of at least `least` a side around [left, bottom, width, height].
-local around(box) =
-  local width = std.max(box[2] + 2 * margin, least), height = std.max(box[3] + 2 * margin, least);
-  physics.box([width, height], [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true);
+// The size of the box that takes the finger around [left, bottom, width, height]: at least `least` a side.
+local reachOf(box) = [std.max(box[2] + 2 * margin, least), std.max(box[3] + 2 * margin, least)];
+local around(box) = physics.box(reachOf(box), [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true);
+
+// How far behind its neighbours a target of that box stands: a small thing that overlaps a big one, a lamp under a
+// string of bunting or an animal under a tree, takes the finger where both reach, and the big one takes it elsewhere.
+local depthOf(box) = local size = reachOf(box); std.min(0.002 * size[0] * size[1], 0.1);
 
 // The extent of what lib/diorama.libsonnet puts, as its scale draws it.
 local extentOf(thing) =
@@ -54,9 +57,12 @@ local extentOf(thing) =
   // button under it does not hear the click.
   keep:: { type: 'Kivo.Common.ClickHandler' },
   // Of a list of things and lists of things, those that know their extent answer a finger; the rest stay as they are.
+  // Where their targets overlap, the smaller is in front.
   all(things, z=-0.5)::
     [
-      if std.isArray(thing) then $.all(thing, z) else if std.isObject(thing) && std.objectHasAll(thing, 'extent') then $.poke(thing, z=z) else thing
+      if std.isArray(thing) then $.all(thing, z)
+      else if std.isObject(thing) && std.objectHasAll(thing, 'extent') then $.poke(thing, z=z + depthOf(extentOf(thing)))
+      else thing
       for thing in things
     ],
   poke(thing, list=null, box=null, z=-0.5, components=[])::

@@ -9,7 +9,7 @@ local shop = kit.sheet(import 'common/garage/workshop.sheet');
 // It knows its drawing's extent, so that the garage can make a finger's target of it.
 local prop(art, id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background') + { extent:: art.extent(id) };
 local standing(art, id, x, overrides={}) = prop(art, id, x, -0.92, overrides);
-local lamp(x) = prop(shop, 'lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } });
+local lamp(x) = prop(shop, 'lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } }) + { extent:: shop.bounds('lamp') };  // not its light
 local clock(x, y) = prop(shop, 'clock', x, y, { clock_hand: { components: [anim.idle.spin(-20)] } });
 local plant(x) = standing(shop, 'plant', x, { plant_leaves: { components: [anim.idle.sway(3)] } });
 

@@ -10,7 +10,8 @@ local art = kit.sheet(import 'workshop.sheet');
 // It knows its drawing's extent, so that the garage can make a finger's target of it.
 local prop(id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background') + { extent:: art.extent(id) };
 local standing(id, x, overrides={}) = prop(id, x, -0.92, overrides);
-local lamp(x) = prop('lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } });
+// Its target is the lamp, and not the light it throws on the wall.
+local lamp(x) = prop('lamp', x, 5.5, { lamp: { components: [anim.idle.sway(2.5, 4)] } }) + { extent:: art.bounds('lamp') };
 local clock(x, y) = prop('clock', x, y, { clock_hand: { components: [anim.idle.spin(-20)] } });
 local plant(x) = standing('plant', x, { plant_leaves: { components: [anim.idle.sway(3)] } });
 local bunting(x) = prop('bunting', x, 5.35, { bunting: { components: [anim.idle.breathe(0.04)] } });

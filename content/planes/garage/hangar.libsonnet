@@ -9,7 +9,7 @@ local tools = kit.sheet(import 'common/garage/workshop.sheet');
 // It knows its drawing's extent, so that the garage can make a finger's target of it.
 local prop(id, x, y, overrides={}) = art.rig(id, overrides, [x, y], 5, 'Background') + { extent:: art.extent(id) };
 local standing(id, x, overrides={}) = prop(id, x, -0.92, overrides);
-local lamp(x) = tools.rig('lamp', { lamp: { components: [anim.idle.sway(2.5, 4)] } }, [x, 5.5], 5, 'Background') + { extent:: tools.extent('lamp') };
+local lamp(x) = tools.rig('lamp', { lamp: { components: [anim.idle.sway(2.5, 4)] } }, [x, 5.5], 5, 'Background') + { extent:: tools.bounds('lamp') };  // the lamp, not its light
 local mobile(x, phase) = prop('mobile', x, 5.2, { mobile: { components: [anim.idle.sway(6, 3.2, phase=phase)] } });
 
 workshop {
