@@ -22,4 +22,10 @@
   scenery: -45,
   frontWater: 15,
   frontSand: 17,
+
+  // Depths and orders of the sea's life.
+  triggerDepth: 9,  // the depth of every trigger, behind all that a finger may tap
+  behindBoat: -14,  // an order behind the boat
+  beforeBoat: 4,  // an order in front of the boat, behind the front water
+  underWater: 10,  // an order under the water
 }
