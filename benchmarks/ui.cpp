@@ -10,10 +10,10 @@ namespace {
 using namespace engine;
 
 // Far more boxes than any screen has.
-Canvas& MakeGridOfImages() {
+Canvas& MakeColumnOfImages() {
   constexpr int kImages = 500;
   Canvas& canvas = CreateObject("Canvas").Add<Canvas>();
-  canvas.Owner().Add<GridLayout>().cellSize = Vec2(50);
+  canvas.Owner().Add<LineLayout>().axis = Axis::Vertical;
   for (int i = 0; i < kImages; ++i) {
     Object& cell = CreateObject("Cell", canvas.Owner());
     cell.Add<RectTransform>();
@@ -26,7 +26,7 @@ Canvas& MakeGridOfImages() {
 // What every frame pays.
 void UiLayout(benchmark::State& state) {
   const Runtime runtime({});
-  Canvas& canvas = MakeGridOfImages();
+  Canvas& canvas = MakeColumnOfImages();
   for (auto _ : state) canvas.Rebuild();
 }
 BENCHMARK(UiLayout)->Unit(benchmark::kMillisecond);
@@ -34,7 +34,7 @@ BENCHMARK(UiLayout)->Unit(benchmark::kMillisecond);
 // What a finger pays in every frame, at worst: it is over nothing.
 void UiHitTest(benchmark::State& state) {
   const Runtime runtime({});
-  const Canvas& canvas = MakeGridOfImages();
+  const Canvas& canvas = MakeColumnOfImages();
   for (auto _ : state) benchmark::DoNotOptimize(canvas.GraphicAt({-1, -1}));
 }
 BENCHMARK(UiHitTest)->Unit(benchmark::kMillisecond);

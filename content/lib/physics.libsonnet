@@ -37,6 +37,4 @@ local collider(type, offset, trigger, fields) =
   rope(to=null, fields={}):: { type: 'DistanceJoint', connectedBody: to, isRope: true } + fields,
 
   constantForce(force, fields={}):: { type: 'ConstantForce', force: force } + fields,
-  // Beside a trigger collider.
-  forceArea(force, layers=null):: { type: 'ForceArea', force: force, layers: layers },
 }

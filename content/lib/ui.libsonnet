@@ -97,9 +97,7 @@ local fit(width=false, height=false) = { type: 'SizeFitter', width: width, heigh
   mask(useGraphic=false, showGraphic=true):: { type: 'UiMask', useGraphic: useGraphic, showGraphic: showGraphic },
   row(spacing=0, padding=0, align='MiddleCenter', stretch=false):: line('Horizontal', spacing, padding, align, stretch),
   column(spacing=0, padding=0, align='UpperCenter', stretch=false):: line('Vertical', spacing, padding, align, stretch),
-  grid(cellSize, spacing=0, columns=0, padding=0, align='UpperCenter')::
-    { type: 'GridLayout', cellSize: pair(cellSize), spacing: pair(spacing), columns: columns, padding: pair(padding), alignment: align },
-  fit:: fit,  // sizes the box to its text, row, column or grid
+  fit:: fit,  // sizes the box to its text, row or column
 
   // Objects.
   // 'Overlay' is over everything; 'Camera' sorts among the sprites, so rigs and particles can be put on it.

@@ -57,7 +57,6 @@ class Localization final {
 
 }  // namespace
 
-std::span<const Language> Languages() { return kLanguages; }
 bool HasLanguage(std::string_view code) { return FindLanguage(code) != nullptr; }
 const Language& CurrentLanguage() { return *Service<Localization>().current; }
 

@@ -1,7 +1,6 @@
 // Texts by term, in the current language. That is the device's at first, or English if we do not have it.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,6 @@ struct Language {
   bool rightToLeft = false;
 };
 
-std::span<const Language> Languages();
 bool HasLanguage(std::string_view code);
 const Language& CurrentLanguage();
 // A language that we lack changes nothing.

@@ -3,4 +3,3 @@
 #include "engine/content/type.h"
 
 ENGINE_COMPONENT(IslandSpawn);
-ENGINE_COMPONENT(Ball);

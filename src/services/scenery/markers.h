@@ -4,5 +4,3 @@
 
 // A place on a sand decoration where an island may stand.
 class IslandSpawn final : public engine::Component {};
-
-class Ball final : public engine::Component {};

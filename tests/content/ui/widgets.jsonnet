@@ -18,7 +18,7 @@ local toy(name, position, layer=null) = kit.object(name, [{ type: 'BoxCollider',
     ui.box('Page', ui.fill([10, 20, 30, 40]), children=ui.box('Column', ui.band(), [ui.column(10, 5, stretch=true), ui.fit(height=true)], [
       ui.paragraph('Words', content=std.repeat('wheel ', 30)),
       ui.box('Hidden', ui.at(), active=false),
-      ui.box('Grid', ui.at(), [ui.grid(50, 10, columns=2), ui.fit(height=true)], row(3, 1)),
+      ui.box('Row', ui.at(), [ui.row(10), ui.fit(height=true)], row(3, 50)),
     ])),
   ]),
   scene('toys', [

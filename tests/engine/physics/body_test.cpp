@@ -1,4 +1,3 @@
-#include "engine/physics/forces.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/queries.h"
 #include "tests/engine/physics/physics_fixture.h"
@@ -84,17 +83,6 @@ TEST_F(BodyTest, AMirroredBodyStaysMirroredAndTurnsTheWayItLooks) {
     EXPECT_EQ(CollidersAt({0, -3}).size(), 1u);
     DestroyNow(parent);
   }
-}
-
-TEST_F(BodyTest, AForceAreaPushesABodyOnceWhateverItsColliders) {
-  Object& area = Place("Wind", {0, 0});
-  AddBox(area, {100, 100}, true);
-  area.Add<ForceArea>().force = {3, 0};
-  Body& body = Crate({0, 0});
-  AddBox(body.Owner(), {2, 2});
-  body.Owner().Add<ConstantForce>().force = {0, 9.81f};
-  RunSeconds(1);
-  EXPECT_THAT(body.Velocity(), IsNear(Vec2(3, 0), 0.15f));
 }
 
 TEST_F(BodyTest, NothingDegenerateReachesTheSolver) {

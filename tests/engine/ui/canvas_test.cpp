@@ -30,9 +30,9 @@ TEST_F(CanvasTest, AColumnGrowsAroundItsWrappedTextInOnePass) {
 
   const TextLayout& words = FindObject("Words")->Get<Text>()->Layout();
   EXPECT_GT(words.lines.size(), 8u);
-  EXPECT_FLOAT_EQ(BoxOf("Column").Size().y, 5 + words.size.y + 10 + 110 + 5);
+  EXPECT_FLOAT_EQ(BoxOf("Column").Size().y, 5 + words.size.y + 10 + 50 + 5);
   EXPECT_FLOAT_EQ(BoxOf("Item0").WorldCorners()[1].y, BoxOf("Words").WorldCorners()[0].y - 10);
-  EXPECT_EQ(FindObject("Item2")->Position2D() - FindObject("Item1")->Position2D(), Vec2(-60, -60));
+  EXPECT_EQ(FindObject("Item2")->Position2D() - FindObject("Item1")->Position2D(), Vec2(60, 0));
 }
 
 TEST_F(CanvasTest, DrawsGroupsMasksFillsAndSharpLetters) {

@@ -98,11 +98,6 @@ void ShapeRenderer::Draw(Painter& painter) {
 
 Rect ShapeRenderer::WorldBounds() const { return Transformed(Built().bounds, Owner().WorldMatrix()); }
 
-void ShapeRenderer::SetSpline(Spline spline) {
-  _spline = std::move(spline);
-  _geometry.reset();
-}
-
 const ShapeRenderer::Geometry& ShapeRenderer::Built() const {
   if (_geometry) return *_geometry;
   Geometry& geometry = _geometry.emplace(Geometry{.path = _spline.Sample()});

@@ -30,7 +30,6 @@ class ShapeRenderer final : public Renderer {
 
   // The spline as it is drawn, for a collider to follow.
   const std::vector<Vec2>& Path() const { return Built().path; }
-  void SetSpline(Spline spline);
 
   void OnFieldsChanged() override { _geometry.reset(); }
 

@@ -42,38 +42,4 @@ void LineLayout::PlaceChildren() {
 
 ENGINE_COMPONENT(LineLayout);
 
-void GridLayout::Describe(Type<GridLayout>& type) {
-  type.Base<LayoutGroup>()
-      .Field("cellSize", &GridLayout::cellSize)
-      .Field("spacing", &GridLayout::spacing)
-      .Field("columns", &GridLayout::columns);
-}
-
-int GridLayout::ColumnCount() const {
-  if (columns > 0) return columns;
-  return std::max(1, static_cast<int>((Inside().Width() + spacing.x) / std::max(cellSize.x + spacing.x, 1.f)));
-}
-
-Vec2 GridLayout::Extent() const {
-  const int count = static_cast<int>(Items().size()), across = ColumnCount();
-  const Vec2 cells(std::min(count, across), (count + across - 1) / across);
-  return count == 0 ? Vec2(0) : cells * (cellSize + spacing) - spacing;
-}
-
-void GridLayout::SizeChildren() {
-  for (const Ref<RectTransform>& item : Items()) item->SetSize(cellSize);
-}
-
-void GridLayout::PlaceChildren() {
-  const Rect block = AlignedBlock();
-  const Vec2 first(block.min.x, block.max.y - cellSize.y);
-  const int across = ColumnCount();
-  for (int index = 0; const Ref<RectTransform>& item : Items()) {
-    PutCorner(*item, first + Vec2(index % across, -(index / across)) * (cellSize + spacing));
-    ++index;
-  }
-}
-
-ENGINE_COMPONENT(GridLayout);
-
 }  // namespace engine

@@ -24,21 +24,4 @@ class LineLayout final : public LayoutGroup {
   int Across() const { return 1 - Along(); }
 };
 
-// Cells of one size, row by row from the top left.
-class GridLayout final : public LayoutGroup {
- public:
-  static void Describe(Type<GridLayout>& type);
-
-  void SizeChildren() override;
-  void PlaceChildren() override;
-
-  Vec2 cellSize{100};
-  Vec2 spacing{0};
-  int columns = 0;  // 0: as many as fit
-
- private:
-  Vec2 Extent() const override;
-  int ColumnCount() const;
-};
-
 }  // namespace engine
