@@ -4,10 +4,8 @@
 #include "boats/islands/island.h"
 #include "boats/touch/object_drag.h"
 #include "boats/touch/object_view.h"
-#include "engine/animation/animator.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
-#include "engine/render/sprite_renderer.h"
+#include "services/feedback/pinata_knock.h"
 #include "services/sound/sound.h"
 #include "services/u_random.h"
 
@@ -85,21 +83,13 @@ class PinataToyShoot final : public engine::Component {
 };
 ENGINE_COMPONENT(PinataToyShoot);
 
-class PinataController final : public engine::Component {
+class PinataController final : public Kivo::Common::PinataKnock {
  public:
   static void Describe(engine::Type<PinataController>& type) {
-    type.Field("_sound", &PinataController::_sound)
+    type.Base<PinataKnock>()
+        .Field("_sound", &PinataController::_sound)
         .Field("_pinataToy", &PinataController::_pinataToy)
-        .Field("_touchForce", &PinataController::_touchForce)
-        .Field("_timeBetweenClicks", &PinataController::_timeBetweenClicks)
-        .Field("_squareParticle", &PinataController::_squareParticle)
-        .Field("_hitParticle", &PinataController::_hitParticle)
-        .Field("_superHitParticle", &PinataController::_superHitParticle)
-        .Field("_animator", &PinataController::_animator)
-        .Field("_direction", &PinataController::_direction)
-        .Field("_counter", &PinataController::_counter)
         .Field("_animCounter", &PinataController::_animCounter)
-        .Field("_canClick", &PinataController::_canClick)
         .Action("PinataClick", &PinataController::PinataClick)
         .Action("SetOnIsland", &PinataController::SetOnIsland)
         .Action("SetNotOnIsland", &PinataController::SetNotOnIsland);
@@ -111,33 +101,12 @@ class PinataController final : public engine::Component {
   void SetOnIsland() { _onIsland = true; }
   void SetNotOnIsland() { _onIsland = false; }
 
-  void AddForceOnTouch() {
-    if (!_canClick || !_rigidbody2D) return;
-    _rigidbody2D->Halt();
-    _canClick = false;
-    Start(WaitAndPlay());
-  }
-
  private:
-  static constexpr int kSuperHitAfter = 20;  // a tap once the count is past this knocks twice as hard
-  static constexpr int kToyEvery = 11;       // taps between toys
+  static constexpr int kToyEvery = 11;  // taps between toys
   static constexpr int kToyOnSuperHitAfter = 4;
 
-  void OnStart() override {
-    _rigidbody2D = Get<engine::Body>();
-    _renderer = Get<engine::SpriteRenderer>();
-  }
-
-  engine::Routine WaitAndPlay() {
-    const bool super = _counter > kSuperHitAfter;
-    const float force = super ? _touchForce * 2 : _touchForce;
-    _rigidbody2D->AddForce({0, force});
-    _rigidbody2D->AddForce({float(_direction) * force, 0});
-    if (super && _superHitParticle) _superHitParticle->Play();
-    if (_animator) _animator->Play(super ? "SuperHit" : "OnHit");
-    if (_squareParticle) _squareParticle->Play();
-    if (_hitParticle) _hitParticle->Play();
-    if (super) _counter = 0;
+  // Now and then a toy falls out, and the hero laughs.
+  void OnKnock(bool super) override {
     if (_sound) super ? _sound->PlaySound() : _sound->PlayRandomSound();
     if (_animCounter >= (super ? kToyOnSuperHitAfter : kToyEvery)) {
       if (_pinataToy) _pinataToy->ShootAToy();
@@ -145,24 +114,11 @@ class PinataController final : public engine::Component {
       _animCounter = 0;
     }
     ++_animCounter;
-    ++_counter;
-    _direction = -_direction;
-    co_await engine::Seconds(_timeBetweenClicks);
-    _canClick = true;
   }
 
   engine::Ref<Kivo::Common::Sound> _sound;
   engine::Ref<PinataToyShoot> _pinataToy;
-  float _touchForce = 600;
-  float _timeBetweenClicks = 0.3f;
-  engine::Ref<engine::ParticleSystem> _squareParticle, _hitParticle, _superHitParticle;
-  engine::Ref<engine::Animator> _animator;
-  engine::Ref<engine::SpriteRenderer> _renderer;
-  engine::Ref<engine::Body> _rigidbody2D;
-  int _direction = 1;
-  int _counter = 10;
   int _animCounter = 11;
-  bool _canClick = true;
   bool _onIsland = false;
 };
 ENGINE_COMPONENT(PinataController);

@@ -1,75 +1,32 @@
 // The sky's pinata, knocked up and to alternate sides by each tap, and twice as hard by every so many; and the cloud
 // beside it that rains where a finger touches it.
-#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/body.h"
 #include "engine/render/camera/camera.h"
 #include "engine/ui/pointer/gestures.h"
 #include "planes/audio/planes_sound.h"
+#include "services/feedback/pinata_knock.h"
 
 namespace Kivo::Planes::Pinata {
 
-class PinataController final : public engine::Component {
+class PinataController final : public Kivo::Common::PinataKnock {
  public:
   static void Describe(engine::Type<PinataController>& type) {
-    type.Field("_sound", &PinataController::_sound)
-        .Field("_touchForce", &PinataController::_touchForce)
-        .Field("_timeBetweenClicks", &PinataController::_timeBetweenClicks)
-        .Field("_squareParticle", &PinataController::_squareParticle)
-        .Field("_hitParticle", &PinataController::_hitParticle)
-        .Field("_superHitParticle", &PinataController::_superHitParticle)
-        .Field("_animator", &PinataController::_animator)
-        .Field("_direction", &PinataController::_direction)
-        .Field("_counter", &PinataController::_counter)
-        .Field("_canClick", &PinataController::_canClick)
-        .Action("PinataClick", &PinataController::PinataClick)
+    type.Base<PinataKnock>()
+        .Field("_sound", &PinataController::_sound)
+        .Action("PinataClick", &PinataController::AddForceOnTouch)
         .Action("SetOnIsland", &PinataController::SetOnIsland)
         .Action("SetNotOnIsland", &PinataController::SetNotOnIsland);
-  }
-
-  void PinataClick() { AddForceOnTouch(); }
-
-  void AddForceOnTouch() {
-    if (!_canClick || !_rigidbody2D) return;
-    _rigidbody2D->Halt();
-    _canClick = false;
-    Start(Hit());
   }
 
   void SetOnIsland() { _onIsland = true; }
   void SetNotOnIsland() { _onIsland = false; }
 
  private:
-  static constexpr int kSuperHitAfter = 20;  // a tap once the count is past this knocks twice as hard
-
-  void OnStart() override { _rigidbody2D = Get<engine::Body>(); }
-
-  engine::Routine Hit() {
-    const bool super = _counter > kSuperHitAfter;
-    const float force = super ? _touchForce * 2 : _touchForce;
-    _rigidbody2D->AddForce({0, force});
-    _rigidbody2D->AddForce({float(_direction) * force, 0});
-    if (super && _superHitParticle) _superHitParticle->Play();
-    if (_animator) _animator->Play(super ? "SuperHit" : "OnHit");
-    if (_squareParticle) _squareParticle->Play();
-    if (_hitParticle) _hitParticle->Play();
+  void OnKnock(bool super) override {
     if (_sound) super ? _sound->PlaySound() : _sound->PlayRandomSound();
-    if (super) _counter = 0;
-    ++_counter;
-    _direction = _direction >= 0 ? _direction - 2 : 1;
-    co_await engine::Seconds(_timeBetweenClicks);
-    _canClick = true;
   }
 
   engine::Ref<Kivo::Planes::PlanesSound> _sound;
-  float _touchForce = 600;          // newtons, for one step
-  float _timeBetweenClicks = 0.3f;  // seconds
-  engine::Ref<engine::ParticleSystem> _squareParticle, _hitParticle, _superHitParticle;
-  engine::Ref<engine::Animator> _animator;
-  engine::Ref<engine::Body> _rigidbody2D;
-  int _direction = 1;
-  int _counter = 10;
-  bool _canClick = true;
   bool _onIsland = false;
 };
 ENGINE_COMPONENT(PinataController);
