@@ -11,7 +11,7 @@
 #include "planes/vehicle/plane_takeoff_controller.h"
 #include "planes/world/blocks/block_manager_new.h"
 #include "planes/world/spawning/spawned_object.h"
-#include "tests/support/touch_test.h"
+#include "tests/planes/shipped_flight.h"
 
 namespace {
 
@@ -24,38 +24,7 @@ using Kivo::Planes::Runway::Runway;
 using Kivo::Planes::Vehicles::PlaneBehaviour;
 using Kivo::Planes::Vehicles::PlaneMode;
 
-// The shipped flight with the first plane of the shipped fleet, kept by its record as the garage would leave it.
-class FlightTest : public TouchTest {
- protected:
-  FlightTest() {
-    Build(R"({"name": "Record", "components": [{"type": "Kivo.Planes.Outdoor.PlaneData",
-              "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "PlaneStandart"}]})");
-    PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")));
-  }
-
-  [[nodiscard]] bool Reach(std::string_view scene) {
-    return RunUntil([&] { return SceneTransition::CurrentSceneName() == scene && !SceneTransition::IsLoading(); }, 30);
-  }
-
-  // As from the garage, which parks the plane.
-  void Depart() {
-    PlaneData::instance->Init();
-    SceneTransition::Instance()->LoadSceneAddress("Planes");
-    ASSERT_TRUE(Reach("Planes"));
-  }
-  // Out of the hangar, and up with one press.
-  void TakeOff() {
-    Depart();
-    RunSeconds(4.5f);
-    Tap({640, 360});
-    RunSeconds(3);
-    ASSERT_EQ(Plane().Mode(), PlaneMode::Autopilot);
-  }
-
-  static PlaneBehaviour& Plane() { return *PlaneData::instance->currentPlaneBehaviour; }
-  static Object& HitTrigger() { return PlaneData::instance->currentPlaneHitTrigger->Owner(); }
-  static float FromHitTrigger() { return Distance(HitTrigger().Position(), Plane().Owner().Position()); }
-};
+using FlightTest = ShippedFlightTest;
 
 TEST_F(FlightTest, TheHitTriggerKeepsToThePlaneThroughTheDepartureTheBoundsAndTheNextFlight) {
   Depart();

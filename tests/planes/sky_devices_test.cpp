@@ -12,7 +12,7 @@
 #include "planes/world/jelly/jelly_monster.h"
 #include "planes/world/spawning/spawned_object.h"
 #include "planes/world/spawning/spawner_base.h"
-#include "tests/support/touch_test.h"
+#include "tests/planes/shipped_flight.h"
 
 namespace {
 
@@ -26,26 +26,9 @@ using Kivo::Planes::Vehicles::PlaneManualModeController;
 using Kivo::Planes::Vehicles::PlaneMode;
 using Kivo::Planes::Vehicles::PlaneOrientation;
 
-// The shipped flight with the first plane of the shipped fleet, and the shipped devices of its sky put in its way.
-class SkyDevicesTest : public TouchTest {
+// The shipped flight, and the shipped devices of its sky put in its way.
+class SkyDevicesTest : public ShippedFlightTest {
  protected:
-  SkyDevicesTest() {
-    Build(R"({"name": "Record", "components": [{"type": "Kivo.Planes.Outdoor.PlaneData",
-              "_heroAsset": "planes/fleet/pilot_pilot", "_trackSceneName": "Planes", "_islandType": "PlaneStandart"}]})");
-    PlaneData::instance->KeepVehicle(*Instantiate(LoadTemplate("Standart/PropPlane.prefab")));
-  }
-
-  void TakeOff() {
-    PlaneData::instance->Init();
-    SceneTransition::Instance()->LoadSceneAddress("Planes");
-    ASSERT_TRUE(
-        RunUntil([] { return SceneTransition::CurrentSceneName() == "Planes" && !SceneTransition::IsLoading(); }, 30));
-    RunSeconds(4.5f);
-    Tap({640, 360});
-    RunSeconds(3);
-    ASSERT_EQ(Plane().Mode(), PlaneMode::Autopilot);
-  }
-
   // Cruising right at that height, with nothing of the sky near it: the spawners would send things into its way in a
   // turbo or while a device has it.
   void Cruise(float height) {
@@ -65,11 +48,7 @@ class SkyDevicesTest : public TouchTest {
     return *Instantiate(*original, {.position = at});
   }
 
-  static PlaneBehaviour& Plane() { return *PlaneData::instance->currentPlaneBehaviour; }
   static bool IsSteerable() { return Plane().Get<PlaneManualModeController>()->IsEnabled(); }
-  static float FromHitTrigger() {
-    return Distance(PlaneData::instance->currentPlaneHitTrigger->Owner().Position(), Plane().Owner().Position());
-  }
 };
 
 // Each device takes the plane from the child, carries it its own way and gives it back, and a finger steers it again
