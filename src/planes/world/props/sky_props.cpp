@@ -263,14 +263,4 @@ ENGINE_COMPONENT(ObjectClick);
 
 }  // namespace Common
 
-// A marker with a value, for scene data.
-class BodyType final : public engine::Component {
- public:
-  static void Describe(engine::Type<BodyType>& type) { type.Field("_position", &BodyType::_position); }
-
- private:
-  float _position = 0;
-};
-ENGINE_COMPONENT(BodyType);
-
 }  // namespace Kivo::Planes
