@@ -38,6 +38,18 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// About the fewest texels to a screen pixel anywhere that a texture is drawn: along the coarser axis, by which the
+// driver chooses a mipmap, and along the finer, which must not be shown coarser than its texels.
+struct TexelDensity {
+  float coarser = std::numeric_limits<float>::infinity();
+  float finer = std::numeric_limits<float>::infinity();
+
+  void Take(TexelDensity other) {
+    coarser = std::min(coarser, other.coarser);
+    finer = std::min(finer, other.finer);
+  }
+};
+
 struct Batch {
   DrawState state;
   uint32_t firstIndex = 0;
@@ -48,8 +60,7 @@ struct Batch {
   bool solidColors = true;  // every vertex is opaque
   bool minified = false;    // somewhere the texture is drawn so small that it needs its mipmaps
   bool wrapsV = false;      // otherwise a strip's bottom edge must not bleed into its top
-  // About the fewest texels to a screen pixel anywhere, along the coarser axis.
-  float finestTexels = std::numeric_limits<float>::infinity();
+  TexelDensity finest;
 };
 
 // One camera's picture, ready for the device.

@@ -89,6 +89,7 @@ class Studio {
     const int earlierUploads = Device().Textures().Uploads();
     _stats.drawCalls += Device().Draw(_passes);
     _stats.textureUploads += Device().Textures().Uploads() - earlierUploads;
+    _stats.textureBytesHeld = Device().Textures().HeldBytes();
     for (const gl::DrawPass& pass : _passes) _stats.triangles += static_cast<int>(pass.list->indices.size() / 3);
     _passes.clear();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/image.h"
@@ -12,6 +13,7 @@ struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
   int textureUploads = 0;
+  std::int64_t textureBytesHeld = 0;  // on the graphics card once the picture is drawn, smaller levels included
 };
 
 // Draws every camera and then the overlays, into the window if one is open. Otherwise it draws offscreen, at the

@@ -384,14 +384,17 @@ void Painter::NoteTexelsPerPixel(Batch& batch, uint32_t a, uint32_t b, uint32_t 
       std::min({span, _view.PixelSpan(_list.vertices[a].position), _view.PixelSpan(_list.vertices[c].position)});
   // Along the coarser side, as the driver chooses a mipmap by the coarser axis. A triangle that shows one point of
   // the texture samples the largest level there.
-  float most = -1;
+  float most = -1, least = std::numeric_limits<float>::infinity();
   for (uint32_t other : {a, c}) {
     const float texels = Length((_list.vertices[other].uv - corner.uv) * batch.state.texture->Size());
     const float distance = Distance(_list.vertices[other].position, corner.position);
     batch.minified |= texels > kMostTexelsPerPixel * distance / span;
-    if (distance > 0) most = std::max(most, texels * nearest / distance);
+    if (distance > 0) {
+      most = std::max(most, texels * nearest / distance);
+      least = std::min(least, texels * nearest / distance);
+    }
   }
-  if (most >= 0) batch.finestTexels = std::min(batch.finestTexels, most);
+  if (most >= 0) batch.finest.Take({.coarser = most, .finer = least});
 }
 
 }  // namespace engine

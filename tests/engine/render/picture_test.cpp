@@ -197,6 +197,42 @@ TEST_F(PictureTest, ABakedTextureDrawnSmallLooksTheSameAndIsWholeAgainWhenDrawnL
   EXPECT_EQ(draw(painted, 10).At(50, 50), kBlue);
 }
 
+// A soft picture drawn smaller than its own size is held only as large as the draw shows it, along its finer side, and
+// looks as it would whole; drawn at its own size once more, it is whole again.
+TEST_F(PictureTest, ABakedTextureIsHeldAsLargeAsItsDrawsShowIt) {
+  Image pixels(128, 128);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = {uint8_t(x * 2), uint8_t(y * 2), 128, 255};
+  }
+  const std::int64_t whole = std::int64_t{4} * pixels.width * pixels.height;
+  struct Case {
+    const char* what;
+    float pixelsPerUnit;  // ten is a texel to a screen pixel
+    float squash;         // across only
+    bool smaller;
+  };
+  for (const auto& [what, pixelsPerUnit, squash, smaller] :
+       {Case{"at its own size", 10, 1, false}, Case{"at two thirds", 15, 1, true}, Case{"at a quarter", 40, 1, true},
+        Case{"squashed across", 10, 0.66f, false}}) {
+    SpriteRenderer& board = CreateObject("Board").Add<SpriteRenderer>();
+    board.Owner().SetLocalScale(Vec3(squash, 1, 1));
+    const auto draw = [&](const Asset<Texture>& texture, float perUnit) {
+      board.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = perUnit});
+      return CaptureScreen();
+    };
+    const Image made = draw(MakeAsset<Texture>(pixels), pixelsPerUnit);
+    board.sprite = {};
+    const std::int64_t before = DrawFrame().textureBytesHeld;
+    const Asset<Texture> baked = Texture::FromPng(EncodePng(pixels));
+    board.sprite = MakeAsset<Sprite>(baked, SpriteSettings{.pixelsPerUnit = pixelsPerUnit});
+    const std::int64_t held = DrawFrame().textureBytesHeld - before;
+    EXPECT_EQ(held < whole * 6 / 10, smaller) << what << ": " << held << " bytes";
+    EXPECT_EQ(CountDifferences(CaptureScreen(), made), 0) << what;
+    EXPECT_EQ(CountDifferences(draw(baked, 10), draw(MakeAsset<Texture>(pixels), 10)), 0) << what;
+    DestroyNow(board.Owner());
+  }
+}
+
 TEST_F(PictureTest, OwnMaterialLeavesTheSharedOneAlone) {
   SpriteRenderer& back = Box({255, 255, 255, 255});
   SpriteRenderer& front = Box({255, 255, 255, 255});

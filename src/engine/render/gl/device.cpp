@@ -102,7 +102,7 @@ void Device::UploadAtOnce(std::span<const DrawPass> passes, std::span<const Text
   if (textures.empty()) return;
   struct Need {
     bool minified = false;
-    float finestTexels = std::numeric_limits<float>::infinity();
+    TexelDensity finest;
   };
   std::map<const Texture*, Need> needs;
   for (const DrawPass& pass : passes) {
@@ -110,14 +110,14 @@ void Device::UploadAtOnce(std::span<const DrawPass> passes, std::span<const Text
       if (!Draws(batch, pass.target) || batch.indexCount == 0 || !batch.state.texture) continue;
       Need& need = needs[batch.state.texture];
       need.minified |= batch.minified;
-      need.finestTexels = std::min(need.finestTexels, batch.finestTexels);
+      need.finest.Take(batch.finest);
     }
   }
   for (const DrawPass& pass : passes) needs.erase(pass.target);  // drawn into first, which makes their storage
   glActiveTexture(GL_TEXTURE0 + Programs::kPictureUnit);
   for (const Texture* texture : textures) {
     if (const auto need = needs.find(texture); need != needs.end()) {
-      _textures.Bind(*texture, need->second.minified, need->second.finestTexels);
+      _textures.Bind(*texture, need->second.minified, need->second.finest);
     }
   }
 }
@@ -172,10 +172,10 @@ void Device::Aim(const Batch& batch, GLuint framebuffer, const PixelRect& area) 
 
 bool Device::BindTextures(const Batch& batch) {
   const auto bind = [this](GLint unit, const Texture& texture, bool mipmaps, bool wrapU, bool wrapV,
-                           float texelsPerPixel = 0) {
+                           TexelDensity finest = {0, 0}) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindSampler(unit, Sampler(mipmaps, wrapU, wrapV));
-    return _textures.Bind(texture, mipmaps, texelsPerPixel).opaque;
+    return _textures.Bind(texture, mipmaps, finest).opaque;
   };
   const DrawState& state = batch.state;
   bool opaque = true;
@@ -183,7 +183,7 @@ bool Device::BindTextures(const Batch& batch) {
   if (state.screenTexture) opaque &= bind(Programs::kScreenUnit, *state.screenTexture, false, false, false);
   if (state.texture)
     opaque &= bind(Programs::kPictureUnit, *state.texture, batch.minified, state.texture->Repeats(), batch.wrapsV,
-                   batch.finestTexels);
+                   batch.finest);
   return opaque;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,24 @@ constexpr GLint kSmallestMipmap = 3;  // an eighth: smaller ones would mix the n
 // The shader leans 0.4 of a level to the sharper mipmap, so the largest level is sampled up to 2^0.9 = 1.87 texels
 // to a pixel; the rest is room for the driver's estimate, which it makes for each block of pixels.
 constexpr float kHalvedTexelsPerPixel = 2;
+constexpr int kStepsToAHalf = 4;  // a texture is held at its own size times 2^(-steps / 4)
+
+// How far below its own size a baked texture may be held for draws that show no fewer than `finest` of its texels to
+// a pixel. From two to a pixel along the coarser side the driver samples the second level anyway; short of that, each
+// texel held still covers no more than a pixel along the finer side, so the picture loses nothing that was shown.
+int ShrinkFor(TexelDensity finest) {
+  if (finest.coarser >= kHalvedTexelsPerPixel) return kStepsToAHalf;
+  if (!(finest.finer > 1)) return 0;
+  return std::min(static_cast<int>(std::floor(std::log2(finest.finer) * kStepsToAHalf)), kStepsToAHalf - 1);
+}
+
+glm::ivec2 HeldSize(const Texture& texture, int shrink) {
+  const float scale = std::exp2(-static_cast<float>(shrink) / kStepsToAHalf);
+  return glm::max(glm::ivec2(glm::vec2(texture.Width(), texture.Height()) * scale), 1);
+}
+
+// The smallest level stays an eighth of the picture's own size, or a little more.
+GLint SmallestLevel(int shrink) { return kSmallestMipmap - (shrink > 0); }
 
 void Free(ResidentTexture& resident) {
   glDeleteFramebuffers(1, &resident.framebuffer);
@@ -18,10 +37,10 @@ void Free(ResidentTexture& resident) {
   resident = {};
 }
 
-// A part of the next smaller level, filtered from the same part of `below` (which starts at `origin` of its level) as
-// the driver would: each pixel is what linear filtering gives at its centre, which for an even side is the mean of the
-// two by two under it. Premultiplied pixels add no colour where they are clear.
-Image Halved(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const PixelRect& part, glm::ivec2 side) {
+// A part of a smaller level, `side` in all, filtered from the same part of `below` (which starts at `origin` of its
+// level) as the driver would: each pixel is what linear filtering gives at its centre, which for a side that halves
+// evenly is the mean of the two by two under it. Premultiplied pixels add no colour where they are clear.
+Image Shrunk(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const PixelRect& part, glm::ivec2 side) {
   Image half(part.width, part.height);
   if (belowSide == side * 2) {
     for (int y = 0; y < part.height; ++y) {
@@ -73,9 +92,9 @@ Image Halved(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const 
 
 // Uploads a part of the texture, premultiplied, since filtering premultiplied pixels keeps the colour of transparent
 // ones out of a sprite's edge. With mipmaps, the same part of each smaller level follows, made here: a software driver
-// takes far longer to make them itself. A halved texture, whose levels start at the second, is always uploaded whole.
+// takes far longer to make them itself. A texture held below its own size is always uploaded whole.
 // True if all the pixels are opaque.
-bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, bool halved) {
+bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, int shrink) {
   // Each pixel of the smallest level comes from a block of whole pixels at the top, where the sides halve evenly;
   // otherwise its pixels do not line up with any, and all is made anew.
   constexpr int kBlock = 1 << kSmallestMipmap;
@@ -93,20 +112,24 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, b
     leastAlpha = std::min(leastAlpha, pixel.a);
     pixel = Premultiplied(pixel);
   }
-  if (!halved) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
-  }
-
   PixelRect part = area;
   glm::ivec2 side(texture.Width(), texture.Height());
-  for (int level = 1; mipmaps && level <= kSmallestMipmap; ++level) {
+  if (shrink) {
+    const glm::ivec2 held = HeldSize(texture, shrink);
+    image = Shrunk(image, {0, 0}, side, {0, 0, held.x, held.y}, held);
+    side = held;
+    part = {0, 0, held.x, held.y};
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+
+  for (int level = 1; mipmaps && level <= SmallestLevel(shrink); ++level) {
     const glm::ivec2 below = side, origin(part.x, part.y);
     side = glm::max(side / 2, 1);
     part = texture.Area() == area ? PixelRect{0, 0, side.x, side.y}
                                   : PixelRect{part.x / 2, part.y / 2, part.width / 2, part.height / 2};
-    image = Halved(image, origin, below, part, side);
-    glTexSubImage2D(GL_TEXTURE_2D, level - halved, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    image = Shrunk(image, origin, below, part, side);
+    glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
   }
   return leastAlpha == 255;
@@ -118,28 +141,29 @@ TextureCache::~TextureCache() {
   for (const auto& resident : _resident) Free(*resident);
 }
 
-ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, float texelsPerPixel) {
+ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, TexelDensity finest) {
   // Only a baked texture whose pixels nobody has asked for: one that is painted on keeps all of them.
-  const bool halve =
-      withMipmaps && texelsPerPixel >= kHalvedTexelsPerPixel && texture._image.pixels.empty() && !texture._png.empty();
+  const bool baked = texture._image.pixels.empty() && !texture._png.empty();
+  const int shrink = baked ? ShrinkFor(finest) : 0;
   if (!texture._resident || !texture._resident->id) {
-    Allocate(texture, withMipmaps, halve);
+    Allocate(texture, withMipmaps, shrink);
   } else if (const ResidentTexture& held = *texture._resident; !held.framebuffer) {
     // Storage that must grow is made anew and filled whole, so that the driver frees the old at once.
     const bool moreLevels = withMipmaps && !held.hasMipmaps;
-    const bool largest = held.halved && (!halve || !texture._changed.IsEmpty());
-    if (moreLevels || largest) Allocate(texture, withMipmaps || held.hasMipmaps, held.halved && !largest);
+    if (moreLevels || shrink < held.shrink) {
+      Allocate(texture, withMipmaps || held.hasMipmaps, std::min(shrink, held.shrink));
+    }
   }
   ResidentTexture& resident = *texture._resident;
   glBindTexture(GL_TEXTURE_2D, resident.id);
   resident.lastBound = _frame;
-  resident.restorable = texture._image.pixels.empty() && !texture._png.empty() && !resident.framebuffer;
+  resident.restorable = baked && !resident.framebuffer;
 
   // What is drawn into is only on the graphics card, which must make its mipmaps itself.
   const bool drawnInto = resident.framebuffer != 0;
   const PixelRect changed = std::exchange(texture._changed, {});
   if (!changed.IsEmpty()) {
-    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto, resident.halved);
+    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto, resident.shrink);
     resident.opaque = opaque && (resident.opaque || changed == texture.Area());
     resident.hasMipmaps &= !drawnInto;
     ++_uploads;
@@ -179,22 +203,29 @@ void TextureCache::FreeUnused() {
   });
 }
 
-void TextureCache::Allocate(const Texture& texture, bool mipmaps, bool halved) {
+std::int64_t TextureCache::HeldBytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& resident : _resident) bytes += resident->id ? resident->bytes : 0;
+  return bytes;
+}
+
+void TextureCache::Allocate(const Texture& texture, bool mipmaps, int shrink) {
   if (!texture._resident) texture._resident = _resident.emplace_back(std::make_shared<ResidentTexture>());
   ResidentTexture& resident = *texture._resident;
   if (resident.id) glDeleteTextures(1, &resident.id);
-  resident = {.hasMipmaps = mipmaps, .hasMipmapRoom = mipmaps, .halved = halved};
+  resident = {.hasMipmaps = mipmaps, .hasMipmapRoom = mipmaps, .shrink = shrink};
   texture._changed = texture.Area();
   glGenTextures(1, &resident.id);
   glBindTexture(GL_TEXTURE_2D, resident.id);
-  const GLint levels = mipmaps ? kSmallestMipmap - halved : 0;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap - halved);
+  const GLint levels = mipmaps ? SmallestLevel(shrink) : 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestLevel(shrink));
   // The driver sets aside room for mipmaps as the largest level is given, if this asks for them; a texture that a
   // camera draws into may still have them made later.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (GLint level = 0; level <= levels; ++level) {
-    const glm::ivec2 side = glm::max(glm::ivec2(texture.Width(), texture.Height()) >> (level + halved), 1);
+    const glm::ivec2 side = glm::max(HeldSize(texture, shrink) >> level, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    resident.bytes += std::int64_t{4} * side.x * side.y;
   }
 }
 

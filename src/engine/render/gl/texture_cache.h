@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
@@ -16,9 +18,10 @@ struct ResidentTexture {
   bool opaque = false;
   bool hasMipmaps = false;
   bool hasMipmapRoom = false;  // once they have been made
-  bool halved = false;         // holds the levels from the second down: no draw has yet needed the largest
-  bool restorable = false;     // a baked picture that nobody has painted on, which its PNG can give again
-  int lastBound = 0;           // the frame
+  int shrink = 0;  // quarter octaves below the picture's own size that it is held at, up to a half: no draw needs more
+  bool restorable = false;  // a baked picture that nobody has painted on, which its PNG can give again
+  int lastBound = 0;        // the frame
+  std::int64_t bytes = 0;   // of all its levels
 };
 
 // How many frames a baked picture that no draw has shown keeps its copy. A scene that holds far more pictures than it
@@ -33,20 +36,21 @@ class TextureCache final {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  // Binds it, up to date, to the active texture unit, for a draw that shows no fewer than `texelsPerPixel` of the
-  // texture's pixels to a screen pixel. A baked texture that every draw so far has shown at half size or smaller is
-  // held from its second level down, with the same texture coordinates, until a finer draw needs the largest.
-  ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, float texelsPerPixel = 0);
+  // Binds it, up to date, to the active texture unit, for a draw that shows no fewer than `finest` of the texture's
+  // pixels to a screen pixel. A baked texture that every draw so far has shown smaller than its own size is held as
+  // small as those draws need, down to a half, with the same texture coordinates, until a finer draw needs more.
+  ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, TexelDensity finest = {0, 0});
   GLuint FramebufferOf(const Texture& texture);
   bool Holds(const Texture& texture) const { return texture._resident && texture._resident->id; }
   // Once a frame: frees the copies of textures that are gone, and those of baked pictures unseen for a while, which are
   // uploaded again when they are next drawn.
   void FreeUnused();
   int Uploads() const { return _uploads; }  // so far
+  std::int64_t HeldBytes() const;           // of all the copies on the card, smaller levels included
 
  private:
-  // Gives the texture new, empty storage in GL: the largest level or all, or all but the largest.
-  void Allocate(const Texture& texture, bool mipmaps, bool halved);
+  // Gives the texture new, empty storage in GL, `shrink` quarter octaves below its own size: the largest level or all.
+  void Allocate(const Texture& texture, bool mipmaps, int shrink);
 
   std::vector<std::shared_ptr<ResidentTexture>> _resident;  // each shared with its Texture, while that lives
   int _uploads = 0;
