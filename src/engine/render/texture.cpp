@@ -14,17 +14,21 @@ namespace {
 
 std::int64_t totalBytes = 0;
 
-std::int64_t BytesOf(const PixelRect& area) { return std::int64_t{4} * area.width * area.height; }
+std::int64_t BytesOf(const PixelRect& area, Texture::Channels channels) {
+  return std::int64_t{channels == Texture::Channels::Alpha ? 1 : 4} * area.width * area.height;
+}
 
 }  // namespace
 
-Texture::Texture(int width, int height) : _area{0, 0, std::max(width, 1), std::max(height, 1)} {
-  totalBytes += BytesOf(_area);
+Texture::Texture(int width, int height, Channels channels)
+    : _area{0, 0, std::max(width, 1), std::max(height, 1)}, _channels(channels) {
+  totalBytes += BytesOf(_area, _channels);
+  if (IsAlphaOnly()) _alpha.resize(static_cast<size_t>(_area.width) * _area.height);
 }
 
 Texture::Texture(Image image) : Texture(image.width, image.height) { _image = std::move(image); }
 
-Texture::~Texture() { totalBytes -= BytesOf(_area); }
+Texture::~Texture() { totalBytes -= BytesOf(_area, _channels); }
 
 Asset<Texture> Texture::Load(std::string_view address) {
   Asset<Texture> texture = FromPng(ReadContent(address, "texture"));
@@ -55,6 +59,7 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
 }
 
 const Image& Texture::Pixels() const {
+  if (IsAlphaOnly()) return _image = Read(_area);
   if (_image.pixels.empty()) {
     _image = Unpack();
     _png = std::string();
@@ -63,17 +68,40 @@ const Image& Texture::Pixels() const {
 }
 
 Image Texture::Read(const PixelRect& area) const {
+  if (IsAlphaOnly()) {
+    const PixelRect inside = Intersection(area, _area);
+    Image image(area.width, area.height);
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+      for (int x = inside.x; x < inside.x + inside.width; ++x) {
+        image.At(x - area.x, y - area.y) = {255, 255, 255, _alpha[static_cast<size_t>(y) * Width() + x]};
+      }
+    }
+    return image;
+  }
   if (!_image.pixels.empty()) return _image.Crop(area);
   return area == _area ? Unpack() : Unpack().Crop(area);
 }
 
 Image& Texture::Edit(const PixelRect& changed) {
+  if (IsAlphaOnly()) throw std::logic_error("A texture of shapes is not painted on");
   Pixels();
   _changed = Union(_changed, Intersection(changed, _area));
   return _image;
 }
 
+void Texture::PasteAlpha(const Image& source, int x, int y) {
+  if (!IsAlphaOnly()) throw std::logic_error("Only a texture of shapes takes an alpha alone");
+  const PixelRect area = Intersection({x, y, source.width, source.height}, _area);
+  for (int row = area.y; row < area.y + area.height; ++row) {
+    for (int column = area.x; column < area.x + area.width; ++column) {
+      _alpha[static_cast<size_t>(row) * Width() + column] = source.At(column - x, row - y).a;
+    }
+  }
+  _changed = Union(_changed, area);
+}
+
 void Texture::SetPixels(std::span<const Color32> pixels) {
+  if (IsAlphaOnly()) throw std::logic_error("A texture of shapes is not painted on");
   if (pixels.size() != Pixels().pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
   for (int y = 0; y < Height(); ++y) {
     const Color32* from = &pixels[static_cast<size_t>(y) * Width()];

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/core/math.h"
@@ -19,9 +20,12 @@ struct ResidentTexture;
 
 // RGBA8 pixels, straight alpha, bottom row first. They reach the graphics card only when they are drawn, and then only
 // the part that has changed. A baked texture stays compressed in memory until somebody asks for its pixels.
+// A texture of shapes is white throughout and keeps only its alpha, a quarter of the bytes, here and on the card.
 class Texture final : public Resource {
  public:
-  Texture(int width, int height);  // transparent; at least one pixel
+  enum class Channels { Rgba, Alpha };
+
+  Texture(int width, int height, Channels channels = Channels::Rgba);  // transparent; at least one pixel
   explicit Texture(Image image);
   ~Texture() override;
   Texture(const Texture&) = delete;
@@ -29,7 +33,7 @@ class Texture final : public Resource {
 
   static Asset<Texture> Load(std::string_view address);
   static Asset<Texture> FromPng(std::string bytes);  // empty if they are not a PNG
-  // Four bytes for each pixel of every texture that exists.
+  // Four bytes for each pixel of every texture that exists, one for a texture of shapes.
   static std::int64_t TotalBytes();
   // Decodes, side by side on worker threads, those that still hold only their PNG, each of which then keeps its pixels
   // until they are first read. Nothing else may use these textures meanwhile.
@@ -40,10 +44,11 @@ class Texture final : public Resource {
   Vec2 Size() const { return {Width(), Height()}; }
   const PixelRect& Area() const { return _area; }
 
+  bool IsAlphaOnly() const { return _channels == Channels::Alpha; }
   bool Repeats() const { return _repeats; }  // otherwise it is clamped at its edges
   void SetRepeats(bool repeats) { _repeats = repeats; }
 
-  // From the first call on, the pixels are kept in memory.
+  // From the first call on, the pixels are kept in memory; those of a texture of shapes are made anew for each call.
   const Image& Pixels() const;
   // A copy of a part, which keeps nothing in memory beyond it.
   Image Read(const PixelRect& area) const;
@@ -54,6 +59,9 @@ class Texture final : public Resource {
   Image& Edit(const PixelRect& changed);
   // Replaces all pixels, and works out which have changed. Throws std::invalid_argument for the wrong number.
   void SetPixels(std::span<const Color32> pixels);
+  // Those two throw std::logic_error for a texture of shapes, which takes only this: the alpha of `source`, with its
+  // bottom left at (x, y), in place of that under it.
+  void PasteAlpha(const Image& source, int x, int y);
 
  private:
   friend class gl::TextureCache;
@@ -61,7 +69,9 @@ class Texture final : public Resource {
   Image Unpack() const;
 
   PixelRect _area;
+  Channels _channels = Channels::Rgba;
   bool _repeats = false;
+  std::vector<std::uint8_t> _alpha;  // of a texture of shapes, which has no other pixels
   mutable std::string _png;
   mutable Image _image;                   // empty until it is needed
   mutable std::optional<Image> _decoded;  // from the PNG ahead of its first read, which takes it

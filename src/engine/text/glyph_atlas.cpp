@@ -36,7 +36,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code, int pixelsPerEm) {
 
   const PixelRect cell = Reserve(place.width + 2 * kMargin, place.height + 2 * kMargin);
   Texture& page = *_pages.back();
-  page.Edit(cell).Paste(picture.image, cell.x + kMargin, cell.y + kMargin);
+  page.PasteAlpha(picture.image, cell.x + kMargin, cell.y + kMargin);
 
   const Vec2 size(cell.width, cell.height);
   const auto em = static_cast<float>(pixelsPerEm);
@@ -48,7 +48,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code, int pixelsPerEm) {
 PixelRect GlyphAtlas::Reserve(int width, int height) {
   if (_shelf.width + width > kPageSize) _shelf = {.y = _shelf.y + _shelf.height};
   if (_pages.empty() || _shelf.y + height > kPageSize) {
-    _pages.push_back(MakeAsset<Texture>(kPageSize, kPageSize));
+    _pages.push_back(MakeAsset<Texture>(kPageSize, kPageSize, Texture::Channels::Alpha));
     _shelf = {};
   }
   const PixelRect cell{_shelf.width, _shelf.y, width, height};

@@ -233,6 +233,29 @@ TEST_F(PictureTest, ABakedTextureIsHeldAsLargeAsItsDrawsShowIt) {
   }
 }
 
+// Letters are kept as shapes alone, a quarter of the bytes: tinted, at their own size and drawn small, they show as
+// the same white picture with that alpha does.
+TEST_F(PictureTest, ATextureOfShapesShowsAsWhiteWithItsAlpha) {
+  Image shape(64, 64, {255, 255, 255, 0});
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x)
+      shape.At(x, y).a = uint8_t(std::min((x - 32) * (x - 32) + (y - 32) * (y - 32), 255));
+  }
+  const Asset<Texture> shapes = MakeAsset<Texture>(64, 64, Texture::Channels::Alpha);
+  shapes->PasteAlpha(shape, 0, 0);
+  EXPECT_THROW(shapes->Edit(shapes->Area()), std::logic_error);
+  SpriteRenderer& board = CreateObject("Board").Add<SpriteRenderer>();
+  board.color = ToColor(Color32{255, 160, 0, 255});
+  for (const float pixelsPerUnit : {6.4f, 25.6f}) {  // a texel to a pixel, and four
+    board.sprite = MakeAsset<Sprite>(MakeAsset<Texture>(shape), SpriteSettings{.pixelsPerUnit = pixelsPerUnit});
+    const Image white = CaptureScreen();
+    board.sprite = MakeAsset<Sprite>(shapes, SpriteSettings{.pixelsPerUnit = pixelsPerUnit});
+    const Image shown = CaptureScreen();
+    EXPECT_EQ(CountDifferences(shown, white), 0) << pixelsPerUnit;
+    EXPECT_NE(shown.At(50, 50), shown.At(58, 50)) << pixelsPerUnit;
+  }
+}
+
 TEST_F(PictureTest, OwnMaterialLeavesTheSharedOneAlone) {
   SpriteRenderer& back = Box({255, 255, 255, 255});
   SpriteRenderer& front = Box({255, 255, 255, 255});

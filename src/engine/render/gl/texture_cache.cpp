@@ -90,6 +90,21 @@ Image Shrunk(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const 
   return half;
 }
 
+// Gives one level a part of its pixels, premultiplied; a texture of shapes takes only their alpha.
+void Upload(const Texture& texture, GLint level, const PixelRect& part, const Image& image) {
+  if (!texture.IsAlphaOnly()) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    return;
+  }
+  std::vector<uint8_t> alpha(image.pixels.size());
+  std::ranges::transform(image.pixels, alpha.begin(), [](Color32 pixel) { return pixel.a; });
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RED, GL_UNSIGNED_BYTE,
+                  alpha.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 // Uploads a part of the texture, premultiplied, since filtering premultiplied pixels keeps the colour of transparent
 // ones out of a sprite's edge. With mipmaps, the same part of each smaller level follows, made here: a software driver
 // takes far longer to make them itself. A texture held below its own size is always uploaded whole.
@@ -120,8 +135,7 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, i
     side = held;
     part = {0, 0, held.x, held.y};
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+  Upload(texture, 0, {part.x, part.y, image.width, image.height}, image);
 
   for (int level = 1; mipmaps && level <= SmallestLevel(shrink); ++level) {
     const glm::ivec2 below = side, origin(part.x, part.y);
@@ -129,8 +143,7 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, i
     part = texture.Area() == area ? PixelRect{0, 0, side.x, side.y}
                                   : PixelRect{part.x / 2, part.y / 2, part.width / 2, part.height / 2};
     image = Shrunk(image, origin, below, part, side);
-    glTexSubImage2D(GL_TEXTURE_2D, level, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    Upload(texture, level, part, image);
   }
   return leastAlpha == 255;
 }
@@ -219,13 +232,23 @@ void TextureCache::Allocate(const Texture& texture, bool mipmaps, int shrink) {
   glBindTexture(GL_TEXTURE_2D, resident.id);
   const GLint levels = mipmaps ? SmallestLevel(shrink) : 0;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestLevel(shrink));
+  // White with the alpha, premultiplied, is the alpha in every channel.
+  if (texture.IsAlphaOnly()) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
   // The driver sets aside room for mipmaps as the largest level is given, if this asks for them; a texture that a
   // camera draws into may still have them made later.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (GLint level = 0; level <= levels; ++level) {
     const glm::ivec2 side = glm::max(HeldSize(texture, shrink) >> level, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    resident.bytes += std::int64_t{4} * side.x * side.y;
+    if (texture.IsAlphaOnly()) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_R8, side.x, side.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    resident.bytes += std::int64_t{texture.IsAlphaOnly() ? 1 : 4} * side.x * side.y;
   }
 }
 
