@@ -1,6 +1,7 @@
 // A port: one template that stands at both ends of the route. The boat leaves from the boathouse at its origin, and
 // arrives from the left at its pier. docs/boats.md lists what the sheet holds.
 local chest = import 'boats/ride/chest.libsonnet';
+local hint = import 'boats/ride/hint.libsonnet';
 local layout = import 'boats/ride/layout.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
@@ -18,6 +19,10 @@ local boathouse(art, life) = kit.object('Boathouse', {
   _boatRunPosition: 'RunTo',
   _garageDoor: 'House',
   _wall: 'Wall',
+  // The Home and sound buttons' corners, 30 and 180 of the canvas's 1080 units of height, with a little air below; and
+  // the ride's hint, 330 in from the right edge.
+  _buttons: (30 + 180 + 20) / 1080,
+  _hint: hint.inset / 1080,
   _onOpen: kit.bind('Creak', 'Play'),
 }, [
   kit.object('House', anim.animator({

@@ -12,7 +12,9 @@ local pressing = [
 ];
 local fades = anim.to('Fade', 'ShouldFade == true');
 
-ui.box('Hint', ui.at([-330, -150], 0, 'right'), [
+local inset = 330;  // from the screen's right edge to where the finger goes, of the canvas's 1080 units of height
+
+ui.box('Hint', ui.at([-inset, -150], 0, 'right'), [
   { type: 'Game.Games.Boats.StartButtonBoats', startButton: 'Prompt' },
   anim.animator({
     Idle: anim.loop(1, anim.scale('Prompt', 0)) + anim.to('Reveal', 'ShouldReveal == true', fade=0),
@@ -24,4 +26,4 @@ ui.box('Hint', ui.at([-330, -150], 0, 'right'), [
   kit.times(3, function(i) ui.image('Arrow' + i, ui.at([70 * i, 150], 120), 'icon_chevron_right')),
   ui.image('Ring', ui.at(size=220), 'tap_ring'),
   ui.image('Hand', ui.at([30, -90], 210), 'hand'),
-]))
+])) + { inset:: inset }

@@ -119,7 +119,6 @@ void BoatDrag::Run(Vec2 to, engine::Listener<> onComplete) {
   LetHeroEat(false);
   if (bubbles) bubbles->SetActive(true);
   TellParts(&IBoatPart::OnBoatRun);
-  LinkCamera(true);
   Start(HandOver(std::move(onComplete)));
 }
 

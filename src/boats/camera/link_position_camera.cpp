@@ -1,6 +1,7 @@
 #include "boats/camera/link_position_camera.h"
 
 #include "boats/boat/boat_data.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace Game::Reusable::LinkPos {
@@ -50,6 +51,7 @@ void LinkPositionCamera::SetTarget(engine::Object& followed, bool fade) {
   target = followed;
   _targetBoat = followed.Get<BoatDrag>();
   _settingElapsed = fade ? std::optional(0.f) : std::nullopt;
+  _settingFrom = Owner().Position2D();
 }
 
 void LinkPositionCamera::SetTarget(Vec2 point) {
@@ -77,7 +79,7 @@ void LinkPositionCamera::UpdatePosition() {
 
   if (_settingElapsed) {
     *_settingElapsed += engine::DeltaTime();
-    goal.y = engine::Lerp(Owner().Position().y, goal.y, *_settingElapsed / kFadeSeconds);
+    goal = engine::Lerp(_settingFrom, goal, engine::Eased(engine::Ease::InOutSine, *_settingElapsed / kFadeSeconds));
     if (*_settingElapsed >= kFadeSeconds) _settingElapsed.reset();
   }
   MoveTo(goal);
@@ -87,6 +89,39 @@ LinkPositionCamera::Framing LinkPositionCamera::Fit(float x, float size, float a
   const float halfWidth = size * aspect;
   if (right - left <= 2 * halfWidth) return {engine::Clamp(x, right - halfWidth, left + halfWidth), size};
   return {(left + right) / 2, (right - left) / 2 / aspect};
+}
+
+// Upright, as a view of aspect 1.
+LinkPositionCamera::View LinkPositionCamera::Fit(Vec2 centre, float size, float aspect, const engine::Rect& frame) {
+  const Framing upright = Fit(centre.y, size, 1, frame.min.y, frame.max.y);
+  const Framing across = Fit(centre.x, upright.size, aspect, frame.min.x, frame.max.x);
+  return {{across.x, Fit(upright.x, across.size, 1, frame.min.y, frame.max.y).x}, across.size};
+}
+
+// The squares and the strip grow with the view and move with it: so the view is fitted again, to reach above the
+// highest part under either square by a square's side and beyond the farthest part in the strip by its width, until it
+// stays. Each round's change is a part of the last one's, as small as the squares and the strip are beside the view.
+LinkPositionCamera::View LinkPositionCamera::Fit(Vec2 centre, float size, float aspect, const engine::Rect& frame,
+                                                 std::span<const engine::Rect> parts, Clear clear) {
+  constexpr int kRounds = 32;
+  constexpr float kSettled = 1e-4f;
+  View view = Fit(centre, size, aspect, frame);
+  for (int round = 0; round < kRounds; ++round) {
+    const float side = 2 * view.size * clear.corner;
+    const float strip = 2 * view.size * clear.ahead;
+    const float left = view.centre.x - view.size * aspect;
+    const float right = view.centre.x + view.size * aspect;
+    engine::Rect reach = frame;
+    for (const engine::Rect& part : parts) {
+      if (part.min.x < left + side || part.max.x > right - side) reach.max.y = std::max(reach.max.y, part.max.y + side);
+      if (part.max.x > right - strip) reach.max.x = std::max(reach.max.x, part.max.x + strip);
+    }
+    const View next = Fit(view.centre, view.size, aspect, reach);
+    const bool settled = next.size - view.size < kSettled && engine::Distance(next.centre, view.centre) < kSettled;
+    view = next;
+    if (settled) break;
+  }
+  return view;
 }
 
 float LinkPositionCamera::HeightFor(float targetY) const {

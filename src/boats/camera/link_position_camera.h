@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween_handle.h"
 #include "vehicles/follow/link_position.h"
@@ -17,7 +19,7 @@ class LinkPositionCamera final : public LinkPosition {
 
   static inline engine::Ref<LinkPositionCamera> Instance;
 
-  void SetTarget(engine::Object& followed, bool fade);  // `fade` takes a second to reach its height
+  void SetTarget(engine::Object& followed, bool fade);  // `fade` takes a second to reach it
   void SetTarget(engine::Vec2 point);                   // stands still there
   void SetTargetHelicopter(engine::Object& helicopter) { target = helicopter; }
   // What it leans towards while the boat idles; none for nothing.
@@ -37,6 +39,21 @@ class LinkPositionCamera final : public LinkPosition {
     float size;
   };
   static Framing Fit(float x, float size, float aspect, float left, float right);
+  // The same in both directions.
+  struct View {
+    engine::Vec2 centre;
+    float size;
+  };
+  static View Fit(engine::Vec2 centre, float size, float aspect, const engine::Rect& frame);
+  // And with none of `parts` where the screen's own things stand, by shares of the view's height: under the squares
+  // of side `corner` in its top corners (the buttons), nor in the strip `ahead` wide at its right edge (the hint that
+  // shows a finger where to hold). It rises, moves aside or stands back further as little as it must.
+  struct Clear {
+    float corner = 0;
+    float ahead = 0;
+  };
+  static View Fit(engine::Vec2 centre, float size, float aspect, const engine::Rect& frame,
+                  std::span<const engine::Rect> parts, Clear clear);
 
   void ChangeYOffset(float delta) { yOffset += delta; }
   void ResetXEnabled(bool enabled) { x = enabled; }
@@ -71,6 +88,7 @@ class LinkPositionCamera final : public LinkPosition {
   float _zoomGoal = 0;
   engine::Tween _zoom;
   std::optional<float> _settingElapsed;  // seconds into the fade
+  engine::Vec2 _settingFrom{0};          // where the fade began
   engine::Ref<Games::Boats::BoatDrag> _targetBoat;
   engine::Ref<engine::Object> _targetIsland;
   float _boatOffset = 0;  // the look-ahead

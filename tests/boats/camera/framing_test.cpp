@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "boats/camera/link_position_camera.h"
+#include "engine/content/addressing.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
+using engine::Rect;
+using engine::Vec2;
 using Game::Reusable::LinkPos::LinkPositionCamera;
+
+// Whether a drawn thing lies in either square of that side in the view's top corners.
+bool UnderACorner(const Rect& part, const Rect& view, float side) {
+  constexpr float kSlack = 1e-3f;
+  if (part.max.y <= view.max.y - side + kSlack) return false;
+  return part.min.x < view.min.x + side - kSlack || part.max.x > view.max.x - side + kSlack;
+}
 
 // A view that must show a stretch of the world whole: it keeps its size and moves aside no more than it must while the
 // stretch fits, and otherwise stands back just far enough, with the stretch in its middle.
@@ -29,6 +42,127 @@ TEST(FramingTest, ShowsTheStretchWholeWithTheLeastChange) {
     const float halfWidth = framing.size * each.aspect;
     EXPECT_LE(framing.x - halfWidth, each.left + 1e-4f) << each.what;
     EXPECT_GE(framing.x + halfWidth, each.right - 1e-4f) << each.what;
+  }
+}
+
+// A view that must show a frame whole and keep some of its parts out of the squares in its top corners, where the
+// buttons stand, and out of a strip at its right edge, where the hint is: it rises or moves aside as little as it must,
+// and stands back where the frame keeps it from doing so.
+TEST(FramingTest, KeepsThePartsOutOfTheButtonsAndTheHintWithTheLeastChange) {
+  struct Case {
+    const char* what;
+    Vec2 centre;
+    float size, aspect;
+    Rect frame;
+    std::vector<Rect> parts;
+    Vec2 expectedCentre;
+    float expectedSize;
+    float ahead = 0;
+  };
+  const float side = 2 * 5 * 0.2f;  // at the size 5
+  const Case cases[] = {
+      {"nothing near the corners: the plain fitting",
+       {0, 0},
+       5,
+       2,
+       {{-6, -4}, {6, 4}},
+       {{{-3, -4}, {3, 4.9f}}},
+       {0, 0},
+       5},
+      {"a part between the corners may reach the top",
+       {0, 0},
+       5,
+       2,
+       {{-6, -4}, {6, 5}},
+       {{{-2, 0}, {2, 5}}},
+       {0, 0},
+       5},
+      {"a roof under the left corner: raised by what it reaches in",
+       {0, 0},
+       5,
+       2,
+       {{-9.5f, -4}, {6, 3.5f}},
+       {{{-9.5f, 2}, {0, 3.5f}}},
+       {0, 3.5f + side - 5},
+       5},
+      {"a mast under the right corner: raised as well",
+       {0, 0},
+       5,
+       2,
+       {{-6, -3}, {9.8f, 4}},
+       {{{8, 0}, {9.8f, 4}}},
+       {0, 4 + side - 5},
+       5},
+      {"pinned at the bottom: stands back instead",
+       {0, 0},
+       5,
+       2,
+       {{-10, -5}, {10, 4}},
+       {{{-10, 2}, {-5, 4}}},
+       {0, 0.625f},
+       5.625f},
+      {"too wide as well: stands back for the width first",
+       {0, 0},
+       5,
+       1,
+       {{-8, -3}, {8, 1}},
+       {{{-8, -3}, {8, 1}}},
+       {0, 0},
+       8},
+  };
+  for (const Case& each : cases) {
+    const auto view = LinkPositionCamera::Fit(each.centre, each.size, each.aspect, each.frame, each.parts,
+                                              {.corner = 0.2f, .ahead = each.ahead});
+    EXPECT_NEAR(view.centre.x, each.expectedCentre.x, 1e-3f) << each.what;
+    EXPECT_NEAR(view.centre.y, each.expectedCentre.y, 1e-3f) << each.what;
+    EXPECT_NEAR(view.size, each.expectedSize, 1e-3f) << each.what;
+    const Rect shown{view.centre - Vec2(view.size * each.aspect, view.size),
+                     view.centre + Vec2(view.size * each.aspect, view.size)};
+    EXPECT_TRUE(shown.Contains(each.frame.min + 1e-3f) && shown.Contains(each.frame.max - 1e-3f)) << each.what;
+    for (const Rect& part : each.parts) {
+      EXPECT_FALSE(UnderACorner(part, shown, 2 * view.size * 0.2f)) << each.what;
+      EXPECT_LE(part.max.x, shown.max.x - 2 * view.size * each.ahead + 1e-3f) << each.what;
+    }
+  }
+}
+
+// Every port's start shows its whole boathouse, roof and sign and all, at each shape of the screen, and none of it
+// under the Home and sound buttons, each 30 + 180 of the canvas's 1080 units down from the top and in from its side.
+class StartViewTest : public EngineTest {};
+
+TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
+  constexpr float kButtons = (30.f + 180) / 1080;
+  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
+                         "PortWizard",  "PortHalloween", "PortChristmas"};
+  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+  for (const Vec2& screen : screens) {
+    engine::SetScreenSize(int(screen.x), int(screen.y));
+    for (const char* name : ports) {
+      engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
+          {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+      const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
+      RunFrames(2);
+      const auto lens = camera.Get<engine::Camera>();
+      const Vec2 half{lens->orthographicSize * lens->Aspect(), lens->orthographicSize};
+      const Rect shown{camera.Position2D() - half, camera.Position2D() + half};
+      const auto house = port->FindChild("Boathouse/House");
+      ASSERT_TRUE(house) << name;
+      const auto drawn = house->GetAllInChildren<engine::SpriteRenderer>();
+      ASSERT_FALSE(drawn.empty()) << name;
+      for (const auto& sprite : drawn) {
+        const Rect part = sprite->WorldBounds();
+        const std::string what = std::string(name) + " " + sprite->Owner().Name() + " at " +
+                                 std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        EXPECT_LE(part.min.x, shown.max.x) << what;
+        EXPECT_GE(part.min.x, shown.min.x) << what;
+        EXPECT_LE(part.max.x, shown.max.x) << what;
+        EXPECT_LE(part.max.y, shown.max.y) << what;
+        EXPECT_FALSE(UnderACorner(part, shown, 2 * half.y * kButtons)) << what;
+      }
+      engine::Destroy(port);
+      engine::Destroy(camera);
+      RunFrames(1);
+    }
   }
 }
 

@@ -16,7 +16,8 @@ port.port(
   life={ lifebelt: anim.idle.sway(5, 2.8) },
   scenery=[
     kit.object('Hill', render.ground([[-23.5, -0.5], [-19, 2.4], [-13, 3.3], [-8, 2.6], [-4.6, 2]], -0.6, '#a8e6a0', '#8fd98c')),
-    [diorama.tree(x, port.deck, 1.5) for x in [-19.3, -6.2]],
+    // The first stands whole beside the lighthouse on the widest screen, and wholly off the right edge of a 16:9 one.
+    [diorama.tree(x, port.deck, 1.5) for x in [-18.5, -6.2]],
     // Beside the finish's chest on a wide screen, and low enough to keep clear of the buttons.
     put('lighthouse', -21.2, { beacon: anim.idle.pulse(0.3, 2) }) { scale: [0.9, 0.9] },
     put('clock_house', -17),
