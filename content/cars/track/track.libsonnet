@@ -80,115 +80,6 @@ local road(name, points, look) = [
 local star(x, y) = kit.object('Star', { type: 'Roadvale.Track.StarOnRoad' }, position=[x, y]);
 local stars(x, y, n=3, gap=4) = [star(x + gap * i, y) for i in std.range(0, n - 1)];
 
-// Things the car runs into and sends flying.
-local body(id, mass, scale) = [
-  art.renderer(id, order=4),
-  physics.body(mass),
-  physics.polygon(art.outline(id), fields={ friction: 0.6, bounce: 0.2 }),
-];
-local placed(id, x, y, scale) = [x, y - art.part(id).bounds[1] * scale];
-local knocks = { cone: 'knock_plastic', barrel: 'knock_tin', tyre: 'knock_rubber', crate: 'knock_wood', ball: 'boing' };
-// Knocked over and sent flying by the car, and gone once fallen off the world.
-local prop(id, x, y=0, mass=1, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
-  body(id, mass, scale),
-  sound.source(knocks[id], volume=0.7),
-  { type: 'Roadvale.CollisionObject', addForceOnCollide: true, forceControl: 0.25 },
-  { type: 'Roadvale.TapHop' },
-]);
-// Pushed along by the car, and dragged about by a finger.
-local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', position=placed(id, x, y, scale), scale=scale, components=[
-  body(id, mass, scale),
-  sound.source(knocks[id], volume=0.7),
-  { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
-  { type: 'Roadvale._RaceGeneration.PhysicsObjects', bodies: ['.'] },
-  { type: 'Roadvale.TapHop' },
-]);
-
-// In the car's way: knocked flying, and then the car drives through it.
-local barrier(id, x, y=0, mass=2, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
-  body(id, mass, scale),
-  sound.source(knocks[id], volume=0.7, play=false),
-  { type: 'Roadvale.OffPhysics', _directionX: 400 * mass, _directionY: 250 * mass },
-  { type: 'Roadvale.CollisionObject' },  // which plays the knock, and clears it away once it has fallen off the world
-  { type: 'Roadvale.TapHop' },
-]);
-// Too tall to climb: a car pushing at it for a while is let through, and it is solid again once the car has gone.
-local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x, y, scale), scale=scale, components=[
-  art.renderer('crate', order=4),
-  physics.polygon(art.outline('crate'), fields={ friction: 0.3 }),
-  physics.box([art.part('crate').bounds[2] + 0.6, art.part('crate').bounds[3] + 0.4],
-              [art.part('crate').bounds[0] + art.part('crate').bounds[2] / 2, art.part('crate').bounds[1] + art.part('crate').bounds[3] / 2], trigger=true),
-  { type: 'Kivo.Cars.IgnoreCollisionByTime', _thisCollider: '.:PolygonCollider', _carLayer: ['Cars'], _maxCollisionTime: 4 },
-]);
-
-// A sign that bends away as the car passes.
-local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
-  physics.box([3, 6], [0, 3], trigger=true),
-  { type: 'Roadvale.AnimationObjectOnDetect', _time: 1.6 },
-], children=touch.poke(art.object('arrow_sign'), touch.answers(3, ['knock_metal', 'boing', 'spring']), art.extent('arrow_sign'), z=-1));
-
-// Balloons that bob up when the car drives by.
-local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
-  physics.box([4, 8], [0, 4], trigger=true),
-  anim.animator({
-    Idle: anim.loop(3, anim.sway('balloons', 3)) + anim.to('Cheer', 'Cheer == true'),
-    Cheer: anim.loop(0.8, anim.hop('balloons', 0.5, 0.12)) + anim.to('Idle', 'Cheer == false'),
-  }),
-  { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
-  { type: 'Roadvale.KeepAnimatorState' },
-], children=touch.poke(art.object('balloons', scale=1.4), touch.answers(3, ['pop_balloon', 'squeak', 'boing']), [each * 1.4 for each in art.extent('balloons')], z=-1));
-
-// A tree behind the road with an owl on its branch. Now and then the owl hoots by itself; a finger makes it ruffle up,
-// look about or flap, whichever its own random stream picks, with a hoot of its own. Its target is far larger than
-// it, since it stands back from the road.
-local owlTree(x, y=0.3, scale=1.8) = kit.object('OwlTree', position=[x, y, 4], scale=scale, children=art.rig('owl_tree', {
-  owl: { components: [
-    physics.box([3, 3], [0, 0.6], trigger=true),
-    anim.animator({
-      Idle: anim.once(3.5, [anim.blink('owl_eyes', 0.3), anim.breathe('.', 0.05)]) + anim.event(0.5, 'PlaySound')
-            + anim.next('Peek', 'Look == 2') + anim.next('Rest'),
-      Rest: anim.once(2.5, [anim.breathe('.', 0.05), anim.blink('owl_eyes', 0.7)]) + anim.next('Idle'),
-      Peek: anim.once(1.6, [anim.turn('.', [0, 10, -10, 0]), anim.move('owl_eyes', x=[0, 0.06, -0.06, 0])]) + anim.next('Idle'),
-    } + {
-      [answer[0]]: anim.once(answer[1], answer[2]) + anim.on(['Tapped == true', 'RandomIndex == ' + answer[3]], fade=0.05)
-                   + anim.event(0.01, 'ResetAnimation') + anim.next('Idle')
-      for answer in [
-        ['Ruffle', 0.8, anim.squash('.', 0.3), 0],
-        ['LookAbout', 1.2, [anim.turn('.', [0, 18, -18, 0]), anim.blink('owl_eyes', 0.5)], 1],
-        ['Flap', 0.9, [anim.repeat(3, anim.turn('owl_wing', [0, 70, 0])), anim.hop('.', 0.25, 0.15)], 2],
-      ]
-    }, parameters={ Look: 'int' }),
-    { type: 'Roadvale.RandomAnimPlay', states: ['Idle'], parameter: 'Look', animationCount: 3 },
-    { type: 'Roadvale.PlayRandomAnimation', maxRandomValue: 3, parametrInt: 'RandomIndex', parametrBool: 'Tapped' },
-    sound.source(volume=0.9),
-    { type: 'Roadvale.OwlTreeSound', clip: sound.animal('owl'), clips: sound.takes(sound.animal('owl'), 3), volume: 0.9 },
-    { type: 'Kivo.Cars.Controllers.OnObjectTap', _onTap: kit.bind('.', 'PlayAnimation') + kit.bind('.', 'PlayRandomSoundClip') },
-    { type: 'Roadvale.Reusable.ObjectViewCars', _animator: '.' },
-  ] },
-}, order=2));
-
-// A shallow puddle on the road that splashes up under a fast wheel.
-local puddle(x, y=0) = kit.object('Puddle', position=[x, y + 0.05], components=[
-  physics.box([5, 1.2], [0, 0.3], trigger=true),
-  { type: 'Roadvale.WaterParticles', delay: 0.25, offset: [0, 0.2, -0.5], splash: 'Splash', soundFX: '.' },
-  sound.source('splash_small', volume=0.7),
-], children=[
-  kit.object('Water', render.blob([[-2.6, 0], [-2, 0.16], [0, 0.22], [2.1, 0.15], [2.6, 0], [0, -0.12]], color=kit.alpha('#7fdcf7', 0.9)) + { sortingOrder: 5 }),
-  particles.splash('Splash', particles.driven + { sortingOrder: 9 }),
-]);
-
-// A loop of water that swells while the car is in the pool.
-local splashing(x, width) = kit.object('Splashing', position=[x, 0], components=[
-  physics.box([width, 4], [0, 0], trigger=true),
-  sound.source('water', volume=0, loop=true),
-  { type: 'Roadvale.SoundLoopInTrigger', _maxVolume: 0.7 },
-], children=[
-  // Each bubble pops with a sound of its own.
-  kit.extend(particles.bubbles('Bubbles', { rateOverTime: 1.5, sortingOrder: 16 }), [
-    { type: 'Roadvale._Utils.ParticlesPlaySoundOnDie', clip: 'common/sounds/bubble', particleSystem: '.' },
-  ]) + { position: [0, -0.8, -0.2] },
-]);
-
 // What hangs in the sky: balloons that sway and birds that bob.
 local skyThings(n) = [
   if i % 2 == 0 then kit.object('Balloons', [anim.idle.sway(4, 5), anim.idle.bob(0.6, 4)], art.object('balloons', scale=5, order=-30))
@@ -207,12 +98,6 @@ local wideView(from, to) = [
     { type: 'Roadvale._Controllers.TriggerEventController', colliderEnter: kit.bind('/Main Camera', 'ZoomOut') },
   ]),
 ];
-
-local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components=[
-  physics.box([3.6, 3], [0, 1.5], trigger=true),
-  { type: 'Roadvale.SpeedUps', force: 9000 },
-  sound.sound('boost', volume=0.8),
-], children=art.object('boost_pad', order=5, scale=1.2));
 
 // What a thing that depends on its piece's road is told of it: the name of the road's object, and the road's height at
 // an x. Such a thing has a hidden `onPiece(road)` that gives what it is on that road: water and mud are drawn down to
@@ -236,6 +121,7 @@ local onTheRoad(thing, x) = thing {
 };
 
 local roadside = import 'cars/track/roadside.libsonnet';
+local props = import 'cars/track/props.libsonnet';
 
 // What every road piece is: its road, its scenery variants and its play variants, all switched on by the generator.
 local piece(island, name, parts, scenery=[[]], play=[[]], look=defaultLook) =
@@ -465,14 +351,14 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   star:: star,
   stars:: stars,
   // These stand on the road at their x, however high a piece's road is there; `y` is from the road.
-  prop(id, x, y=0, mass=1, scale=1):: onTheRoad(prop(id, x, y, mass, scale), x),
-  loose(id, x, y=0, mass=1, scale=1):: onTheRoad(loose(id, x, y, mass, scale), x),
-  barrier(id, x, y=0, mass=2, scale=1):: onTheRoad(barrier(id, x, y, mass, scale), x),
-  stack(x, y=0, scale=2.8):: onTheRoad(stack(x, y, scale), x),
-  sign(x, y=0):: onTheRoad(sign(x, y), x),
-  balloons(x, y=0):: onTheRoad(balloons(x, y), x),
-  boostArea(x, y=0):: onTheRoad(boostArea(x, y), x),
-  puddle(x, y=0):: onTheRoad(puddle(x, y), x),
+  prop(id, x, y=0, mass=1, scale=1):: onTheRoad(props.prop(id, x, y, mass, scale), x),
+  loose(id, x, y=0, mass=1, scale=1):: onTheRoad(props.loose(id, x, y, mass, scale), x),
+  barrier(id, x, y=0, mass=2, scale=1):: onTheRoad(props.barrier(id, x, y, mass, scale), x),
+  stack(x, y=0, scale=2.8):: onTheRoad(props.stack(x, y, scale), x),
+  sign(x, y=0):: onTheRoad(props.sign(x, y), x),
+  balloons(x, y=0):: onTheRoad(props.balloons(x, y), x),
+  boostArea(x, y=0):: onTheRoad(props.boostArea(x, y), x),
+  puddle(x, y=0):: onTheRoad(props.puddle(x, y), x),
   // Roadside props that answer the car; each stands on the road at its x.
   leafyTree(x):: onTheRoad(roadside.leafyTree(x), x),
   dandelion(x, n=0):: onTheRoad(roadside.dandelion(x, n), x),
@@ -480,10 +366,10 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   burstingCrate(x, n=0):: [onTheRoad(each, x) for each in roadside.burstingCrate(x, n)],
   rollingBall(x):: onTheRoad(roadside.rollingBall(x), x),
   roadCracks(x):: [onTheRoad(roadside.roadCracks(x)[0], x), roadside.roadCracks(x)[1]],
-  owlTree(x, y=0.3, scale=1.8):: onTheRoad(owlTree(x, y, scale), x),
+  owlTree(x, y=0.3, scale=1.8):: onTheRoad(props.owlTree(x, y, scale), x),
   wideView:: wideView,
   skyThings:: skyThings,
-  splashing:: splashing,
+  splashing:: props.splashing,
   pool:: pool,
   track:: track,
   finish:: finish,
