@@ -6,6 +6,7 @@
 #include "boats/boat/boat_part.h"
 #include "boats/boats_signals.h"
 #include "boats/islands/island.h"
+#include "engine/input/input.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
 #include "services/extended_methods.h"
@@ -64,7 +65,15 @@ void BoatFloat::EnableStoppingOnClickWithDelay() {
 
 bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
   // A finger that plays an island's game is no sailing finger, not even once the island has closed under it.
-  if (_floating || _waitingFingerId >= 0 || Island::opened) return false;
+  if (Island::opened) return false;
+  if (_floating || _waitingFingerId >= 0) {
+    // The sea keeps the finger that sails it, unless that one is a wrist resting on the bottom edge: a finger that
+    // comes down above it takes the boat over, where the boat waited for the wrist to lift.
+    if (!engine::IsOnWristEdge(_finger) || engine::IsOnWristEdge(position)) return false;
+    (_floating ? _fingerId : _waitingFingerId) = fingerId;
+    _finger = position;
+    return true;
+  }
   if (const auto boat = FreeBoat()) {
     StartFloating(*boat, fingerId, position);
     return true;
@@ -87,7 +96,7 @@ void BoatFloat::StartFloating(BoatDrag& boat, int fingerId, Vec2 position) {
 }
 
 void BoatFloat::TouchMoved(Vec2 position, int fingerId) {
-  if (fingerId == _fingerId || fingerId == _waitingFingerId || FreeBoat()) _finger = position;
+  if (fingerId == _fingerId || fingerId == _waitingFingerId) _finger = position;
 }
 
 void BoatFloat::TouchEnded(Vec2, int fingerId) {
@@ -95,8 +104,9 @@ void BoatFloat::TouchEnded(Vec2, int fingerId) {
     _waitingFingerId = -1;
     return;
   }
+  if (fingerId != _fingerId) return;  // a wrist that gave the boat up
   _floating = false;
-  if (fingerId != _fingerId && !FreeBoat()) return;
+  _fingerId = -1;
   Stay();
   if (const auto boat = BoatDrag::instance; boat && !boat->isDraging) boat->rigid->freezeRotation = false;
 }

@@ -13,15 +13,13 @@ void TouchSystem::Describe(engine::Type<TouchSystem>& type) {
 }
 ENGINE_COMPONENT(TouchSystem);
 
+// Every finger is its own: each carries a thing of its own, and a hand that rests or taps elsewhere drops nothing.
 void TouchSystem::OnCreate() {
   instance = this;
-  engine::SetMultiTouch(false);
+  engine::SetMultiTouch(true);
 }
 
-std::vector<Ref<engine::Collider>> TouchSystem::GetLastRaycastAll() const {
-  if (engine::Touches().empty()) return {};
-  return CollidersUnder(engine::Touches().front());
-}
+void TouchSystem::OnDestroy() { engine::SetMultiTouch(false); }
 
 std::vector<Ref<engine::Collider>> TouchSystem::CollidersUnder(const engine::Touch& touch) const {
   return CollidersUnderFinger(touch.position, touchMask);
@@ -30,15 +28,12 @@ std::vector<Ref<engine::Collider>> TouchSystem::CollidersUnder(const engine::Tou
 void TouchSystem::OnFrame() {
   if (!IsActive || !engine::HasFocus()) return;  // what a pause cancels is let go at the resume, and is no click
 
-  bool refused = false;  // ends the frame's pass for all but lifted fingers
   for (const engine::Touch& touch : engine::Touches()) {
     if (touch.IsLifted()) Lift(touch);
-    if (refused) continue;
-    if (touch.phase == engine::TouchPhase::Began) refused = !Grab(touch);
+    if (touch.phase == engine::TouchPhase::Began) Grab(touch);
     if (touch.phase == engine::TouchPhase::Moved) Move(touch);
   }
   std::erase_if(fingereds, [](const Fingered& finger) { return !finger.Obj; });
-  if (refused) return;
 
   // Still fingers too, since the camera moves under them.
   for (const Fingered& finger : fingereds) {
@@ -46,21 +41,20 @@ void TouchSystem::OnFrame() {
   }
 }
 
-bool TouchSystem::Grab(const engine::Touch& touch) {
-  if (touch.radius > touchRadiusFilter) return false;
+void TouchSystem::Grab(const engine::Touch& touch) {
+  if (touch.radius > touchRadiusFilter) return;
   const std::vector<Ref<engine::Collider>> hits = CollidersUnder(touch);
-  if (hits.empty()) return true;
+  if (hits.empty()) return;
 
   Ref<IDragTouchable> touchable = hits.front()->Get<IDragTouchable>();
   if (const Ref<engine::Body> body = hits.front()->AttachedBody(); body && !touchable) {
     touchable = body->Get<IDragTouchable>();
   }
-  if (!touchable) return false;
+  if (!touchable) return;
 
   fingereds.push_back({touchable, touch.fingerId, {}});
   fingereds.back().click.Init(touch.position);
   touchable->OnTouchBegan(touch.position, touch.fingerId);
-  return true;
 }
 
 void TouchSystem::Move(const engine::Touch& touch) {

@@ -10,7 +10,8 @@
 
 namespace Game::Reusable::Touchable {
 
-// Gives each finger the thing it means (CollidersUnderFinger), and leads that thing until the finger lifts.
+// Gives each finger the thing it means (CollidersUnderFinger), and leads that thing until the finger lifts. A finger
+// that is refused, a palm or one on something that cannot be dragged, takes nothing; the others go on as they were.
 class TouchSystem final : public engine::Component, public IDragTouchSystem {
  public:
   static void Describe(engine::Type<TouchSystem>& type);
@@ -18,8 +19,6 @@ class TouchSystem final : public engine::Component, public IDragTouchSystem {
   static inline engine::Ref<TouchSystem> instance;
 
   engine::LayerMask TouchMask() const override { return touchMask; }
-  // All that lies under the first finger, nearest first.
-  std::vector<engine::Ref<engine::Collider>> GetLastRaycastAll() const;
 
   bool IsActive = true;
 
@@ -31,12 +30,12 @@ class TouchSystem final : public engine::Component, public IDragTouchSystem {
   };
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnFrame() override;
   void OnAppPause(bool paused) override;
 
   std::vector<engine::Ref<engine::Collider>> CollidersUnder(const engine::Touch& touch) const;
-  // False for a touch that is refused: a palm, or one on something that cannot be dragged.
-  bool Grab(const engine::Touch& touch);
+  void Grab(const engine::Touch& touch);
   void Move(const engine::Touch& touch);
   void Lift(const engine::Touch& touch);
 

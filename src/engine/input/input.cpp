@@ -23,11 +23,6 @@ struct PointerChange {
   Vec2 position{};
 };
 
-// A share of the screen's height: the band along the bottom where a hand's wrist rests, and which holds no way out.
-constexpr float kWristEdge = 0.06f;
-
-bool IsOnWristEdge(Vec2 position) { return position.y < kWristEdge * static_cast<float>(ScreenHeight()); }
-
 // Turns presses, moves and releases, which may come many to a frame, into one phase per finger and frame.
 class Fingers {
  public:
@@ -156,6 +151,11 @@ struct Input {
 Input& TheInput() { return Service<Input>(); }
 
 }  // namespace
+
+// A share of the screen's height: the band along the bottom where a hand's wrist rests, and which holds no way out.
+constexpr float kWristEdge = 0.06f;
+
+bool IsOnWristEdge(Vec2 position) { return position.y < kWristEdge * static_cast<float>(ScreenHeight()); }
 
 std::span<const Touch> Touches() { return TheInput().fingers.Touches(); }
 

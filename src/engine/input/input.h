@@ -33,6 +33,10 @@ bool WasMousePressed();
 bool IsMouseHeld();  // from the frame of the press to the frame before the release
 bool WasMouseReleased();
 
+// On the band along the bottom of the screen where a hand's wrist rests while a finger plays, 6% of its height. A
+// finger there that holds something gives it up to one that comes down above.
+bool IsOnWristEdge(Vec2 position);
+
 // While it is off there is one finger at most. A finger that comes down beside another takes its place: the other
 // ends as cancelled and is ignored until it lifts, and the new one begins in the next frame. One that comes down on the
 // bottom edge, where a wrist rests, leaves a finger that is down alone, and begins once that one lifts.

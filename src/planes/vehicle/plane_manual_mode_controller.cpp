@@ -23,6 +23,11 @@ bool IsSky(const engine::Ref<engine::Object>& object) {
 // there as well. What the finger came down on still has its tap or its drag.
 bool IsOverSky(const Gesture& gesture) { return std::ranges::any_of(engine::PickAll(gesture.position), IsSky); }
 
+bool RestsOnWristEdge(const Gesture& gesture) {
+  const engine::Touch* touch = engine::FindTouch(gesture.fingerId);
+  return touch && engine::IsOnWristEdge(touch->position);
+}
+
 }  // namespace
 
 void PlaneManualModeController::Describe(engine::Type<PlaneManualModeController>& type) {
@@ -58,7 +63,11 @@ void PlaneManualModeController::TouchBegan(const Gesture& gesture) {
   if (_currentGesture &&
       (_currentGesture->fingerId == gesture.fingerId || !engine::FindTouch(_currentGesture->fingerId)))
     _currentGesture.reset();
-  if (_currentGesture || !gesture.picked || !(IsPlane(gesture.picked) || IsOverSky(gesture))) return;
+  const bool steers = gesture.picked && (IsPlane(gesture.picked) || IsOverSky(gesture));
+  // Nor does a wrist resting on the bottom edge keep out a finger that comes down above it to steer.
+  if (_currentGesture && steers && RestsOnWristEdge(*_currentGesture) && !engine::IsOnWristEdge(gesture.position))
+    _currentGesture.reset();
+  if (_currentGesture || !steers) return;
 
   _currentGesture = gesture;
   _manualModeTime = 0;

@@ -24,25 +24,25 @@ class Grabbed final : public engine::Component, public Game::Reusable::Touchable
 ENGINE_COMPONENT(Grabbed);
 
 // A camera that shows ten units from bottom to top, a duck on the left that can be dragged, and a rock on the right
-// that cannot.
+// that cannot. The scene before it took a single finger.
 class TouchSystemTest : public EngineTest {
  protected:
   TouchSystemTest() {
     heard.clear();
+    engine::SetMultiTouch(false);
     Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
     Build(R"({"name": "Touch", "components": [{"type": "Game.Reusable.Touchable.TouchSystem", "touchMask": "all"}]})");
     Build(R"({"name": "Duck", "position": [-4, 0, 0], "components": [
         {"type": "BoxCollider", "size": [2, 2]}, {"type": "Grabbed"}]})");
     Build(R"({"name": "Rock", "position": [4, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 2]}]})");
-    engine::SetMultiTouch(true);
     RunFrames();
   }
 
   static constexpr Vec2 kDuck{352, 360}, kRock{928, 360}, kSea{640, 650};
 };
 
-// A finger put down on what cannot be dragged ends the pass for the fingers that begin in that frame, but never for
-// one that is lifted in it, wherever that finger comes in the frame's list.
+// A finger put down on what cannot be dragged takes nothing, and leaves every other finger as it was: one lifted in the
+// same frame, wherever that finger comes in the frame's list, and one that lands on the duck beside it.
 TEST_F(TouchSystemTest, AFingerLiftedWhileAnotherLandsOnTheRockIsStillServed) {
   engine::FeedPress(1, kDuck);
   RunFrames();
@@ -66,6 +66,31 @@ TEST_F(TouchSystemTest, AFingerLiftedWhileAnotherLandsOnTheRockIsStillServed) {
   EXPECT_EQ(heard, "Duck.began Duck.ended Duck.click ");
   engine::FeedRelease(5);
   RunFrames();
+
+  heard.clear();
+  engine::FeedPress(6, kRock);
+  engine::FeedPress(7, kDuck);
+  RunFrames();
+  EXPECT_EQ(heard, "Duck.began ");
+  engine::FeedRelease(6);
+  engine::FeedRelease(7);
+  RunFrames();
+}
+
+// A hand that comes to rest on the sea while the other carries the duck, or lifts from it again, leaves the duck with
+// its finger: it is let go only when that finger lifts.
+TEST_F(TouchSystemTest, TheDuckStaysWithItsFingerWhileAnotherHandRestsAndLifts) {
+  engine::FeedPress(1, kDuck);
+  RunFrames(15);  // held past a tap
+  engine::FeedPress(2, kSea);
+  RunFrames(2);
+  engine::FeedMove(1, kDuck + Vec2(40, 0));
+  engine::FeedRelease(2);
+  RunFrames(2);
+  EXPECT_EQ(heard, "Duck.began ");
+  engine::FeedRelease(1);
+  RunFrames();
+  EXPECT_EQ(heard, "Duck.began Duck.ended ");
 }
 
 // The duck is a fifth of the screen across; a small child's finger that lands beside it still means it, but one that
