@@ -26,8 +26,8 @@ local extent(id, leaving=[]) =
   [left, bottom, right - left, top - bottom];
 
 // `hidden` are parts that are off until the road, and so left out of its box. `grip` is where a finger takes it, when
-// that is less than all of it.
-local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], balloon=false, hidden=[], grip=null, order=above) =
+// that is less than all of it. `tap` sounds as a tap wobbles it, `clip` as it goes on.
+local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], tap='boing', balloon=false, hidden=[], grip=null, order=above) =
   local box = extent(key, hidden), garageSize = cardRoom / std.max(box[2], box[3]);
   local middle = [box[0] + box[2] / 2, box[1] + box[3] / 2];
   kit.template(art.rig(key, parts {
@@ -43,6 +43,7 @@ local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', cl
           garageSize: garageSize,
           isBaloon: balloon,
           yOffset: if balloon then 0 else 0.8,
+          tapClip: sound.clip(tap),
         },
       ] + components,
     },
@@ -60,7 +61,7 @@ local rockets(type, key, body, flames, turns) = upgrade(type, key, {
     { type: upgrades + 'Rockets', shouldRotateOnMove: turns },
   ] },
   [flames]: { active: false },
-}, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench', hidden=[flames]);
+}, [{ type: upgrades + 'UpgradesEnabledAnimation', gameObjects: [flames] }], clip='wrench', tap='boost', hidden=[flames]);
 
 local stringShare = 0.4;  // of a balloon's height, at the bottom: a finger passes through its string to the car's other upgrades
 // A balloon is carried by its knot, a little above the finger like every upgrade, so that wherever it is let go on the
@@ -71,12 +72,12 @@ local balloon(key) = upgrade('Balloons', key, {
     physics.body(0.05, { gravityScale: -0.6, angularDrag: 4, linearDrag: 1.5 }),
     physics.hinge([0, 0], '..'),
   ] },
-}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate',
+}, [physics.kinematic(), { type: 'Roadvale.UpgradeEnabledPhysics' }], tag='Ballon', clip='inflate', tap='squeak',
    grip=function(box) [box[0], box[1] + stringShare * box[3], box[2], (1 - stringShare) * box[3]], order=-7);
 
 local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
   [nozzle]: { children: [system] },
-}, [{ type: upgrades + 'ParticlesController', stopWhenNegativeValue: !backwards, _playOnLoops: backwards }]);
+}, [{ type: upgrades + 'ParticlesController', stopWhenNegativeValue: !backwards, _playOnLoops: backwards }], tap='puff');
 
 [
   rockets('Rockets', 'TwinRockets', 'TwinRockets_rocket', 'TwinRockets_flames', true),
@@ -89,7 +90,7 @@ local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
   // Its blades turn edge on and round again: a propeller seen from the side.
   upgrade('Toys', 'Propeller', {
     Propeller_blades: { components: anim.player(0.3, anim.scale('.', x=anim.linear([1, 0.15, -1, 0.15, 1]))) },
-  }, [{ type: 'Roadvale.Cars.AnimatorEnable', animator: 'Propeller_blades' }], clip='ratchet'),
+  }, [{ type: 'Roadvale.Cars.AnimatorEnable', animator: 'Propeller_blades' }], clip='ratchet', tap='whoosh_short'),
   upgrade('Toys', 'JackInBox', {}, [
     anim.animator({
       Pop: anim.once(1.6, [
@@ -115,7 +116,7 @@ local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
     }),
     { type: upgrades + 'UpgradesEnabledAnimation', anim: '.', _disableAnim: true },
     { type: 'Roadvale.Cars.DeactivatingLight', _lights: 'Siren_beams' },
-  ], clip='ding', clips=['siren']),
+  ], clip='ding', clips=['siren'], tap='ding'),
   upgrade('Lights', 'Horn', {}, [
     anim.animator({
       Honk: anim.once(0.6, [
@@ -125,7 +126,7 @@ local plume(key, nozzle, system, backwards) = upgrade('Plumes', key, {
     }, 'Honk'),
     { type: upgrades + 'UpgradeAnimation', delay: 6 },
     { type: upgrades + 'UpgradeSound', delay: 6 },
-  ], clip='horn_bulb', clips=['horn_bulb']),
+  ], clip='horn_bulb', clips=['horn_bulb'], tap='horn_bulb'),
 
   plume('BubbleBlower', 'BubbleBlower_nozzle', particles.bubbles('Bubbles', {
     space: 'World', rateOverTime: 6, direction: 150, spread: 30, startSpeed: [1, 2], sortingOrder: 1,

@@ -24,6 +24,7 @@ function(folder, art, grow={}, usual=0.1, runners={}, drawn=false) {
       percentOfScale: if drawn then 0 else growth,
       visualPercentOfScale: growth,
       isSkiing: std.objectHas(runners, key),
+      tapClip: sound.clip('ratchet'),
     },
   ]),
   templates:: [kit.template(self.wheel(key), folder + '/' + key + '.prefab') for key in self.keys],

@@ -29,6 +29,8 @@ constexpr float kLeaveHeight = 15;
 constexpr float kLeaveSeconds = 1.3f;
 // Carried and put on a little nearer than the car, so that a finger on an upgrade takes it and not the body behind.
 constexpr float kCarriedDepth = -0.1f;
+constexpr float kWobbleSeconds = 0.6f;
+constexpr float kWobbleDegrees = 12;
 
 void SetUpgradesColliders(bool enabled) {
   if (const auto view = CarView::instance) view->SetEnabledUpgradesColliders(enabled);
@@ -50,6 +52,7 @@ void DragableUpgrade::Describe(engine::Type<DragableUpgrade>& type) {
       .Field("upgradeState", &DragableUpgrade::upgradeState)
       .Field("isBaloon", &DragableUpgrade::isBaloon)
       .Field("yOffset", &DragableUpgrade::yOffset)
+      .Field("tapClip", &DragableUpgrade::tapClip)
       .Action("DropDown", &DragableUpgrade::DropDown)
       .Action("FlyUp", &DragableUpgrade::FlyUp);
 }
@@ -88,8 +91,17 @@ void DragableUpgrade::OnPointerDown(const engine::PointerEvent& pointer) {
   }
 }
 
+void DragableUpgrade::OnDragPossible(const engine::PointerEvent&) {
+  const bool resting = upgradeState == UpgradeState::OnPlatform || upgradeState == UpgradeState::Attached;
+  if (!resting || !_upgradePlatform) return;
+  _wobble.Complete();
+  _wobble = tween::PunchRotation(Owner(), {0, 0, kWobbleDegrees}, kWobbleSeconds, {.vibrato = 5, .elasticity = 0.7f});
+  if (const auto sound = Get<Kivo::Common::Sound>()) sound->PlaySoundOneShot(tapClip);
+}
+
 void DragableUpgrade::OnBeginDrag(const engine::PointerEvent& pointer) {
   if (const auto garage = Kivo::Common::Painting::UIGarage::instance; garage && garage->IsAction()) return;
+  _wobble.Complete();  // upright before it is carried, since the carrying ends every tween of it unfinished
   tween::KillAll(Owner());
   if (isBaloon) yOffset = Owner().Position().y - engine::ScreenToWorld(pointer.position).y;
   if (!_upgradePlatform) return;

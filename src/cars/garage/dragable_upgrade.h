@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "services/sound/clip_list.h"
 
 namespace engine {
 class Collider;
@@ -19,7 +21,8 @@ namespace Roadvale::_DragableObjects {
 enum class UpgradeState { Dragging, OnPlatform, Attached, Falling, FlyingUp };
 
 // An upgrade, on its platform or on the car. Let go with its attach point on the car's body it stays there, and
-// rides with the car; let go elsewhere it falls, and its platform may offer it again.
+// rides with the car; let go elsewhere it falls, and its platform may offer it again. Every finger that comes down on
+// it where it rests, on its platform or on the car, one that only taps it too, wobbles it with a sound of its own.
 class DragableUpgrade final : public engine::Component, public engine::IPressHandler, public engine::IDragHandler {
  public:
   static void Describe(engine::Type<DragableUpgrade>& type);
@@ -32,6 +35,7 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent&) override;
   void OnEndDrag(const engine::PointerEvent& pointer) override;
+  void OnDragPossible(const engine::PointerEvent&) override;
 
   void DropDown();
   void FlyUp();
@@ -44,6 +48,7 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   UpgradeState upgradeState = UpgradeState::OnPlatform;
   bool isBaloon = false;  // it is held where the finger caught it
   float yOffset = 1;      // world units between the finger and it
+  Kivo::Common::Audio::Clip tapClip;
 
  private:
   void OnCreate() override;
@@ -66,6 +71,7 @@ class DragableUpgrade final : public engine::Component, public engine::IPressHan
   engine::Vec2 _startScale{1};
   engine::Ref<engine::SortingGroup> _sortingGroup;
   engine::Ref<engine::Collider> _collider2D;
+  engine::Tween _wobble;
 };
 
 }  // namespace Roadvale::_DragableObjects

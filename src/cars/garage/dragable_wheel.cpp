@@ -1,6 +1,7 @@
 #include "cars/garage/dragable_wheel.h"
 
 #include "cars/driver/hero_animation.h"
+#include "cars/garage/turn_on_top.h"
 #include "cars/garage/wheel_platform.h"
 #include "cloud/analytics/app_track.h"
 #include "engine/input/input.h"
@@ -21,6 +22,8 @@ constexpr int kCarriedOrder = 10;  // above the car's own wheels
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kCellReach = 1;  // world units around the wheel
 constexpr float kFallenHeight = -9;
+constexpr float kTurnSeconds = 0.6f;
+constexpr float kRunnersRock = 14;  // degrees
 
 }  // namespace
 
@@ -30,12 +33,22 @@ void DragableWheel::Describe(engine::Type<DragableWheel>& type) {
       .Field("isSkiing", &DragableWheel::isSkiing)
       .Field("percentOfScale", &DragableWheel::percentOfScale)
       .Field("visualPercentOfScale", &DragableWheel::visualPercentOfScale)
+      .Field("tapClip", &DragableWheel::tapClip)
       .Field("yOffset", &DragableWheel::yOffset)
       .Field("_canDrag", &DragableWheel::_canDrag, engine::ReadOnly);
 }
 
 void DragableWheel::FindWheelPlatform() {
   if (!_wheelPlatform && Owner().Parent()) _wheelPlatform = Owner().Parent()->Get<WheelPlatform>();
+}
+
+// A round wheel turns on as it is carried away; the runners are set straight by the carrying.
+void DragableWheel::OnDragPossible(const engine::PointerEvent&) {
+  if (_canDrag || !_wheelPlatform) return;
+  _turn.Complete();
+  _turn = isSkiing ? Wobble(Owner(), kRunnersRock, 2, kTurnSeconds)
+                   : TurnOnTop(Owner(), kTurnSeconds, [](float share) { return -360 * share; });
+  if (const auto sound = Get<Kivo::Common::Sound>()) sound->PlaySoundOneShot(tapClip);
 }
 
 void DragableWheel::OnBeginDrag(const engine::PointerEvent&) {

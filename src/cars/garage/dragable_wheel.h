@@ -3,7 +3,9 @@
 #include <string>
 
 #include "cars/garage/wheel_drop_cell.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "services/sound/clip_list.h"
 
 namespace Roadvale {
 class WheelPlatform;
@@ -30,11 +32,14 @@ enum class WheelsPath {
 };
 
 // A wheel on its platform. Carried onto one of the car's wheels it takes that one's place; let go anywhere else, it
-// falls. Either way it is never picked up again. The same component on a wheel's template tells the car its size.
+// falls. Either way it is never picked up again. Every finger that comes down on it on its platform, one that only taps
+// it too, turns it once with a click of its ratchet; a pair of runners rocks instead. The same component on a wheel's
+// template tells the car its size.
 class DragableWheel final : public engine::Component, public engine::IDragHandler {
  public:
   static void Describe(engine::Type<DragableWheel>& type);
 
+  void OnDragPossible(const engine::PointerEvent&) override;
   void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent&) override;
   void OnEndDrag(const engine::PointerEvent& pointer) override;
@@ -44,6 +49,7 @@ class DragableWheel final : public engine::Component, public engine::IDragHandle
   bool isSkiing = false;           // a pair of runners rather than a round wheel
   float percentOfScale = 0.3f;     // how much larger than the car's own wheel it is put on: 0.3 is 30% larger
   float visualPercentOfScale = 0;  // the size step for a caterpillar track around it
+  Kivo::Common::Audio::Clip tapClip;
 
  private:
   void OnStart() override { FindWheelPlatform(); }
@@ -65,6 +71,7 @@ class DragableWheel final : public engine::Component, public engine::IDragHandle
   engine::Vec3 _startScale{1};
   engine::Ref<WheelPlatform> _wheelPlatform;
   bool _canDrag = false;
+  engine::Tween _turn;
 };
 
 }  // namespace Roadvale::_DragableObjects
