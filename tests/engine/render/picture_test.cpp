@@ -432,6 +432,32 @@ TEST_F(PictureTest, ABakedPictureLongOutOfViewLetsGoOfItsCopyAndIsUploadedAgainW
   EXPECT_EQ(DrawFrame().textureUploads, 0);
 }
 
+// Pictures that the menu's opening glides past leave the card as soon as more than kUnseenBytesKept lie unseen, the
+// longest unseen first, while what stays within that waits out kUnseenFramesKept.
+TEST_F(PictureTest, BakedPicturesOutOfViewBeyondABudgetLetGoOfTheLongestUnseenAtOnce) {
+  SetScreenSize(1024, 1024);  // each picture below shows a texel to a pixel, and so is held whole: 4 MiB
+  DrawFrame();                // which makes the texture that the screen is drawn into
+  const auto picture = [&](const char* name, Color32 color) -> Object& {
+    SpriteRenderer& sprite = CreateObject(name).Add<SpriteRenderer>();
+    sprite.sprite = MakeAsset<Sprite>(Texture::FromPng(EncodePng(Image(1024, 1024, color))),
+                                      SpriteSettings{.pixelsPerUnit = 102.4f});
+    return sprite.Owner();
+  };
+  Object& first = picture("First", kRed);
+  Object& second = picture("Second", kBlue);
+  static_assert(gl::kUnseenBytesKept >= 4 << 20 && gl::kUnseenBytesKept < 8 << 20);
+  EXPECT_EQ(DrawFrame().textureUploads, 2);
+  first.SetPosition(Vec2(40, 0));
+  DrawFrame();
+  second.SetPosition(Vec2(40, 0));
+  DrawFrame();
+  EXPECT_EQ(DrawFrame().textureUploads, 0);  // the first goes here, as the second joins it unseen
+  first.SetPosition(Vec2(0, 0));
+  second.SetPosition(Vec2(0, 0));
+  EXPECT_EQ(DrawFrame().textureUploads, 1);
+  EXPECT_EQ(CaptureScreen().At(512, 512), kBlue);
+}
+
 // A baked picture that a later batch shows smaller than an earlier one needs mipmaps that the first did not: it is
 // still decoded and uploaded once, with them.
 TEST_F(PictureTest, APictureShownLargeAndThenSmallIsUploadedOnce) {

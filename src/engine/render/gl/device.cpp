@@ -8,6 +8,10 @@
 namespace engine::gl {
 namespace {
 
+// About how many bytes of new textures a picture decodes side by side before it uploads them and lets go of their
+// pixels: a menu that shows five new islands at once then holds two or three of them twice, here and in the driver.
+constexpr std::int64_t kDecodedBytesAtOnce = 8 << 20;
+
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes an offset
 }
@@ -47,13 +51,22 @@ Device::~Device() {
 }
 
 int Device::Draw(std::span<const DrawPass> passes) {
-  // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting.
+  // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting, and
+  // decoding all of them at once would hold all their pixels twice: they are decoded side by side in rounds.
   const std::vector<const Texture*> newTextures = NewTextures(passes);
-  Texture::DecodeAhead(newTextures);
-  UploadAtOnce(passes, newTextures);
+  for (size_t first = 0; first < newTextures.size();) {
+    size_t end = first;
+    for (std::int64_t bytes = 0; end < newTextures.size() && (end == first || bytes < kDecodedBytesAtOnce); ++end) {
+      bytes += std::int64_t{4} * newTextures[end]->Width() * newTextures[end]->Height();
+    }
+    const std::span<const Texture* const> round(newTextures.data() + first, end - first);
+    Texture::DecodeAhead(round);
+    UploadAtOnce(passes, round);
+    for (const Texture* texture : round) texture->ForgetDecoded();
+    first = end;
+  }
   int calls = 0;
   for (const DrawPass& pass : passes) calls += Draw(pass);
-  for (const Texture* texture : newTextures) texture->ForgetDecoded();
   return calls;
 }
 

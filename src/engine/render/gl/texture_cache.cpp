@@ -214,6 +214,21 @@ void TextureCache::FreeUnused() {
     Free(*resident);
     return true;
   });
+  // Beyond kUnseenBytesKept of baked pictures that the last picture did not show, the longest unseen go.
+  std::vector<ResidentTexture*> unseen;
+  std::int64_t unseenBytes = 0;
+  for (const auto& resident : _resident) {
+    if (resident->id && resident->restorable && resident->lastBound < _frame - 1) {
+      unseen.push_back(resident.get());
+      unseenBytes += resident->bytes;
+    }
+  }
+  std::ranges::sort(unseen, {}, &ResidentTexture::lastBound);
+  for (ResidentTexture* resident : unseen) {
+    if (unseenBytes <= kUnseenBytesKept) break;
+    unseenBytes -= resident->bytes;
+    Free(*resident);
+  }
 }
 
 std::int64_t TextureCache::HeldBytes() const {

@@ -27,6 +27,9 @@ struct ResidentTexture {
 // How many frames a baked picture that no draw has shown keeps its copy. A scene that holds far more pictures than it
 // shows at once, such as the menu with its row of islands, then holds on the card only those that it shows.
 inline constexpr int kUnseenFramesKept = 180;
+// How many bytes of such pictures, which the last picture did not show, the card keeps before that: beyond them, the
+// longest unseen go at once, so that the islands that the menu's opening glides past do not stay beside those it shows.
+inline constexpr std::int64_t kUnseenBytesKept = 4 << 20;
 
 // Uploads textures when they are first drawn or have changed, and frees the copies of those that are gone.
 class TextureCache final {
@@ -42,8 +45,8 @@ class TextureCache final {
   ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, TexelDensity finest = {0, 0});
   GLuint FramebufferOf(const Texture& texture);
   bool Holds(const Texture& texture) const { return texture._resident && texture._resident->id; }
-  // Once a frame: frees the copies of textures that are gone, and those of baked pictures unseen for a while, which are
-  // uploaded again when they are next drawn.
+  // Once a frame: frees the copies of textures that are gone, and those of baked pictures unseen for a while or beyond
+  // kUnseenBytesKept, which are uploaded again when they are next drawn.
   void FreeUnused();
   int Uploads() const { return _uploads; }  // so far
   std::int64_t HeldBytes() const;           // of all the copies on the card, smaller levels included
