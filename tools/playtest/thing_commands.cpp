@@ -1,6 +1,7 @@
 // Looking at the objects of the game, and reaching into them.
 #include "commands.h"
 #include "engine/content/action_event.h"
+#include "engine/physics/queries.h"
 #include "fields.h"
 #include "screen_place.h"
 
@@ -57,12 +58,26 @@ void CallAction(Call call) {
   Fail("there is no such action");
 }
 
+// The first road below a point, as a wheel there would find it: what the cars' rides are measured against.
+void Ground(Call call) {
+  const float x = call.words.Number(), y = call.words.Number();
+  for (const engine::RayHit& hit : engine::CastRayAll({.origin = {x, y}, .direction = {0, -1}})) {
+    if (!hit.collider->IsTrigger() && hit.collider->Owner().HasTag("Road")) {
+      call.answer["y"] = hit.point.y;
+      call.answer["road"] = hit.collider->Owner().Name();
+      return;
+    }
+  }
+  call.answer["y"] = nullptr;
+}
+
 constexpr Command kCommands[] = {
     {"find", "THING", 1, 1, Find},
     {"get", "THING FIELD", 2, 2, Get},
     {"expect", "THING FIELD OP VALUE", 4, 4, Expect},
     {"set", "THING FIELD VALUE", 3, 3, Set},
     {"call", "THING ACTION [ARGUMENT]", 2, 3, CallAction},
+    {"ground", "X Y", 2, 2, Ground},
 };
 
 }  // namespace

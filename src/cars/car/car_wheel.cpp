@@ -1,6 +1,7 @@
 #include "cars/car/car_wheel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "cars/car/car_sounds.h"
 #include "cars/car/dragable_objects.h"
@@ -21,6 +22,10 @@ constexpr float kDragReach = 10;  // units around the car that the drag point ma
 constexpr float kDragSpeedX = 35, kDragSpeedY = 20;
 constexpr float kCarriedSuspension = 25;  // Hz: stiff, so the wheels do not dangle while it is carried
 constexpr float kHardLanding = -25;       // units a second, downward
+constexpr float kHeldSpeed = 1;           // units a second: slower than this, a driven car is held
+constexpr float kHeldSeconds = 0.6f;      // before it lets go of what holds it
+constexpr float kNear = 0.3f;             // units around the car's box that it looks for what holds it
+constexpr float kApart = 1;               // units between the car's box and a thing's before it meets it again
 
 // The z of the rotation quaternion of a turn about z: 0.2 is about 23 degrees, 0.4 about 47 and 0.5 is 60.
 float QuaternionZ(float degrees) { return std::sin(engine::Radians(degrees) / 2); }
@@ -125,6 +130,7 @@ bool CarWheel::CheckWheelOnRoad() const {
 
 void CarWheel::OnPhysicsStep() {
   if (!rb2d) return;
+  TakeBackWhatHasGone();
   LimitTilt();
   if (wheels.size() < 2 || !wheels[0] || !wheels[1]) return;
   if (!_dragging && _showSmoke) ShowSmoke();
@@ -220,9 +226,60 @@ void CarWheel::Accelerate() {
   _motor = {speed, motorTorque};
   ApplyMotor(driveUnit);
   curSpeed = speed;
+  WatchForBeingHeld();
+}
+
+// Knocked props and loose balls roll down into the hollows, where a stopping car comes down on one with its belly and
+// stands on it, its wheels light and spinning, or one lies between its wheels taller than they can climb. Whichever
+// way the finger drives, nothing would get it off. So a car that is driven and does not move for a moment passes
+// through the loose things it touches, and meets them again once they are apart.
+void CarWheel::WatchForBeingHeld() {
+  _heldFor = std::abs(rb2d->Velocity().x) < kHeldSpeed ? _heldFor + engine::kPhysicsStepSeconds : 0;
+  if (_heldFor < kHeldSeconds) return;
+  _heldFor = 0;
+  LetThroughWhatHoldsIt();
+}
+
+engine::Rect CarWheel::Bounds() const {
+  std::optional<engine::Rect> bounds;
+  for (const auto& collider : collider2Ds) {
+    if (!collider || collider->IsTrigger() || !collider->IsEnabled() || !collider->Owner().IsActive()) continue;
+    const engine::Rect each = collider->WorldBounds();
+    bounds = bounds ? bounds->Including(each) : each;
+  }
+  return bounds.value_or(engine::Rect::Around(rb2d->Position(), engine::Vec2(0)));
+}
+
+void CarWheel::LetThroughWhatHoldsIt() {
+  const engine::Rect near = Bounds();
+  for (const auto& thing : engine::CollidersInBox(near.Center(), near.Size() + 2 * kNear)) {
+    if (!thing || thing->IsTrigger() || thing->Owner().IsWithin(Owner()) || thing->Owner().HasTag("Road")) continue;
+    const auto body = thing->AttachedBody();
+    if (!body || body->kind != engine::BodyKind::Dynamic || std::ranges::find(_letThrough, thing) != _letThrough.end())
+      continue;
+    for (const auto& own : collider2Ds) {
+      if (own && !own->IsTrigger()) own->Ignore(*thing);
+    }
+    _letThrough.push_back(thing);
+  }
+}
+
+void CarWheel::TakeBackWhatHasGone() {
+  if (_letThrough.empty()) return;
+  const engine::Rect near = Bounds();
+  const engine::Rect reach{near.min - kApart, near.max + kApart};
+  std::erase_if(_letThrough, [&](const engine::Ref<engine::Collider>& thing) {
+    if (!thing) return true;
+    if (reach.Overlaps(thing->WorldBounds())) return false;
+    for (const auto& own : collider2Ds) {
+      if (own) own->Ignore(*thing, false);
+    }
+    return true;
+  });
 }
 
 void CarWheel::Brake() {
+  _heldFor = 0;
   const bool onRoad = CheckWheelOnRoad();
   if (onRoad) breaks = true;
   accelerate = false;
@@ -252,6 +309,7 @@ void CarWheel::ApplyMotor(DriveUnit unit) {
 
 void CarWheel::Release() {
   isPressedInCamera = false;
+  _heldFor = 0;
   StopDragCar();
   for (const auto& joint : wheels) {
     if (joint) joint->useMotor = false;

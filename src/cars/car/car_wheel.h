@@ -19,7 +19,8 @@ class HeroAnimation;
 // Drives the car with one finger, through the motors of its wheel joints. A finger on the half of the screen the car
 // is heading to speeds it up, the distance from the middle setting the top speed; a finger on the other half brakes.
 // A finger on the car picks it up and carries it on a spring. It also keeps the car from tipping over, shows the
-// wheels' smoke, and tells the driver how the ride feels.
+// wheels' smoke, and tells the driver how the ride feels. Nothing loose holds it fast: a car that the finger drives
+// and that does not move lets through the loose things it touches.
 class CarWheel final : public engine::Component {
  public:
   enum class DriveUnit { RearWheeDrive, AllWheelDrive, FrontWheeDrive };
@@ -82,6 +83,10 @@ class CarWheel final : public engine::Component {
   void DragStep(const engine::Touch& finger);
   void SetSuspension(float frequency);
   void SetEmission(engine::ParticleSystem* smoke, float rateOverTime, float rateOverDistance);
+  void WatchForBeingHeld();
+  engine::Rect Bounds() const;
+  void LetThroughWhatHoldsIt();
+  void TakeBackWhatHasGone();
 
   engine::Ref<engine::WheelJoint> _headWheel;
   engine::Motor _motor{0, 0};
@@ -100,6 +105,8 @@ class CarWheel final : public engine::Component {
   float _wheelJointFrequency = 2;
   float _timeWaiting = 0;
   engine::Ref<CarSounds> _carSound;
+  float _heldFor = 0;                                      // seconds driven without moving
+  std::vector<engine::Ref<engine::Collider>> _letThrough;  // loose things that the car passes through until apart
 };
 
 }  // namespace Roadvale

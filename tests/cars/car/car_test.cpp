@@ -172,6 +172,42 @@ TEST_F(DrivingTest, TheMiddleOfTheScreenMovesWithTheWindow) {
   Release();
 }
 
+// Knocked props roll down into the hollows, where a car stopping comes down on one with its belly and stands on it,
+// its wheels spinning in the air. Whatever lies under it and whichever way the finger sends it, it drives off.
+TEST_F(DrivingTest, ACarStandingOnALooseThingDrivesOffItEitherWay) {
+  const struct {
+    const char* thing;
+    float carX;  // on the flat before the hill, or on the hill's far slope with the hill behind it
+    float finger;
+  } cases[] = {
+      {R"({"type": "CircleCollider", "radius": 0.75, "friction": 0.6})", 0, 0.05f},
+      {R"({"type": "CircleCollider", "radius": 0.75, "friction": 0.6})", 0, 0.95f},
+      {R"({"type": "BoxCollider", "size": [1.4, 1.2], "friction": 0.6})", 33, 0.05f},
+      {R"({"type": "BoxCollider", "size": [1.4, 1.2], "friction": 0.6})", 33, 0.95f},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.thing) + " at " + std::to_string(each.carX) + ", finger at " +
+                 std::to_string(each.finger));
+    Drive("fixtures/drive");
+    const float ground = RoadUnder(each.carX);
+    _car->Owner().SetPosition({each.carX, ground + 4, 0});
+    _car->rb2d->SetAngle(0);
+    engine::Object& prop =
+        Build(R"({"name": "Tyre", "components": [{"type": "Body", "mass": 1}, )" + std::string(each.thing) + "]}");
+    prop.SetPosition({each.carX, ground + 0.8f, 0});
+    RunSeconds(3);
+    const float start = X();
+    Press(Screen(each.finger));
+    RunSeconds(6);
+    Release();
+    EXPECT_GT(std::abs(X() - start), 12) << "stuck on it";
+    ExpectOnTheRoad();
+    EXPECT_FALSE(_car->Get<engine::Collider>()->Ignores(*prop.Get<engine::Collider>()))
+        << "left behind, still let through";
+    engine::Destroy(prop);
+  }
+}
+
 // A car that has lost its driver still drives, brakes, lands hard and is lifted: only the driver's part is skipped.
 TEST_F(DrivingTest, ACarWithoutADriverStillDrives) {
   _car->heroAnimation = nullptr;
