@@ -35,6 +35,7 @@ class CarWheel final : public engine::Component {
   void WheelParticleControl(float rateOverTime, float rateOverDistance, DriveUnit unit);
   bool CheckWheelOnRoad() const;
   bool isDragging() const { return _dragging; }
+  int Direction() const { return _direction; }  // -1 heading toward +x, +1 toward -x
   // Binds the camera, the wheels' road sensors and smoke, and the drive wheel. Again at each race start.
   void SetUp();
 

@@ -28,10 +28,17 @@ void IgnoreCar(engine::Collider& own, const std::vector<engine::Ref<engine::Coll
 
 }  // namespace
 
-// Rough ground: pulls the wheels down, and shakes the driver when the car goes over it fast.
+// Rough ground and mud: pulls the wheels down, and shakes the driver when the car goes over it fast. Like mud, it
+// also holds the car from rising or falling fast, and soaks up the springing of the wheels in it: a car that flew
+// into a wallow came down hard on its far wall, which sent it up like a ramp, and its springs, pressed flat, threw it
+// about two of its heights out of the far side.
 class OffRoad final : public engine::Component {
  public:
-  static void Describe(engine::Type<OffRoad>& type) { type.Field("forceDown", &OffRoad::forceDown); }
+  static void Describe(engine::Type<OffRoad>& type) {
+    type.Field("forceDown", &OffRoad::forceDown)
+        .Field("soaking", &OffRoad::soaking)
+        .Field("holding", &OffRoad::holding);
+  }
 
  private:
   void OnTriggerStay(engine::Collider& other) override {
@@ -40,11 +47,30 @@ class OffRoad final : public engine::Component {
     if (!body) return;
     body->AddForce({0, forceDown});
     const auto car = CarWheel::instance;
+    if (car) Soak(*car, *body);
+    if (car && car->rb2d) car->rb2d->AddForce({0, -holding * car->rb2d->Velocity().y});
     if (std::abs(body->Velocity().x) > kBumpySpeed && car && car->heroAnimation) car->heroAnimation->PlayBadRoad();
+  }
+
+  // Damps the wheel's slide along its suspension, between it and the car.
+  void Soak(const CarWheel& car, engine::Body& wheel) const {
+    if (!car.rb2d) return;
+    for (const auto& joint : car.wheels) {
+      if (!joint || joint->connectedBody.Id() != wheel.Id()) continue;
+      const engine::Vec2 at = wheel.Position();
+      const engine::Vec2 axis = engine::Direction(car.rb2d->Angle() + joint->suspension.angle);
+      const float sliding = glm::dot(wheel.Velocity() - car.rb2d->VelocityAt(at), axis);
+      const engine::Vec2 force = -soaking * sliding * axis;
+      wheel.AddForce(force);
+      car.rb2d->AddForceAt(-force, at);
+      return;
+    }
   }
 
   static constexpr float kBumpySpeed = 15;
   float forceDown = -300;  // newtons
+  float soaking = 40;      // newtons for each unit a second that a wheel slides on its spring
+  float holding = 60;      // newtons on the car for each unit a second that it rises or falls, for each wheel in it
 };
 ENGINE_COMPONENT(OffRoad);
 

@@ -16,6 +16,16 @@ engine::Ref<engine::Body> CarBody() {
   const auto car = CarWheel::instance;
   return car ? car->rb2d : engine::Ref<engine::Body>{};
 }
+
+// Thrown up, the car goes on its way: one that came on slowly, or stopped on it, at least at a walk, so that it comes
+// down beside the set piece. Thrown straight up, it came down onto it again, and hopped there for as long as it was
+// armed.
+void ThrowUp(engine::Body& body, const CarWheel& car) {
+  constexpr float kOnItsWay = 5;  // units a second
+  const float vx = body.Velocity().x;
+  const float way = car.Direction() == -1 ? 1.f : -1.f;
+  body.SetVelocity({std::abs(vx) >= kOnItsWay ? vx : kOnItsWay * way, 0});
+}
 }  // namespace
 
 // Fires once per arming, when the car is over its middle; its animation ends by calling SwitchOnCollider.
@@ -64,7 +74,7 @@ class Trampline final : public engine::Component {
                  if (car) car->canDragCar = true;
                }).IgnoreTimeScale();
     }
-    body->SetVelocity({body->Velocity().x, 0});
+    ThrowUp(*body, *car);
     body->AddForce({0, force});
     if (isRebindAnimation && _animator) _animator->Rebind();
 
@@ -119,7 +129,7 @@ class Jelly final : public engine::Component {
     if (!other.Owner().HasTag("Car") && other.Owner().Layer() != _carsLayer) return;
     auto body = CarBody();
     if (!body) return;
-    body->SetVelocity({body->Velocity().x, 0});
+    ThrowUp(*body, *car);
     body->AddImpulse({0, force});
     if (isRebindAnimation && _animator) _animator->Rebind();
     if (_boxCollider2D) _boxCollider2D->SetEnabled(false);

@@ -208,6 +208,45 @@ TEST_F(DrivingTest, ACarStandingOnALooseThingDrivesOffItEitherWay) {
   }
 }
 
+// A mud wallow as the tracks dig one, 26 wide and 3 deep, off the end of the test road. The car comes at it at full
+// speed, from a few places, flies over its near lip and comes down hard in the mud; the mud soaks that up, and it rolls
+// out over the far lip rather than being thrown high out of it.
+TEST_F(DrivingTest, ACarComingDownHardInMudRollsOutOfIt) {
+  constexpr float kMiddle = 1100, kWidth = 26, kDepth = 3, kRim = kWidth / 2 + 4, kLip = 0.8f;
+  const auto sink = [&](float t) { return t <= kLip ? t * t / kLip : 1 - (1 - t) * (1 - t) / (1 - kLip); };
+  std::string points = "[[900, 0]";
+  for (int i = 0; i <= 80; ++i) {
+    const float x = kMiddle - kRim + 2 * kRim * static_cast<float>(i) / 80;
+    points += fmt::format(", [{}, {}]", x, -kDepth * sink(1 - std::abs(x - kMiddle) / kRim));
+  }
+  points += ", [1300, 0]]";
+  Build(R"({"name": "RoadMud", "tag": "Road", "components": [{"type": "ChainCollider", "friction": 1, "points": )" +
+        points + "}]}");
+  Build(fmt::format(R"({{"name": "Sticky", "position": [{}, {}], "components": [
+      {{"type": "BoxCollider", "isTrigger": true, "size": [{}, {}]}}, {{"type": "Roadvale.OffRoad", "forceDown": -30}}]}})",
+                    kMiddle, -kDepth / 2, kWidth, kDepth + 0.5f));
+  for (const float start : {940.f, 947.f, 953.f, 960.f, 966.f}) {
+    SCOPED_TRACE("from " + std::to_string(start));
+    _car->Owner().SetPosition({start, 3, 0});
+    _car->rb2d->Halt();
+    RunSeconds(2);
+    Press(Screen(0.9f));
+    float fastest = 0, highest = 0;
+    const float began = engine::Time();
+    while (X() < kMiddle + kRim + 40 && engine::Time() < began + 20) {
+      RunFrames();
+      if (X() < kMiddle - kRim) fastest = std::max(fastest, Velocity().x);
+      if (X() > kMiddle + kRim) {
+        for (const auto& joint : _car->wheels) highest = std::max(highest, joint->connectedBody->Position().y - 1.25f);
+      }
+    }
+    Release();
+    EXPECT_GT(fastest, 33) << "not at full speed";
+    EXPECT_GT(X(), kMiddle + kRim + 40) << "stuck in the mud";
+    EXPECT_LT(highest, 1.5f) << "thrown out of the mud";
+  }
+}
+
 // A car that has lost its driver still drives, brakes, lands hard and is lifted: only the driver's part is skipped.
 TEST_F(DrivingTest, ACarWithoutADriverStillDrives) {
   _car->heroAnimation = nullptr;

@@ -130,6 +130,9 @@ TEST_F(SetPieceTest, ATrampolineThrowsTheCarOncePerArming) {
   ASSERT_TRUE(RunUntil([&] { return Body().Velocity().y > 5; }, 2)) << "thrown up";
   EXPECT_FALSE(trigger->IsEnabled()) << "fired, and disarmed until its animation arms it";
   ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad(); }, 5)) << "landed";
+  Body().Halt();  // it came down rolling on its way
+  for (const auto& joint : _car->wheels) joint->connectedBody->Halt();
+  RunSeconds(0.5f);
 
   pad.SetPosition(Vec2(CarAt().x + 1.1f, 0));  // armed again, between the body and the front wheel
   engine::BoundAction(pad, "SwitchOnCollider", std::nullopt).Invoke();
@@ -137,6 +140,46 @@ TEST_F(SetPieceTest, ATrampolineThrowsTheCarOncePerArming) {
   EXPECT_TRUE(trigger->IsEnabled()) << "a car off the middle is not thrown";
   pad.SetPosition(Vec2(CarAt().x, 0));
   ASSERT_TRUE(RunUntil([&] { return !trigger->IsEnabled(); }, 2)) << "over the middle it fires";
+}
+
+// A car that stops on a trampoline or a jelly is thrown on its way and comes down beside it, armed again as its
+// animation arms it: thrown straight up, it came down onto it and hopped there for as long as it was armed.
+TEST_F(SetPieceTest, ACarStoppedOnATrampolineOrAJellyIsThrownOffIt) {
+  const struct {
+    const char* component;
+    Vec2 size, offset;
+  } pieces[] = {
+      {R"({"type": "Roadvale.Trampline", "force": 5500})", {2.2f, 1.8f}, {0, 1.7f}},
+      {R"({"type": "Roadvale.Jelly", "force": 160})", {2.6f, 2.2f}, {0, 1.4f}},
+  };
+  for (const auto& each : pieces) {
+    SCOPED_TRACE(each.component);
+    const float road = _car->wheels[0]->connectedBody->Position().y - 1.25f;
+    engine::Object& pad =
+        Build(fmt::format(R"({{"name": "Pad", "position": [{}, {}], "components": [
+        {{"type": "BoxCollider", "isTrigger": true, "size": [{}, {}], "offset": [{}, {}]}}, {}]}})",
+                          CarAt().x, road, each.size.x, each.size.y, each.offset.x, each.offset.y, each.component));
+    const auto trigger = pad.Get<engine::Collider>();
+    int throws = 0;
+    for (int second = 0; second < 3; ++second) {
+      const float end = engine::Time() + 1;
+      while (engine::Time() < end) {
+        const bool armed = trigger->IsEnabled();
+        RunFrames();
+        throws += armed && !trigger->IsEnabled();
+      }
+      engine::BoundAction(pad, "SwitchOnCollider", std::nullopt).Invoke();
+    }
+    EXPECT_EQ(throws, 1);
+    EXPECT_TRUE(_car->CheckWheelOnRoad());
+    for (const auto& collider : _car->collider2Ds) {
+      if (!collider->IsTrigger()) EXPECT_FALSE(collider->WorldBounds().Overlaps(trigger->WorldBounds())) << "on it";
+    }
+    engine::Destroy(pad);
+    _car->Owner().SetPosition(Vec2(0, 2));
+    Body().SetVelocity(Vec2(0));
+    ASSERT_TRUE(RunUntil([&] { return _car->CheckWheelOnRoad() && std::abs(Body().Velocity().x) < 0.1f; }, 5));
+  }
 }
 
 // A strand's end sticks to the rear wheel, stretches behind the car, lets go past its length and is ready again;
