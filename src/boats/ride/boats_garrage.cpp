@@ -38,7 +38,6 @@ void BoatsGarrage::Describe(engine::Type<BoatsGarrage>& type) {
 ENGINE_COMPONENT(BoatsGarrage);
 
 void BoatsGarrage::OnStart() {
-  engine::SetMultiTouch(true);
   _wall->SetActive(true);
   if (const auto camera = LinkPositionCamera::Instance) {
     _rideView = RideView{{_boatRunPosition->Position().x, camera->Owner().Position().y}, camera->Zoom()};
@@ -46,8 +45,6 @@ void BoatsGarrage::OnStart() {
   }
   CallAfter("InitializeBoatFromGarrage", kSetUpDelay, &BoatsGarrage::InitializeBoatFromGarrage);
 }
-
-void BoatsGarrage::OnDestroy() { engine::SetMultiTouch(false); }
 
 // The way to the menu ends the record at once, while this scene still runs under the cover: then no boat comes out.
 void BoatsGarrage::InitializeBoatFromGarrage() {

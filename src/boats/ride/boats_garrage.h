@@ -16,7 +16,6 @@ class BoatsGarrage final : public engine::Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override;
   void OnFrame() override;
 
   void InitializeBoatFromGarrage();

@@ -13,13 +13,7 @@ void TouchSystem::Describe(engine::Type<TouchSystem>& type) {
 }
 ENGINE_COMPONENT(TouchSystem);
 
-// Every finger is its own: each carries a thing of its own, and a hand that rests or taps elsewhere drops nothing.
-void TouchSystem::OnCreate() {
-  instance = this;
-  engine::SetMultiTouch(true);
-}
-
-void TouchSystem::OnDestroy() { engine::SetMultiTouch(false); }
+void TouchSystem::OnCreate() { instance = this; }
 
 std::vector<Ref<engine::Collider>> TouchSystem::CollidersUnder(const engine::Touch& touch) const {
   return CollidersUnderFinger(touch.position, touchMask);

@@ -30,7 +30,6 @@ class TouchSystem final : public engine::Component, public IDragTouchSystem {
   };
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnFrame() override;
   void OnAppPause(bool paused) override;
 

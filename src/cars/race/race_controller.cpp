@@ -1,7 +1,6 @@
 #include "cars/car/car_data.h"
 #include "cars/driver/hero_animation.h"
 #include "cars/track/tracks_generator.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/signals/game_signals.h"
@@ -27,14 +26,11 @@ class RaceController final : public engine::Component {
  private:
   static constexpr float kWheelsHeld = 2;  // seconds that the wheels stay as the garage left them
 
-  // Every finger is its own on the road: one hand holds the car's pedal while the other taps what the road brings.
   void OnCreate() override {
-    engine::SetMultiTouch(true);
     SetupCar();
     trackGenerator->Initialize({this, &RaceController::LookAtCar});
   }
   void OnDisable() override { _delayedCall.Kill(); }
-  void OnDestroy() override { engine::SetMultiTouch(false); }
 
   void SetupCar() {
     const engine::Ref<Cars::CarData> data = Cars::CarData::instance;

@@ -1,5 +1,4 @@
 #include "engine/engine.h"
-#include "engine/input/input.h"
 #include "engine/platform/device.h"
 
 // Starts the device's game services, then creates the managers that live through every scene.
@@ -19,7 +18,6 @@ class ManagersController final : public engine::Component {
     Instance = this;
     Owner().SetParent({});
     Owner().KeepAcrossScenes();
-    engine::SetMultiTouch(false);
     for (const engine::Ref<engine::Object>& manager : _managerPrefabs)
       engine::Instantiate(manager, {.parent = Owner()});
   }

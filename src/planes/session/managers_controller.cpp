@@ -1,5 +1,4 @@
 #include "engine/engine.h"
-#include "engine/input/input.h"
 
 namespace Kivo::Planes::Controllers {
 
@@ -18,7 +17,6 @@ class ManagersController final : public engine::Component {
     instance = this;
     Owner().SetParent(nullptr);
     Owner().KeepAcrossScenes();
-    engine::SetMultiTouch(false);
     engine::Instantiate(globalManagersPrefab, {.parent = Owner()});
   }
 

@@ -1,6 +1,5 @@
 #include "planes/session/plane_game_session.h"
 
-#include "engine/input/input.h"
 #include "framework/prefs/user_preferences.h"
 #include "planes/constants_planes.h"
 #include "planes/plane_data.h"
@@ -21,10 +20,7 @@ void PlaneGameSession::ExitFromMiniGame() {
   if (Outdoor::PlaneData::instance) Outdoor::PlaneData::instance->ExitFromMiniGame();
 }
 
-void PlaneGameSession::OnCreate() {
-  instance = this;
-  engine::SetMultiTouch(true);
-}
+void PlaneGameSession::OnCreate() { instance = this; }
 
 void PlaneGameSession::OnStart() {
   _plane = SelectedPlane();
@@ -33,7 +29,6 @@ void PlaneGameSession::OnStart() {
 }
 
 void PlaneGameSession::OnDestroy() {
-  engine::SetMultiTouch(false);
   if (_plane) _plane->FlightStatusChanged().RemoveListener(this, &PlaneGameSession::OnFlightStatusChanged);
 }
 

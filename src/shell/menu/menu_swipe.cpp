@@ -54,12 +54,9 @@ void MenuSwipe::OnEnable() {
 }
 
 void MenuSwipe::OnStart() {
-  engine::SetMultiTouch(true);
   RecalculatePlatformPadding();
   CanDrag(true);
 }
-
-void MenuSwipe::OnDestroy() { engine::SetMultiTouch(false); }
 
 void MenuSwipe::OnFrame() {
   UpdateTouch();

@@ -53,7 +53,6 @@ class MenuSwipe final : public engine::Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnAppPause(bool paused) override;
 
   int ItemsCount() const { return static_cast<int>(_swipeObjects.size()); }

@@ -1,7 +1,6 @@
 #include "vehicles/garage/painting_initializator.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "framework/screens/screen_signals.h"
 #include "vehicles/garage/garage_tap.h"
@@ -33,10 +32,7 @@ void GarageBootstrap::OnDisable() {
   OnDisabled();
 }
 
-// Every finger is its own in the garage: one hand paints, carries a sticker, a wheel or an upgrade while the other taps
-// or carries another.
 void GarageBootstrap::OnStart() {
-  engine::SetMultiTouch(true);
   const engine::Ref<Vehicles::VehicleRecord> record = Record();
   if (record && record->Vehicle()) currentVehicleView = record->Vehicle()->Get<Vehicles::VehicleView>();
   if (!currentVehicleView) return engine::LogError("Vehicle is null in Garage");
@@ -63,7 +59,6 @@ void GarageBootstrap::Bounce(engine::Object& vehicle) {
 }
 
 void GarageBootstrap::OnDestroy() {
-  engine::SetMultiTouch(false);
   Signals::Get<Utils::Messaging::ScenesSignals::PaintingSceneExitSignal>().Dispatch();
 }
 

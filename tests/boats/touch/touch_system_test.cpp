@@ -24,12 +24,11 @@ class Grabbed final : public engine::Component, public Game::Reusable::Touchable
 ENGINE_COMPONENT(Grabbed);
 
 // A camera that shows ten units from bottom to top, a duck on the left that can be dragged, and a rock on the right
-// that cannot. The scene before it took a single finger.
+// that cannot.
 class TouchSystemTest : public EngineTest {
  protected:
   TouchSystemTest() {
     heard.clear();
-    engine::SetMultiTouch(false);
     Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
     Build(R"({"name": "Touch", "components": [{"type": "Game.Reusable.Touchable.TouchSystem", "touchMask": "all"}]})");
     Build(R"({"name": "Duck", "position": [-4, 0, 0], "components": [
