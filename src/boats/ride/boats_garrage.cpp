@@ -94,7 +94,9 @@ void BoatsGarrage::OnFrame() {
 }
 
 // The parts of the house, with its roof and sign, and the boat where it waits for the child, each as drawn. The house's
-// piles, which go down to the floor, need not show: below, the frame ends a little under the waiting boat's keel.
+// piles, which go down to the floor, need not show: below, the frame ends a little under the waiting boat's keel. The
+// waves rock the waiting boat to and fro, and the camera stays until it strays further than kStray: so the boat is
+// counted as far ahead as that, and a finger put down where the hint shows never lands on its bow.
 std::vector<engine::Rect> BoatsGarrage::StartParts() const {
   std::vector<engine::Rect> parts;
   for (const auto& sprite : _garageDoor->Owner().GetAllInChildren<engine::SpriteRenderer>()) {
@@ -105,7 +107,7 @@ std::vector<engine::Rect> BoatsGarrage::StartParts() const {
     const engine::Vec2 rest{_boatRunPosition->Position().x, record->currentBoatDrag->yPosition};
     const engine::Vec2 shift = rest - view.Owner().Position2D();
     const engine::Rect drawn = view.PictureBounds();
-    parts.push_back({drawn.min + shift, drawn.max + shift});
+    parts.push_back({drawn.min + shift, drawn.max + shift + engine::Vec2(kStray, 0)});
   }
   for (engine::Rect& part : parts) part = {part.min - kMargin, part.max + kMargin};
   return parts;
