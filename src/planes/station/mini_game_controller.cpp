@@ -2,7 +2,9 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/rect_transform.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/constants_planes.h"
 #include "planes/plane_data.h"
@@ -139,12 +141,36 @@ class MiniGameController final : public engine::Component {
     }
   }
 
+  // On a wide screen the middle of a game is in the picture while its edge still lies under the way in, which would
+  // hide what it stands on: the button waits until the game is clear of it, unless the game is too wide to stand
+  // beside it at all, as on a narrow screen.
   bool IsInPicture() const {
     const engine::Ref<StationView> view = _view ? _view : _cameraTarget->Get<StationView>();
     const engine::Vec2 middle = view ? view->Area().Center() : _cameraTarget->Position2D();
-    const engine::Rect seen = Lens().VisibleArea(_cameraTarget->Position().z);
+    const float depth = _cameraTarget->Position().z;
+    const engine::Rect seen = Lens().VisibleArea(depth);
     const engine::Vec2 inset = seen.Size() * kPictureInset;
-    return engine::Rect{seen.min + inset, seen.max - inset}.Contains(middle);
+    if (!engine::Rect{seen.min + inset, seen.max - inset}.Contains(middle)) return false;
+    const std::optional<engine::Rect> button = WayInOnScreen();
+    if (!view || !button) return true;
+    const engine::Vec3 low = Lens().WorldToScreen({view->Area().min, depth});
+    const engine::Vec3 high = Lens().WorldToScreen({view->Area().max, depth});
+    const engine::Rect game{glm::min(engine::Vec2(low), engine::Vec2(high)),
+                            glm::max(engine::Vec2(low), engine::Vec2(high))};
+    return !button->Overlaps(game) || game.Width() > button->min.x;
+  }
+
+  std::optional<engine::Rect> WayInOnScreen() const {
+    const engine::Object& button = _minigameEnterButton->Owner();
+    const auto canvas = button.GetInParents<engine::Canvas>(engine::Search::IncludeInactive);
+    const auto box = button.Get<engine::RectTransform>();
+    if (!canvas || !box) return {};
+    std::optional<engine::Rect> shown;
+    for (const engine::Vec3& corner : box->WorldCorners()) {
+      const engine::Vec2 at = canvas->WorldToScreen(corner);
+      shown = shown ? shown->Including(at) : engine::Rect{at, at};
+    }
+    return shown;
   }
 
   static engine::Object& Plane() { return *Outdoor::PlaneData::instance->Vehicle(); }
