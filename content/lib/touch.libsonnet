@@ -19,9 +19,9 @@ local answers(height=1, clips=['boing', 'pop', 'jump']) = [
   [0.7, anim.hop('.', std.clamp(0.25 * height, 0.3, 1.2), 0.2), clips[2 % std.length(clips)]],
 ];
 
-// The components that make an object answer: it needs nothing else but a collider.
-local answering(list) = [
-  anim.animator({ Idle: anim.state() } + {
+// The components that make an object answer: it needs nothing else but a collider. `idle` is what it does meanwhile.
+local answering(list, idle=anim.state()) = [
+  anim.animator({ Idle: idle } + {
     ['Answer' + i]: anim.once(list[i][0], list[i][1]) + anim.on('Answer' + i, fade=0.04)
                     + anim.event(0.01, 'PlaySoundByOwnAudioSourceById', i) + anim.next('Idle', fade=0.08)
     for i in std.range(0, std.length(list) - 1)

@@ -63,6 +63,8 @@ local sheetOf(kind) = if food.has(kind) then food else toys;
         type: 'Game.Games.Boats.ObjectDrag',
         _isEatable: eatable,
         _onDrag: kit.bind('.', 'PlaySound') + kit.bind('.:Animator', 'SetTrigger', 'Grab'),
+        // Settling into the hold, it cannot be taken yet, and answers the finger all the same.
+        _onBusyTouch: kit.bind('.', 'PlaySound') + kit.bind('.:Animator', 'SetTrigger', 'Grab'),
       } + drag,
       { type: 'CollectibleObjectPosition' },
       { type: 'Game.Reusable.ObjectView', disableRigidbody2D: true, disableCollider2D: true, disableAnimator: true },

@@ -7,6 +7,7 @@ local particles = import 'lib/particles.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 
 local art = kit.sheet(import 'life.sheet');
 local water = layout.waterLine;
@@ -194,12 +195,16 @@ local feeder(kinds) = kit.object('Feeder', position=[-0.6, 0.4], components=[
   { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('..', 'ShowGift') },
 ]));
 
-// A water spout that swallows what floats into it; a finger on it pulls the last thing back out.
+// A water spout that swallows what floats into it; a finger on it pulls the last thing back out. It answers every
+// tap with a squash or a wiggle and a sound, also when it holds nothing.
 local spout(x) = kit.object('Spout', position=[x, water], components=[
   physics.box([2.6, 6], [0, 2], trigger=true),
   { type: 'ObjectDragPhysicsDisabler' },
-  anim.player(1.2, [anim.scale('Picture', x=[1, 1.06, 1]), anim.turn('whirl_bands', [0, 3, -3, 0])]),
-], children=[
+] + touch.answering([
+  [0.6, anim.squash('Picture', 0.18), 'whoosh_up'],
+  [0.8, [anim.squash('Picture', 0.1), anim.wiggle('whirl_bands', 12)], 'wind_fast'],
+  [0.6, anim.squash('Picture', 0.18), 'splash_small'],
+], anim.loop(1.2, [anim.scale('Picture', x=[1, 1.06, 1]), anim.turn('whirl_bands', [0, 3, -3, 0])])), children=[
   kit.object('Picture', components=anim.idle.sway(2, 1.7), children=art.rig('whirlwind', order=before)),
   feeder(['duck', 'ball']),
   kit.object('Howl', [

@@ -111,36 +111,38 @@ class ObjectDragPhysicsDisabler final : public engine::Component, public Game::R
         .Property("_isPlaceUnderTornadoInProgress", &ObjectDragPhysicsDisabler::_isPlaceUnderTornadoInProgress);
   }
 
+  // Any finger pulls the last thing out, and keeps it until it lifts; another finger meanwhile finds the spout busy.
   void OnTouchBegan(engine::Vec2 point, int touchId) override {
-    if (touchId != 0 || obj || Busy()) return;
+    if (obj || Busy()) return;
     PruneStack();
     if (tornadoStack.empty()) return;
     obj = tornadoStack.back();
     tornadoStack.pop_back();
+    _finger = touchId;
     if (obj->rigid) obj->rigid->SetEnabled(true);
     if (const auto collider = obj->Get<engine::Collider>()) collider->SetEnabled(true);
     obj->SetActive(true);
     obj->Play();
-    obj->OnTouchBegan(point, 0);
+    obj->OnTouchBegan(point, touchId);
     isClick = false;
   }
 
   void OnTouchMoved(engine::Vec2 point, int touchId) override {
-    if (touchId != 0 || !obj || Busy()) return;
+    if (touchId != _finger || !obj || Busy()) return;
     isClick = false;
-    obj->OnTouchMoved(point, 0);
+    obj->OnTouchMoved(point, touchId);
   }
 
   void OnTouchEnded(engine::Vec2 point, int touchId) override {
     endedTouchId = touchId;
-    if (touchId != 0 || !obj || Busy()) return;
+    if (touchId != _finger || !obj || Busy()) return;
     isClick = false;
     isTouchEndRoutineProcessing = true;
     Start(HandBack(point));
   }
 
   void OnClick() override {
-    if (obj && endedTouchId == 0 && !_isPlaceUnderTornadoInProgress) isClick = true;
+    if (obj && endedTouchId == _finger && !_isPlaceUnderTornadoInProgress) isClick = true;
   }
 
   bool IsEnabled() const override { return Component::IsEnabled(); }
@@ -185,7 +187,7 @@ class ObjectDragPhysicsDisabler final : public engine::Component, public Game::R
   engine::Routine HandBack(engine::Vec2 point) {
     co_await engine::EndOfFrame();
     if (obj) {
-      obj->OnTouchEnded(point, 0);
+      obj->OnTouchEnded(point, _finger);
       if (isClick) obj->OnClick();
     }
     co_await engine::Seconds(kHandBackDelay);
@@ -215,6 +217,7 @@ class ObjectDragPhysicsDisabler final : public engine::Component, public Game::R
   bool isTouchEndRoutineProcessing = false;
   bool _isPlaceUnderTornadoInProgress = false;
   int endedTouchId = -1;
+  int _finger = -1;  // that holds what it handed out
 };
 ENGINE_COMPONENT(ObjectDragPhysicsDisabler);
 

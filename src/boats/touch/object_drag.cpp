@@ -28,6 +28,7 @@ void ObjectDrag::Describe(engine::Type<ObjectDrag>& type) {
       .Field("_onShelfRotation", &ObjectDrag::_onShelfRotation)
       .Field("_onClick", &ObjectDrag::_onClick)
       .Field("_onDrag", &ObjectDrag::_onDrag)
+      .Field("_onBusyTouch", &ObjectDrag::_onBusyTouch)
       .Field("touching", &ObjectDrag::touching, engine::ReadOnly)
       .Field("isActive", &ObjectDrag::_isActive, engine::ReadOnly)  // whether touches take it
       .Action("Play", &ObjectDrag::Play)
@@ -62,7 +63,7 @@ void ObjectDrag::OnStart() {
 void ObjectDrag::OnTouchBegan(Vec2 point, int /*touchId*/) {
   if (const Ref<ObjectOnShelf> shelf = std::exchange(_objectOnShelf, {})) shelf->DropOut();
   LiftOffIsland();
-  if (!_isActive) return;
+  if (!_isActive) return _onBusyTouch.Dispatch();
 
   _onDrag.Dispatch();
   OnBeginDrag.Dispatch(point);

@@ -99,6 +99,7 @@ class ObjectDrag : public engine::Component,
   int _order = kLooseOrder;  // while it is held
   engine::ActionEvent _onClick;
   engine::ActionEvent _onDrag;
+  engine::ActionEvent _onBusyTouch;  // a finger on it while it cannot be taken, as while it settles into the hold
 
   engine::Ref<engine::Sorted> _sorting;  // its sprite, or else its group
   engine::Ref<engine::Collider> _collider;
