@@ -146,8 +146,12 @@ void Sweep(Call call) {
         thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
     const bool covered = top && thing.object && !top->IsWithin(*thing.object);
     // A thing under the finger that answers a finger itself, and is not the sea or a page under the hand, takes the
-    // tap from what lies behind it.
-    const std::optional<Touchable> cover = covered ? TouchableOf(*top) : std::nullopt;
+    // tap from what lies behind it: a collider of its own, or one of a part of it, such as the reach of a boat.
+    std::optional<Touchable> cover;
+    for (engine::Object* each = covered ? top.Get() : nullptr; each && !cover && !thing.object->IsWithin(*each);
+         each = each->Parent().Get()) {
+      cover = TouchableOf(*each);
+    }
     const bool taken = cover && !IsSurface(cover->area);
 
     // What answers only after a while is no answer to a child, and no sign of a finger that blocks it either.
@@ -186,7 +190,7 @@ void Sweep(Call call) {
       // It answers the hand's motion, which a tap does not show.
     } else if (taken && !watch->left && watch->motions.empty()) {
       // Then what a sound answers is what covers it.
-      find(fmt::format("{} does not answer, covered by {}", path, top->Path()));
+      find(fmt::format("{} does not answer, covered by {}", path, cover->object->Path()));
     } else if (blocked) {
       find(fmt::format("{} answers only when no other finger rests on the glass", path));
     } else if (late) {

@@ -207,15 +207,8 @@ AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
   const auto keep = [&](engine::Entity& entity) {
     if (!engine::tween::IsTweening(entity)) _resting.emplace_back(entity);
   };
-  object.AnyInTree(engine::Search::Active, [&](engine::Object& each) {
-    keep(each);
-    for (engine::Component* component : each.Components()) keep(*component);
-    for (const auto& body : each.GetAll<engine::Body>()) _bodies.push_back({body, body->Velocity()});
-    return false;
-  });
-  for (engine::Object* each = &object; each; each = each->Parent().Get()) {
-    if (each != &object) keep(*each);
-    for (const auto& animator : each->GetAll<engine::Animator>()) {
+  const auto watchAnimators = [&](engine::Object& each) {
+    for (const auto& animator : each.GetAll<engine::Animator>()) {
       // Each of its layers, such as one that a tap plays over the rest.
       for (int layer = 0;; ++layer) {
         const engine::StateInfo state = animator->State(layer);
@@ -224,6 +217,19 @@ AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
                               animator->IsEnabled()});
       }
     }
+  };
+  // Below it, such as the pilot of a plane who laughs at a tap on the plane,
+  object.AnyInTree(engine::Search::Active, [&](engine::Object& each) {
+    keep(each);
+    for (engine::Component* component : each.Components()) keep(*component);
+    for (const auto& body : each.GetAll<engine::Body>()) _bodies.push_back({body, body->Velocity()});
+    watchAnimators(each);
+    return false;
+  });
+  // and above it.
+  for (engine::Object* each = object.Parent().Get(); each; each = each->Parent().Get()) {
+    keep(*each);
+    watchAnimators(*each);
   }
 }
 

@@ -66,12 +66,12 @@ local catHouse(x) = beside(kit.object('CatHouse', [
   { type: 'Roadvale.ToysHomeController' },
 ], [
   own.rig('town_house') { scale: 2.6 },
-  // A little behind the house, so that a finger on the house taps the house and not the zone.
+  // On the sensors' layer, which fingers pass through, so that a finger finds the house and the sun in the sky behind.
   kit.object('Near', [
     carZone(26, 10),
     { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag',
       colliderEnter: kit.bind('..', 'TriggerEnter', 1), colliderExit: kit.bind('..', 'TriggerExit', 1) },
-  ], position=[0, 0, 0.5]),
+  ], position=[0, 0, 0.5], layer='Sensor'),
 ]), x, -0.2, 4.5);
 
 // A pigeon on a lamp post takes off as the car comes near, or at a tap, flies a loop over the road and settles
@@ -95,7 +95,7 @@ local pigeonLamp(x) = beside(kit.object('PigeonLamp', children=[
   kit.object('Before', [
     carZone(8, 6),
     { type: 'Roadvale._Controllers.TriggerEventController', targetObject: 'Car', typeCheck: 'Tag', colliderEnter: kit.bind('../Pigeon:Animator', 'SetEnabled', true) },
-  ], position=[-12, 0, 0.5]),
+  ], position=[-12, 0, 0.5], layer='Sensor'),
 ]), x, 0.3, 2.1);
 
 // Paper lanterns that bob on a wire over the park.
