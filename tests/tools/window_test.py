@@ -71,7 +71,18 @@ class WindowTest(unittest.TestCase):
         environment = os.environ | {"DISPLAY": self.display.name, "XDG_DATA_HOME": str(self.folder)}
         self.game = subprocess.Popen([PROGRAMS / "kivo"], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
         self.addCleanup(self.stop)
-        self.display.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Kivo")
+        self.until_window()
+
+    def until_window(self, seconds=60):
+        """Until the game's window shows. A search can fail while a window it looked at is going (the splash's, as
+        the game's comes), so it is asked again rather than held to one answer."""
+        for _ in range(int(seconds * 10)):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Kivo"], capture_output=True,
+                                   env=os.environ | {"DISPLAY": self.display.name}, timeout=120)
+            if found.returncode == 0 and found.stdout.strip():
+                return
+            self.wait(0.1)
+        self.fail(f"the game's window never showed: {self.read_log()}")
 
     def stop(self):
         if self.game.poll() is None:
