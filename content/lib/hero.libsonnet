@@ -6,11 +6,22 @@ local voice = import 'common/hero/voice.libsonnet';
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 
-local rig = kit.sheet(import 'common/hero/rig.sheet');
-local face = kit.sheet(import 'common/hero/face.sheet');
+local rigLayout = import 'common/hero/rig.sheet';
+local faceLayout = import 'common/hero/face.sheet';
+local rig = kit.sheet(rigLayout);
+local face = kit.sheet(faceLayout);
 // The costume of the menu and the parents' area. Each island draws its own in its folder (costume.svg), and its
 // manifest holds it.
 local costumes = { plain: kit.sheet(import 'common/hero/costume_plain.sheet') };
+
+// An island's costume has the rig and the face packed beside it (data-packed-with), so that a dressed hero, whose
+// clothes lie between its limbs, is drawn from one page: the same layout, with the sprites of the costume's copy.
+local besideCostume(layout, costume) =
+  local address = costume.address + '.' + std.reverse(std.split(layout.address, '/'))[0];
+  kit.sheet(layout {
+    address: address,
+    parts: { [id]: layout.parts[id] + { sprite: if layout.parts[id].sprite == null then null else address + '#' + id } for id in std.objectFields(layout.parts) },
+  });
 
 local sides = ['Near', 'Far'];
 local farLid = [-0.88, 0.96];  // the far eye is the near one mirrored, and a little smaller
@@ -46,7 +57,7 @@ local facePictures = {
 };
 
 // Blinking has an animator of its own, so it goes on through every state of every game.
-local blinking =
+local blinking(face) =
   local blinks = [0.3, 0.78, 0.82];
   local lids = ['BlinkNear', 'BlinkFar'];
   anim.player(8, [
@@ -61,8 +72,8 @@ local blinking =
     ],
   ]);
 
-local features = { [place]: { components: face.renderer(facePictures[place]) } for place in std.objectFields(facePictures) } + {
-  Face: { components: blinking },
+local features(face) = { [place]: { components: face.renderer(facePictures[place]) } for place in std.objectFields(facePictures) } + {
+  Face: { components: blinking(face) },
   LidFar: { scale: farLid },
   ShutFar+: { scale: farLid },
   BlinkFar+: { scale: farLid },
@@ -101,7 +112,9 @@ local states(stance, moves) = { [name]: acting.state(stance, moves[name]) for na
   // `costume` is 'plain', or the kit.sheet of an island's costume. `animator` is a component; without one the hero stands and idles.
   // `parts` holds further overrides of the rig, as for kit.sheet(...).rig. `voiced` adds HeroSound.
   object(costume='plain', animator=null, components=[], children=[], position=null, scale=null, order=0, sortingLayer=null, name='Hero', parts={}, voiced=true)::
-    local dressed = features + clothes(if std.isString(costume) then costumes[costume] else costume);
+    local own = !std.isString(costume) && costume.address != costumes.plain.address;
+    local body = if own then besideCostume(rigLayout, costume) else rig;
+    local dressed = features(if own then besideCostume(faceLayout, costume) else face) + clothes(if own then costume else costumes[costume]);
     local merged(own, more) = own + more + { components: [std.get(own, 'components'), std.get(more, 'components')] };
     kit.object(
       name,
@@ -112,7 +125,7 @@ local states(stance, moves) = { [name]: acting.state(stance, moves[name]) for na
         components,
       ],
       [
-        rig.rig('Rig', dressed + { [id]: merged(std.get(dressed, id, {}), parts[id]) for id in std.objectFields(parts) }),
+        body.rig('Rig', dressed + { [id]: merged(std.get(dressed, id, {}), parts[id]) for id in std.objectFields(parts) }),
         kit.object('MouthPosition', position=hero.mouth),
         kit.object('FocusPoint', position=rig.place('Nose')),
         children,

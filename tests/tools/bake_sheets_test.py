@@ -86,6 +86,21 @@ class SheetsTest(BakeTest):
             textures.add(sprite["texture"])
         self.assertEqual(textures, {"a/atlas.0", "a/atlas.1", "a/40.box.texture"})
 
+    def test_a_drawing_takes_the_pictures_of_the_sheets_it_names_onto_its_own_page(self):
+        coat = svg('<g id="coat"><rect width="30" height="20" fill="#00f"/></g>', 'data-packed-with="a/cart"')
+        self.write({"a/cart.svg": CART, "b/coat.svg": coat, "c/coat.svg": coat})
+        self.bake()
+        for folder in "b", "c":
+            coat = self.sprite(f"{folder}/coat#coat")[0]
+            for id in "Body", "Wheel":
+                sprite, picture = self.sprite(f"{folder}/coat.cart#{id}")
+                original, pixels = self.sprite(f"a/cart#{id}")
+                self.assertEqual((sprite["texture"], sprite["pivot"]), (coat["texture"], original["pivot"]))
+                self.assertEqual(list(picture.getdata()), list(pixels.getdata()))
+
+        self.write({"b/coat.svg": svg('<g id="coat"><rect width="9" height="9"/></g>', 'data-packed-with="a/hat"')})
+        self.assertIn("data-packed-with: there is no sheet 'a/hat'", self.bake_errors())
+
     def test_a_rig_follows_the_sheet_and_takes_overrides(self):
         overrides = """{
           Body: { order: 5, tag: 'Car', components: [null, [kit.component('Paint')]], children: [kit.object('Hero')] },

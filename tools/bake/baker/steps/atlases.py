@@ -1,14 +1,18 @@
 """Gives the sprites of one folder's sheets their places on textures.
 
 It writes the sheets, and a `.page` for each texture, so that textures are drawn side by side and only when they change.
+A drawing may ask on its root for the pictures of other sheets to be placed beside its own, as a costume does for the
+hero's body: `data-packed-with="common/hero/rig"` gives the folder a copy of that sheet, `<address>.rig`, on its pages.
 """
 
+import io
 import json
 import posixpath
+from xml.etree import ElementTree
 
 from baker.art import packing
 from baker.cache import to_json
-from baker.job import Job, Output
+from baker.job import BakeError, Job, Output
 from baker.sources import repository_path
 
 PAGE_SIZE = 2048  # pixels
@@ -17,6 +21,12 @@ PADDING = 4  # pixels on each side of a sprite, filled by stretching its edge: e
 
 def bake(job: Job) -> list[Output]:
     sheets = {name.removesuffix(".cuts"): json.loads(job.read(name)) for name in job.argument}
+    for address, sheet in list(sheets.items()):
+        for other in packed_with(job, sheet["source"]):
+            cuts = job.find(f"{other}.cuts")
+            if cuts is None:
+                raise BakeError(f"data-packed-with: there is no sheet '{other}'")
+            sheets[f"{address}.{posixpath.basename(other)}"] = json.loads(cuts)
     cuts = [(address, id, cut) for address, sheet in sheets.items() for id, cut in sheet["sprites"].items()]
     pages = {}
     places = {}  # picture: (texture, x, y). Equal pictures, as variants have many, share a place.
@@ -47,6 +57,14 @@ def bake(job: Job) -> list[Output]:
         details = {"source": repository_path(sheet["source"])}
         outputs.append(Output(address, "sheet", "json", to_json({"sprites": sprites}), details))
     return outputs
+
+
+def packed_with(job: Job, source: str) -> list[str]:
+    """The sheets whose pictures a drawing wants on its own pages, so that what is drawn between their parts, as clothes
+    between a body's limbs, is drawn from one texture in one run."""
+    for _, root in ElementTree.iterparse(io.BytesIO(job.read(source)), events=("start",)):
+        return root.get("data-packed-with", "").split()
+    return []
 
 
 def picture_key(cut: dict) -> tuple:
