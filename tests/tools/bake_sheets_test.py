@@ -1,6 +1,9 @@
 """From an SVG to sprites, and from its layout to a rig."""
 
+import io
 import random
+
+from PIL import Image
 
 from bake_project import BakeTest, asset, svg
 
@@ -100,6 +103,33 @@ class SheetsTest(BakeTest):
 
         self.write({"b/coat.svg": svg('<g id="coat"><rect width="9" height="9"/></g>', 'data-packed-with="a/hat"')})
         self.assertIn("data-packed-with: there is no sheet 'a/hat'", self.bake_errors())
+
+    def test_each_root_of_a_drawing_of_alternatives_has_a_page_of_its_own_cut_to_it(self):
+        def shed(id, colour):
+            # The sheds have an equal lamp, which each has on its own page.
+            return f"""<g id="{id}"><rect width="1000" height="580" fill="{colour}"/>
+              <g id="{id}Door"><rect width="616" height="382" fill="#0f0"/></g>
+              <g id="{id}Window"><rect width="602" height="382" fill="#fff"/></g>
+              <g id="{id}Lamp"><circle r="30" fill="#ff0"/></g></g>"""
+
+        tile = '<g id="tile"><rect width="400" height="400" fill="#0ff"/></g>'
+        self.write({"f/sheds.svg": svg(shed("a", "#f00") + shed("b", "#00f") + tile, 'data-pages="per-root"')})
+        self.write({"f/props.svg": svg(tile)})
+        self.bake()
+        parts = "", "Door", "Window", "Lamp"
+        textures = {id: {self.sprite(f"f/sheds#{id}{part}")[0]["texture"] for part in parts} for id in "ab"}
+        props = self.sprite("f/props#tile")[0]["texture"]
+        self.assertEqual([len(pages) for pages in textures.values()], [1, 1], "a shed is on one page")
+        self.assertEqual(len(set.union(*textures.values(), {props, self.sprite("f/sheds#tile")[0]["texture"]})), 4)
+        for id in "ab":
+            picture = self.sprite(f"f/sheds#{id}Lamp")[1]
+            self.assertEqual(picture.getpixel((30, 30)), (255, 255, 0, 255))
+        page = Image.open(io.BytesIO(self.data(textures["a"].pop())))
+        pictures = sum((width + 8) * (height + 8) for width, height in [(1000, 580), (616, 382), (602, 382), (60, 60)])
+        self.assertLess(page.width * page.height, 1.15 * pictures, "the door and the window lie side by side")
+
+        self.write({"f/sheds.svg": svg(tile, 'data-pages="apart"')})
+        self.assertIn('data-pages is "per-root"', self.bake_errors())
 
     def test_a_rig_follows_the_sheet_and_takes_overrides(self):
         overrides = """{

@@ -4,6 +4,7 @@ import math
 from collections.abc import Hashable
 
 SLACK = 1.15  # how much more area than its rectangles a page is expected to need
+WIDTHS = (0.85, 1.15, 1.3, 1.5, 1.75, 2)  # of the square side, tried for a set that fits on one page
 
 Edges = tuple[int, int, int, int]  # left, top, right, bottom
 
@@ -39,9 +40,32 @@ class Page:
 
 
 def pack(sizes: dict[Hashable, tuple[int, int]], page_size: int) -> dict[Hashable, tuple[int, int, int]]:
-    """The page, x and y of each rectangle, none of which may be larger than a page. A small set is packed narrower."""
-    side = math.ceil(math.sqrt(SLACK * sum(width * height for width, height in sizes.values())))
-    page_width = min(page_size, max([side, *(width for width, _ in sizes.values())]))
+    """The page, x and y of each rectangle, none of which may be larger than a page. A set that fits on one page gets
+    the smallest of a few widths, since a page is cut to what it holds."""
+    area = sum(width * height for width, height in sizes.values())
+    side = math.ceil(math.sqrt(SLACK * area))
+    widest = max(width for width, _ in sizes.values())
+    places = pack_onto(sizes, min(page_size, max(side, widest)), page_size)
+    if SLACK * area > page_size * page_size:
+        return places
+    for scale in WIDTHS:
+        width = min(page_size, max(widest, round(side * scale)))
+        narrower = pack_onto(sizes, width, page_size)
+        if used_area(sizes, narrower) < used_area(sizes, places):
+            places = narrower
+    return places
+
+
+def used_area(sizes: dict[Hashable, tuple[int, int]], places: dict[Hashable, tuple[int, int, int]]) -> float:
+    """Of a single page, as it is cut; more pages count as more than any one."""
+    if any(page for page, _, _ in places.values()):
+        return math.inf
+    right = max(x + sizes[key][0] for key, (_, x, _) in places.items())
+    bottom = max(y + sizes[key][1] for key, (_, _, y) in places.items())
+    return right * bottom
+
+
+def pack_onto(sizes: dict[Hashable, tuple[int, int]], page_width: int, page_size: int) -> dict:
     pages: list[Page] = []
     places = {}
     for key, size in sorted(sizes.items(), key=lambda item: item[1][::-1], reverse=True):

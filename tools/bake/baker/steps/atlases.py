@@ -1,13 +1,18 @@
 """Gives the sprites of one folder's sheets their places on textures.
 
 It writes the sheets, and a `.page` for each texture, so that textures are drawn side by side and only when they change.
-A drawing may ask on its root for the pictures of other sheets to be placed beside its own, as a costume does for the
-hero's body: `data-packed-with="common/hero/rig"` gives the folder a copy of that sheet, `<address>.rig`, on its pages.
+A drawing may say on its root how its pictures are to be packed:
+- `data-packed-with="common/hero/rig"` gives the folder a copy of that sheet, `<address>.rig`, on its pages, as a
+  costume does for the hero's body, so that what is drawn between the parts of the two comes from one texture in one
+  run;
+- `data-pages="per-root"` gives each outermost group, with all inside it, pages of its own, for a drawing of
+  alternatives of which a scene shows one, as the hangars of the islands are: the scene then loads only that one's.
 """
 
 import io
 import json
 import posixpath
+from collections import defaultdict
 from xml.etree import ElementTree
 
 from baker.art import packing
@@ -17,54 +22,75 @@ from baker.sources import repository_path
 
 PAGE_SIZE = 2048  # pixels
 PADDING = 4  # pixels on each side of a sprite, filled by stretching its edge: enough for three mipmaps
+PER_ROOT = "per-root"
 
 
 def bake(job: Job) -> list[Output]:
     sheets = {name.removesuffix(".cuts"): json.loads(job.read(name)) for name in job.argument}
+    roots = {}  # of each part, for the sheets whose roots have pages of their own
     for address, sheet in list(sheets.items()):
-        for other in packed_with(job, sheet["source"]):
+        drawing = root_attributes(job, sheet["source"])
+        for other in drawing.get("data-packed-with", "").split():
             cuts = job.find(f"{other}.cuts")
             if cuts is None:
                 raise BakeError(f"data-packed-with: there is no sheet '{other}'")
             sheets[f"{address}.{posixpath.basename(other)}"] = json.loads(cuts)
-    cuts = [(address, id, cut) for address, sheet in sheets.items() for id, cut in sheet["sprites"].items()]
+        if drawing.get("data-pages", PER_ROOT) != PER_ROOT:
+            raise BakeError(f'data-pages is "{PER_ROOT}"')
+        if "data-pages" in drawing:
+            roots[address] = roots_of(json.loads(job.read(f"{address}.sheet"))["parts"])
+
     pages = {}
-    places = {}  # picture: (texture, x, y). Equal pictures, as variants have many, share a place.
+    places = {}  # (set, picture): (texture, x, y). Equal pictures, as variants have many, share a place in a set.
 
     def place(texture: str, key: tuple, x: int, y: int, padding: int) -> None:
-        pixels, width, height, _ = key
+        pixels, width, height, _ = key[1]
         page = pages.setdefault(texture, {"padding": padding, "pictures": []})
         page["pictures"].append([pixels, x + padding, y + padding, width, height])
         places[key] = (texture, x + padding, y + padding)
 
-    shared = {}
-    for address, id, cut in cuts:
-        key = picture_key(cut)
-        padded = tuple(side + 2 * PADDING for side in cut["size"])
-        if not cut["own"] and max(padded) <= PAGE_SIZE:
-            shared[key] = padded
-        elif key not in places:
-            place(f"{address}.{id}.texture", key, 0, 0, padding=0)
-    for key, (page, x, y) in packing.pack(shared, PAGE_SIZE).items():
-        place(posixpath.join(job.address, f"atlas.{page}"), key, x, y, PADDING)
+    def key_of(address: str, id: str, cut: dict) -> tuple:
+        shared = cut["own"] or address not in roots
+        return (None if shared else (address, roots[address][id])), picture_key(cut)
+
+    sets = defaultdict(dict)  # the pictures that share pages: those of the folder, then each root's that has its own
+    for address, sheet in sheets.items():
+        for id, cut in sheet["sprites"].items():
+            key = key_of(address, id, cut)
+            padded = tuple(side + 2 * PADDING for side in cut["size"])
+            if not cut["own"] and max(padded) <= PAGE_SIZE:
+                sets[key[0]][key] = padded
+            elif key not in places:
+                place(f"{address}.{id}.texture", key, 0, 0, padding=0)
+    first = 0
+    for pictures in sets.values():
+        packed = packing.pack(pictures, PAGE_SIZE)
+        for key, (page, x, y) in packed.items():
+            place(posixpath.join(job.address, f"atlas.{first + page}"), key, x, y, PADDING)
+        first += 1 + max(page for page, _, _ in packed.values())
 
     outputs = [Output(texture, None, "page", to_json(page)) for texture, page in pages.items()]
     for address, sheet in sheets.items():
         sprites = {}
         for id, cut in sheet["sprites"].items():
-            texture, x, y = places[picture_key(cut)]
+            texture, x, y = places[key_of(address, id, cut)]
             sprites[id] = {"texture": texture, "rect": [x, y, *cut["size"]], **cut["sprite"]}
         details = {"source": repository_path(sheet["source"])}
         outputs.append(Output(address, "sheet", "json", to_json({"sprites": sprites}), details))
     return outputs
 
 
-def packed_with(job: Job, source: str) -> list[str]:
-    """The sheets whose pictures a drawing wants on its own pages, so that what is drawn between their parts, as clothes
-    between a body's limbs, is drawn from one texture in one run."""
+def root_attributes(job: Job, source: str) -> dict[str, str]:
     for _, root in ElementTree.iterparse(io.BytesIO(job.read(source)), events=("start",)):
-        return root.get("data-packed-with", "").split()
-    return []
+        return dict(root.attrib)
+    return {}
+
+
+def roots_of(parts: dict) -> dict[str, str]:
+    def root(id: str) -> str:
+        return id if not parts[id]["parent"] else root(parts[id]["parent"])
+
+    return {id: root(id) for id in parts}
 
 
 def picture_key(cut: dict) -> tuple:
