@@ -17,6 +17,9 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Planes',
   // Its sky in the flight: a deep winter blue over a rosy glow of snow at the horizon.
   sky: { top: ['#5a78c8', '#4d6abb'], bottom: ['#ffe9f0', '#f7cfe0'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

@@ -2,6 +2,7 @@
 [
   import 'ground/ground.libsonnet',
   import 'air/air.libsonnet',
+  import 'scenery.libsonnet',
   (import 'air/things.libsonnet').objects,
   (import 'air/devices.libsonnet').objects,
   (import 'stations/stations.libsonnet').objects,

@@ -1,5 +1,5 @@
 // The daytime sky's scenery: the sun, which keeps to the view's upper corner and sets on the way to space, clouds at
-// three depths and in front, and travellers in the distance.
+// three depths and in front. The travellers in the distance are the scenery's.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local spawning = import 'planes/world/spawning.libsonnet';
@@ -56,10 +56,6 @@ local firstClouds(look) =
     local x = (column * 1.2 + random.range(i, -0.4, 0.4)) * look.spacing, y = look.heights[0] + (row + random.range(i + 50, -0.15, 0.3)) * look.spacing;
     art.object(kit.cycle(shapes, i), [x, y, look.z], look.order, look.layer, kit.alpha(look.color, look.alpha), scale=look.scale[0], components=anim.idle.drift(1.5, 24)));
 
-// They all face and drift to the left.
-local traveller(id, size, parts={}) = kit.object(id, children=art.rig(id, parts { [id]: { name: 'Picture', components: anim.idle.bob(0.3, 5) } }, order=5, sortingLayer='Middle_1') { scale: [-size, size, 1] });
-local flapping = { ['wing' + i]: { components: anim.idle.breathe(0.7, 0.8, phase=i / 6) } for i in std.range(1, 5) };
-
 [
   kit.object('Sun', { type: 'Kivo.Planes.Blocks.SkySun', _camera: spawning.camera }, art.rig('sun', {
     sun: { scale: 7 },
@@ -69,12 +65,5 @@ local flapping = { ['wing' + i]: { components: anim.idle.breathe(0.7, 0.8, phase
   kit.object('Clouds', children=[
     std.map(clouds, cloudLayers),
     kit.object('FirstClouds', children=[firstClouds(look) for look in cloudLayers if !('front' in look)]),
-  ]),
-  spawning.passers('Travellers', [-10, 52], 24, [1, 2.5], 2.5, [
-    traveller('farBalloon', 2.2),
-    traveller('geese', 1.8, flapping),
-    traveller('farBlimp', 2.2),
-    traveller('farRainbow', 2.6),
-    traveller('farBiplane', 2),
   ]),
 ]
