@@ -17,6 +17,9 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Future_new',
   // Its sky in the flight: a bright periwinkle over a silver horizon.
   sky: { top: ['#6f8ff2', '#5f7ee6'], bottom: ['#eef2ff', '#c2cffb'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

@@ -17,6 +17,11 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Planes',
   // Its sky in the flight: an evening of violet over a peach horizon.
   sky: { top: ['#7f78d8', '#6a64c8'], bottom: ['#ffd2b0', '#d8b4e8'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
+  // The moon at the sun's place.
+  sun: import 'sea/moon.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

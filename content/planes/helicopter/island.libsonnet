@@ -17,6 +17,9 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Helicopters_New',
   // Its sky in the flight: the clear turquoise of the mountains.
   sky: { top: ['#3fc2d8', '#3ab0d8'], bottom: ['#dff8f4', '#aee8ee'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

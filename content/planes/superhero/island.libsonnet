@@ -17,6 +17,9 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Sup_H_planes_NEW',
   // Its sky in the flight: a morning blue over a golden horizon.
   sky: { top: ['#4aa6f2', '#3f92e8'], bottom: ['#fff0b0', '#ffd59e'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

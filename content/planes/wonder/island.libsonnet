@@ -17,6 +17,9 @@ local kit = import 'lib/kit.libsonnet';
   templates: 'Wonder_Planes',
   // Its sky in the flight: a soft lilac over a pink horizon.
   sky: { top: ['#9ab0f6', '#a19ff0'], bottom: ['#ffe2f2', '#f0cdf2'] },
+  // Its open water and the travellers far off in its sky, in the flight.
+  sea: import 'sea/sea.libsonnet',
+  travellers: import 'sea/sky.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).

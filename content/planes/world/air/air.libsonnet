@@ -1,11 +1,14 @@
-// The daytime sky's scenery: the sun, which keeps to the view's upper corner and sets on the way to space, clouds at
-// three depths and in front. The travellers in the distance are the scenery's.
+// The daytime sky's scenery: the sun, or an island's own light, which keeps to the view's upper corner and sets on the
+// way to space, and clouds at three depths and in front. The travellers in the distance are the scenery's.
 local anim = import 'lib/animation.libsonnet';
 local kit = import 'lib/kit.libsonnet';
 local spawning = import 'planes/world/spawning.libsonnet';
 local art = kit.sheet(import 'planes/world/air/air.sheet');
 
 local shapes = ['heap', 'tuft', 'tower', 'raft'];
+
+// An island may hang its own light at the sun's place: its manifest's `sun`, drawn at the depth of the sky.
+local ownSuns = [island for island in std.objectValues(import 'gathered/islands.libsonnet') if island.game == 'planes' && std.objectHas(island, 'sun')];
 
 // `spacing` is what decides how thick they lie, at any speed; `count` only has to be enough for it.
 local cloudLayers = [
@@ -57,11 +60,17 @@ local firstClouds(look) =
     art.object(kit.cycle(shapes, i), [x, y, look.z], look.order, look.layer, kit.alpha(look.color, look.alpha), scale=look.scale[0], components=anim.idle.drift(1.5, 24)));
 
 [
-  kit.object('Sun', { type: 'Kivo.Planes.Blocks.SkySun', _camera: spawning.camera }, art.rig('sun', {
-    sun: { scale: 7 },
-    rays: { components: anim.idle.spin(40) },
-    sunFace: { components: anim.idle.sway(5, 6) },
-  }, [0, 0, 0], 5, 'Sky')),
+  kit.object('Sun', [
+    { type: 'Kivo.Planes.Blocks.SkySun', _camera: spawning.camera },
+    { type: 'Kivo.Planes.IslandScenery', _sceneries: [{ scenery: 'Airfield' }] + [{ scenery: island.type, islandType: island.type } for island in ownSuns] },
+  ], [
+    kit.object('Airfield', active=false, children=art.rig('sun', {
+      sun: { scale: 7 },
+      rays: { components: anim.idle.spin(40) },
+      sunFace: { components: anim.idle.sway(5, 6) },
+    }, [0, 0, 0], 5, 'Sky')),
+    [kit.object(island.type, active=false, children=island.sun) for island in ownSuns],
+  ]),
   kit.object('Clouds', children=[
     std.map(clouds, cloudLayers),
     kit.object('FirstClouds', children=[firstClouds(look) for look in cloudLayers if !('front' in look)]),

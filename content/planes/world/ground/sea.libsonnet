@@ -16,6 +16,10 @@ local horizon = { y: -1.5, z: 68 };
   afloat(sheet, id, x, z, size, parts={}, sway=3)::
     sheet.rig(id, { [id]: { components: [anim.idle.sway(sway, 2.6), anim.idle.bob(0.1, 2.1)] } } + parts, [x, -8.5 + z * 0.085, z], 0, 'Middle_1') { scale: size },
 
+  // Something that stands in the water, a rock or a pile, and does not rock.
+  standing(sheet, id, x, z, size, parts={})::
+    sheet.rig(id, parts, [x, -8.5 + z * 0.085, z], 0, 'Middle_1') { scale: size },
+
   // A stretch of open water, 100 wide. Its waves lie at many depths, which makes the flat sea read as a floor.
   stretch(name, seed, vessels)::
     local random = kit.random(seed);
