@@ -10,7 +10,7 @@ local swan(x, z, size) = sea.afloat(art, 'swanBoat', x, z, size, { swanNeck: { c
 {
   colors: ['#9b9ce8', '#a9a6ec', '#c7b8f0', '#ffd8ec'],
   stretches: [
-    sea.stretch('MermaidRock', 11, [sea.standing(art, 'mermaidRock', -18, 24, 2.3, { mermaid: { components: anim.idle.sway(4, 3) }, mermaidTail: { components: anim.idle.sway(14, 1.6) } }), swan(24, 22, 1.9)]),
-    sea.stretch('Shells', 12, [sea.standing(art, 'giantShell', -26, 26, 2.1, { pearl: { components: anim.idle.pulse(0.1, 1.8) } }), swan(4, 21, 1.7), sea.standing(art, 'giantShell', 30, 29, 1.4)]),
+    sea.stretch('MermaidRock', 11, [sea.standing(art, 'mermaidRock', -18, 24, 2.8, { mermaid: { components: anim.idle.sway(4, 3) }, mermaidTail: { components: anim.idle.sway(14, 1.6) } }), swan(24, 22, 1.9)]),
+    sea.stretch('Shells', 12, [sea.standing(art, 'giantShell', -26, 26, 2.8, { pearl: { components: anim.idle.pulse(0.1, 1.8) } }), swan(4, 21, 1.7), sea.standing(art, 'giantShell', 30, 29, 1.9)]),
   ],
 }
