@@ -40,7 +40,8 @@ std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);
 engine::Ref<engine::Object> TopUnder(engine::Vec2 pixels, bool ofUi);
 
 // How an object answers a finger from the moment this is made: the sounds that began anywhere, and the motions of it,
-// of what is below it, and of the animators in it and above it. `wasStill` says that nothing below it moved just before.
+// of what is below it, and of the animators in it and above it. `wasStill` says that nothing below it moved just
+// before.
 class AnswerWatch final {
  public:
   explicit AnswerWatch(engine::Object& object, bool wasStill);
