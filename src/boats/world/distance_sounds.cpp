@@ -7,15 +7,34 @@ using Game::Games::Boats::BoatDrag;
 
 namespace {
 
-engine::Ref<engine::Object> BoatOr(engine::Ref<engine::Object> target) {
-  if (target) return target;
-  return BoatDrag::instance ? BoatDrag::instance->Owner() : engine::Ref<engine::Object>{};
-}
+// What the three share: a sound of their own and the thing they listen for, the boat where no target is named.
+class DistanceSound : public engine::Component {
+ protected:
+  // Whether there is a target, taking the boat when none is named.
+  bool FindTarget() {
+    if (!target && BoatDrag::instance) target = BoatDrag::instance->Owner();
+    return static_cast<bool>(target);
+  }
+
+  // How far the target is from `place` across the water, or how high above it.
+  float Offset(const engine::Object& place, bool horizontal) const {
+    const engine::Vec3 a = target->Position(), b = place.Position();
+    return horizontal ? a.x - b.x : a.y - b.y;
+  }
+
+  // `multiplier / distance` within [low, high]: the high end once the distance is none.
+  static float Nearer(float multiplier, float distance, float low, float high) {
+    return distance == 0 ? high : std::clamp(multiplier / distance, low, high);
+  }
+
+  engine::Ref<engine::AudioSource> source;
+  engine::Ref<engine::Object> target;
+};
 
 }  // namespace
 
 // A sound that grows louder as the target comes to a place.
-class AddVolumeOverDistance final : public engine::Component {
+class AddVolumeOverDistance final : public DistanceSound {
  public:
   static void Describe(engine::Type<AddVolumeOverDistance>& type) {
     type.Field("source", &AddVolumeOverDistance::source, engine::Required)
@@ -36,17 +55,14 @@ class AddVolumeOverDistance final : public engine::Component {
     source->SetPlayOnEnable(true);
   }
   void OnFrame() override {
-    if (!targetIsNull || !(target = BoatOr(target))) return;
-    const engine::Vec3 a = target->Position(), b = maxVolumePosition->Position();
-    distance = horizontalDistance ? std::abs(a.x - b.x) : std::abs(a.y - b.y);
-    source->SetVolume(distance == 0 ? maxVolume : std::clamp(volumeMultiplier / distance, startVolume, maxVolume));
+    if (!targetIsNull || !FindTarget()) return;
+    distance = std::abs(Offset(*maxVolumePosition, horizontalDistance));
+    source->SetVolume(Nearer(volumeMultiplier, distance, startVolume, maxVolume));
   }
 
-  engine::Ref<engine::AudioSource> source;
   float startVolume = 0.2f;
   float maxVolume = 0.7f;
   float volumeMultiplier = 2;
-  engine::Ref<engine::Object> target;
   bool targetIsNull = false;  // only content switches it on
   engine::Ref<engine::Object> maxVolumePosition;
   float distance = 0;
@@ -55,7 +71,7 @@ class AddVolumeOverDistance final : public engine::Component {
 ENGINE_COMPONENT(AddVolumeOverDistance);
 
 // A sound whose pitch falls as the target sinks below a height.
-class AddPitchOverDistance final : public engine::Component {
+class AddPitchOverDistance final : public DistanceSound {
  public:
   static void Describe(engine::Type<AddPitchOverDistance>& type) {
     type.Field("source", &AddPitchOverDistance::source, engine::Required)
@@ -70,20 +86,19 @@ class AddPitchOverDistance final : public engine::Component {
  private:
   void OnStart() override {
     source->SetPitch(startPitch);
-    target = BoatOr(target);
+    FindTarget();
   }
   void OnFrame() override {
     if (!target) return;
-    const engine::Vec3 a = target->Position(), b = maxSoundPosition->Position();
-    distance = horizontalDistance ? std::abs(a.x - b.x) : a.y - b.y;
-    source->SetPitch(distance >= 0 ? maxPitch : std::clamp(pitchMultiplier / std::abs(distance), startPitch, maxPitch));
+    // Across the water only the gap counts; upright, the pitch stays high until the target is below the place.
+    const float offset = Offset(*maxSoundPosition, horizontalDistance);
+    distance = horizontalDistance ? std::abs(offset) : offset;
+    source->SetPitch(distance >= 0 ? maxPitch : Nearer(pitchMultiplier, -distance, startPitch, maxPitch));
   }
 
-  engine::Ref<engine::AudioSource> source;
   float startPitch = 0.2f;
   float maxPitch = 0.7f;
   float pitchMultiplier = 2;
-  engine::Ref<engine::Object> target;
   engine::Ref<engine::Object> maxSoundPosition;
   float distance = 0;
   bool horizontalDistance = true;
@@ -91,13 +106,13 @@ class AddPitchOverDistance final : public engine::Component {
 ENGINE_COMPONENT(AddPitchOverDistance);
 
 // A sound that grows quieter as the target comes up to a height.
-class ReduceVolumeOverDistance final : public engine::Component {
+class ReduceVolumeOverDistance final : public DistanceSound {
  public:
   static void Describe(engine::Type<ReduceVolumeOverDistance>& type) {
-    type.Field("_source", &ReduceVolumeOverDistance::_source, engine::Required)
+    type.Field("_source", &ReduceVolumeOverDistance::source, engine::Required)
         .Field("_minVolume", &ReduceVolumeOverDistance::_minVolume)
         .Field("_maxVolume", &ReduceVolumeOverDistance::_maxVolume)
-        .Field("_target", &ReduceVolumeOverDistance::_target)
+        .Field("_target", &ReduceVolumeOverDistance::target)
         .Field("_topPoint", &ReduceVolumeOverDistance::_topPoint);
   }
 
@@ -105,21 +120,19 @@ class ReduceVolumeOverDistance final : public engine::Component {
 
  private:
   void OnStart() override {
-    _source->SetVolume(_maxVolume);
-    if ((_target = BoatOr(_target))) _maxDistance = std::abs(_topPoint - _target->Position().y);
+    source->SetVolume(_maxVolume);
+    if (FindTarget()) _maxDistance = std::abs(_topPoint - target->Position().y);
   }
   void OnFrame() override {
-    if (!_target) return;
-    _distance = std::abs(_target->Position().y - _topPoint);
-    _source->SetVolume(_distance >= _maxDistance
-                           ? _maxVolume
-                           : std::clamp(_distance / _maxDistance * _multiplier, _minVolume, _maxVolume));
+    if (!target) return;
+    _distance = std::abs(target->Position().y - _topPoint);
+    source->SetVolume(_distance >= _maxDistance
+                          ? _maxVolume
+                          : std::clamp(_distance / _maxDistance * _multiplier, _minVolume, _maxVolume));
   }
 
-  engine::Ref<engine::AudioSource> _source;
   float _minVolume = 0.3f;
   float _maxVolume = 1;
-  engine::Ref<engine::Object> _target;
   float _distance = 0;
   float _topPoint = 15;  // the height at which it is quietest
   float _maxDistance = 0;
