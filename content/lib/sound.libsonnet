@@ -20,8 +20,6 @@ local source(clip=null, volume=1, loop=false, play=false, pitch=1, range=0) = {
   [if range > 0 then 'maxDistance']: range,
 };
 
-local namedSets(sets) = [{ name: name, clips: addresses(sets[name]) } for name in std.objectFieldsEx(sets, false)];
-
 {
   clip: address,
   clips: addresses,
@@ -43,9 +41,6 @@ local namedSets(sets) = [{ name: name, clips: addresses(sets[name]) } for name i
     _maxDistance: range,
     _audioSource: source,
   },
-  // `sets` is { NAME: [CLIP, ...] }, played by name from animation events and buttons.
-  heroSounds(sets): { type: 'Kivo.Common.Audio.HeroSounds', _sounds: namedSets(sets) },
-  namedSounds(sets): { type: 'Kivo.Common.Audio.PlayRandomSound', _sounds: namedSets(sets) },
 
   // Objects
   // It also sounds the showing of any screen.

@@ -21,11 +21,6 @@ class BoatSceneController final : public engine::Component {
   engine::Ref<engine::Object> bouyContainer;  // the parent of loose things
   engine::Ref<engine::Object> topCollider;
 
-  // The creatures about, by kind.
-  std::vector<engine::Ref<engine::Object>> seahorses;
-  std::vector<engine::Ref<engine::Object>> fishes;
-  std::vector<engine::Ref<engine::Object>> waterdragons;
-
  private:
   void OnCreate() override { instance = this; }
   void OnStart() override;

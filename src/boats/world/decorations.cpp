@@ -1,6 +1,5 @@
 #include "boats/world/decorations.h"
 
-#include "boats/ride/boat_scene_controller.h"
 #include "boats/world/sand.h"
 #include "engine/render/sorting.h"
 #include "services/scenery/markers.h"
@@ -84,40 +83,6 @@ void ChangeDecoration::DisableDecoration() {
     if (!RandomSandGenerator::instance) continue;
     auto& spawns = RandomSandGenerator::instance->islandSpawns;
     for (const auto& spawn : SpawnsIn(*variant)) std::erase(spawns, spawn);
-  }
-}
-
-void OverlappingObjects::Describe(engine::Type<OverlappingObjects>& type) {
-  type.Field("_minDistance", &OverlappingObjects::_minDistance).Field("_type", &OverlappingObjects::_type);
-}
-ENGINE_COMPONENT(OverlappingObjects);
-
-std::vector<engine::Ref<engine::Object>>* OverlappingObjects::Registry() const {
-  const auto scene = BoatSceneController::instance;
-  if (!scene) return nullptr;
-  switch (_type) {
-    case Type::Seahorse: return &scene->seahorses;
-    case Type::Waterdragon: return &scene->waterdragons;
-    default: return &scene->fishes;
-  }
-}
-
-void OverlappingObjects::OnStart() {
-  if (!Registry()) return SetEnabled(false);
-  Registry()->emplace_back(Owner());
-  CallAfter("Check", 0.5f, [this] { _canCheck = true; });
-}
-
-void OverlappingObjects::OnFrame() {
-  auto* registry = _canCheck ? Registry() : nullptr;
-  if (!registry) return;
-  const float x = Owner().Position().x;
-  for (const auto& other : *registry) {
-    if (!other || !other->IsActive() || other.Get() == &Owner()) continue;
-    if (std::abs(other->Position().x - x) >= _minDistance) continue;
-    std::erase(*registry, engine::Ref<engine::Object>(Owner()));
-    Owner().SetActive(false);
-    return;
   }
 }
 

@@ -58,23 +58,6 @@ class ChangeDecoration final : public engine::Component {
   std::string entertainment = "Entertainment";
 };
 
-// Keeps sea creatures of one kind apart: one that finds another of its kind too near goes away.
-class OverlappingObjects final : public engine::Component {
- public:
-  static void Describe(engine::Type<OverlappingObjects>& type);
-
-  enum class Type { Fish = 0, Seahorse = 1, Waterdragon = 2 };
-
- private:
-  void OnStart() override;
-  void OnFrame() override;
-  std::vector<engine::Ref<engine::Object>>* Registry() const;
-
-  float _minDistance = 5;
-  Type _type = Type::Fish;
-  bool _canCheck = false;
-};
-
 // A snapshot of a decorated tree of objects: names, poses, sprites and orders, which can be built again elsewhere.
 struct DecorTransform {
   engine::Vec3 _localPos{0};

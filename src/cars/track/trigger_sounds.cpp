@@ -221,29 +221,4 @@ ENGINE_COMPONENT(ParticlesPlaySoundOnDie);
 
 }  // namespace _Utils
 
-// Turns a sound down while something else speaks.
-class VolumeDown final : public engine::Component {
- public:
-  static void Describe(engine::Type<VolumeDown>& type) {
-    type.Field("_mainSound", &VolumeDown::_mainSound)
-        .Action("ChangeVolume", &VolumeDown::ChangeVolume)
-        .Action("ResetVolume", &VolumeDown::ResetVolume);
-  }
-
-  void ChangeVolume() {
-    if (_mainSound) _mainSound->SetVolume(0.4f);
-  }
-  void ResetVolume() {
-    if (_mainSound) _mainSound->SetVolume(1);
-  }
-
- private:
-  void OnStart() override {
-    if (!_mainSound) _mainSound = Get<engine::AudioSource>();
-  }
-
-  engine::Ref<engine::AudioSource> _mainSound;
-};
-ENGINE_COMPONENT(VolumeDown);
-
 }  // namespace Roadvale

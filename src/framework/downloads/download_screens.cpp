@@ -1,5 +1,4 @@
 // The popups about downloads.
-#include "framework/downloads/asset_master.h"
 #include "framework/downloads/download_signals.h"
 #include "framework/screens/base_screen.h"
 #include "framework/screens/screen_buttons.h"
@@ -35,13 +34,3 @@ class NoDeviceSpaceScreen final : public UI::BaseScreen {};
 ENGINE_COMPONENT(NoDeviceSpaceScreen);
 
 }  // namespace OrvelCore::Common::Screens
-
-class DeleteGameScreen final : public OrvelCore::UI::BaseScreen {
- public:
-  static void Describe(engine::Type<DeleteGameScreen>& type) {
-    type.Base<BaseScreen>().Action("DeleteAsset", &DeleteGameScreen::DeleteAsset);
-  }
-
-  void DeleteAsset(std::string_view label) { AssetMaster::DeleteAsset(label); }
-};
-ENGINE_COMPONENT(DeleteGameScreen);

@@ -15,14 +15,6 @@ void ShowScreenSignalProxy::OpenScreen() const { Signals::Get<ShowScreenSignal>(
 
 ENGINE_COMPONENT(ShowScreenSignalProxy);
 
-void HideAllScreensProxy::Describe(engine::Type<HideAllScreensProxy>& type) {
-  type.Action("HideAllScreens", &HideAllScreensProxy::HideAllScreens);
-}
-
-void HideAllScreensProxy::HideAllScreens() const { Signals::Get<HideAllScreensSignal>().Dispatch(); }
-
-ENGINE_COMPONENT(HideAllScreensProxy);
-
 void CloseActiveScreen::Describe(engine::Type<CloseActiveScreen>& type) {
   type.Field("_buttons", &CloseActiveScreen::_buttons).Action("Close", &CloseActiveScreen::Close);
 }

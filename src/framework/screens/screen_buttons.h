@@ -16,13 +16,6 @@ class ShowScreenSignalProxy final : public engine::Component {
   ScreenInternalID _screenID;
 };
 
-class HideAllScreensProxy final : public engine::Component {
- public:
-  static void Describe(engine::Type<HideAllScreensProxy>& type);
-
-  void HideAllScreens() const;
-};
-
 // Any of its buttons closes the top screen and locks them all, so that a double tap closes only one.
 class CloseActiveScreen : public engine::Component {
  public:

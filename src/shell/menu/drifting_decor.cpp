@@ -2,7 +2,6 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "services/extended_methods.h"
-#include "shell/world_view.h"
 
 namespace {
 
@@ -83,19 +82,6 @@ class MovingObjects final : public engine::Component {
   float _maxYPosition = 1;
 };
 ENGINE_COMPONENT(MovingObjects);
-
-class SnapToScreenBottom final : public engine::Component {
- public:
-  static void Describe(engine::Type<SnapToScreenBottom>& type) {
-    type.Field("_offsetFromBottom", &SnapToScreenBottom::_offsetFromBottom);
-  }
-
- private:
-  void OnStart() override { ExtendedMethods::SetPositionY(Owner(), shell::View().min.y + _offsetFromBottom); }
-
-  float _offsetFromBottom = 0;
-};
-ENGINE_COMPONENT(SnapToScreenBottom);
 
 }  // namespace Kivo::MainMenu
 

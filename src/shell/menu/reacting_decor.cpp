@@ -84,26 +84,3 @@ class MenuItemController final : public engine::Component {
   engine::Ref<engine::Animator> animator;
 };
 ENGINE_COMPONENT(MenuItemController);
-
-namespace Kivo::Common::MainMenu {
-
-class InterfaceSound final : public engine::Component {
- public:
-  static void Describe(engine::Type<InterfaceSound>& type) {
-    type.Field("_audioSource", &InterfaceSound::_audioSource)
-        .Field("_sounds", &InterfaceSound::_sounds)
-        .Action("PlaySoundByIndex", &InterfaceSound::PlaySoundByIndex);
-  }
-
-  void PlaySoundByIndex(int index) {
-    if (!_audioSource || index < 0 || index >= std::ssize(_sounds) || !_sounds[index]) return;
-    _audioSource->PlayOneShot(_sounds[index]);
-  }
-
- private:
-  engine::Ref<engine::AudioSource> _audioSource;
-  std::vector<Audio::Clip> _sounds;
-};
-ENGINE_COMPONENT(InterfaceSound);
-
-}  // namespace Kivo::Common::MainMenu

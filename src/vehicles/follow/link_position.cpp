@@ -55,32 +55,4 @@ void LinkPositionParallax::OnStart() {
 
 void LinkPositionParallax::UpdatePosition() { MoveTo(_offset + Shift()); }
 
-// Parallax that stands at its authored x just as the target, coming from x = 0, passes it.
-class LinkPositionParallaxFrontIslands final : public LinkPositionParallax {
-  void UpdatePosition() override { MoveTo(Vec2(_offset.x * (1 - xValue), _offset.y) + Shift()); }
-};
-ENGINE_COMPONENT(LinkPositionParallaxFrontIslands);
-
-// Trails behind its target.
-class LinkPositionSmooth final : public LinkPosition {
- public:
-  static void Describe(engine::Type<LinkPositionSmooth>& type) {
-    type.Base<LinkPosition>().Field("xValue", &LinkPositionSmooth::xValue).Field("yValue", &LinkPositionSmooth::yValue);
-  }
-
- private:
-  void OnStart() override {
-    if (target) _offset = Owner().Position2D() - target->Position2D();
-  }
-  void UpdatePosition() override {
-    const Vec2 goal = target->Position2D() + _offset;
-    const Vec2 own = Owner().Position2D();
-    MoveTo({engine::Lerp(goal.x, own.x, xValue), engine::Lerp(goal.y, own.y, yValue)});
-  }
-
-  float xValue = 0.5f;  // the share of the way that is left after each frame
-  float yValue = 0.5f;
-};
-ENGINE_COMPONENT(LinkPositionSmooth);
-
 }  // namespace Game::Reusable::LinkPos
