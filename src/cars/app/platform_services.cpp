@@ -1,27 +1,8 @@
-// What the cars game keeps for the whole run: its managers, and the services that only one platform has. On this
-// platform push notifications and alternative icons do nothing.
+// The services that only one platform has. On this platform push notifications and alternative icons do nothing.
 #include "engine/content/asset.h"
 #include "engine/engine.h"
 
 namespace Roadvale {
-
-// Brings the global managers the first time a scene that holds it starts, then leaves.
-class ManagersController final : public engine::Component {
- public:
-  static void Describe(engine::Type<ManagersController>& type) {
-    type.Field("globalManagersPrefab", &ManagersController::globalManagersPrefab, engine::Required);
-  }
-
- private:
-  void OnCreate() override {
-    if (engine::FindWithTag("Managers", engine::Search::IncludeInactive)) return;
-    engine::Instantiate(globalManagersPrefab);
-    engine::Destroy(Owner());
-  }
-
-  engine::Ref<engine::Object> globalManagersPrefab;
-};
-ENGINE_COMPONENT(ManagersController);
 
 class iOSPushNotifications final : public engine::Component {
  public:

@@ -1,7 +1,6 @@
 #include "cars/car/car_view.h"
 
 #include "cars/car/car_wheel.h"
-#include "cars/cars_signals.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/transition/scene_transition.h"
 
@@ -252,27 +251,6 @@ void CarView::RemoveUpgrade(std::string_view upgradeKey) {
     upgrades.erase(upgrades.begin() + static_cast<std::ptrdiff_t>(i));
     if (i < dragableUpgrades.size()) dragableUpgrades.erase(dragableUpgrades.begin() + static_cast<std::ptrdiff_t>(i));
   }
-}
-
-void CarDetailsRB::Describe(engine::Type<CarDetailsRB>& type) {
-  type.Field("_rigidbody", &CarDetailsRB::_rigidbody)
-      .Field("_canUpdateRotation", &CarDetailsRB::_canUpdateRotation)
-      .Action("SetRotationUpdateInLoop", &CarDetailsRB::SetRotationUpdateInLoop);
-}
-ENGINE_COMPONENT(CarDetailsRB);
-
-void CarDetailsRB::OnEnable() {
-  Kivo::Utils::Messaging::Signals::Get<Kivo::Utils::Messaging::CarsSignals::CarOnLoopSignal>().AddListener(
-      this, &CarDetailsRB::SetRotationUpdateInLoop);
-}
-
-void CarDetailsRB::OnDisable() {
-  Kivo::Utils::Messaging::Signals::Get<Kivo::Utils::Messaging::CarsSignals::CarOnLoopSignal>().RemoveListener(
-      this, &CarDetailsRB::SetRotationUpdateInLoop);
-}
-
-void CarDetailsRB::OnPhysicsStep() {
-  if (_canUpdateRotation && _rigidbody && _detailTransform) _rigidbody->SetAngle(_detailTransform->Angle());
 }
 
 }  // namespace Roadvale

@@ -90,22 +90,4 @@ class CarView final : public Kivo::Common::Vehicles::VehicleView {
   engine::Polygon _templateOutline;  // the outline it was made with, for the garage
 };
 
-// Keeps a loose detail of the car turned with its picture, except while the car runs a loop.
-class CarDetailsRB final : public engine::Component {
- public:
-  static void Describe(engine::Type<CarDetailsRB>& type);
-
-  void SetRotationUpdateInLoop(bool value) { _canUpdateRotation = !value; }
-
- private:
-  void OnCreate() override { _detailTransform = Owner(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnPhysicsStep() override;
-
-  engine::Ref<engine::Body> _rigidbody;
-  engine::Ref<engine::Object> _detailTransform;
-  bool _canUpdateRotation = true;
-};
-
 }  // namespace Roadvale

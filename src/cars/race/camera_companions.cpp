@@ -3,10 +3,8 @@
 #include "cars/track/track_car.h"
 #include "engine/engine.h"
 #include "engine/render/camera/camera.h"
-#include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/transition/scene_transition.h"
 
 namespace Roadvale {
 
@@ -103,37 +101,6 @@ class SkyView final : public engine::Component {
 ENGINE_COMPONENT(SkyView);
 
 ENGINE_COMPONENT(FollowPoint);
-
-// Puts car parts behind the garage's tools, and in front on the track.
-class SceneSortingGroupSetter final : public engine::Component {
- public:
-  static void Describe(engine::Type<SceneSortingGroupSetter>& type) {
-    type.Field("sortingGroup", &SceneSortingGroupSetter::sortingGroup);
-  }
-
- private:
-  void OnCreate() override {
-    if (!sortingGroup) sortingGroup = Get<engine::SortingGroup>();
-  }
-  void OnEnable() override {
-    SceneTransition::onPaintingSceneLoaded.AddListener(this, &SceneSortingGroupSetter::InGarage);
-    SceneTransition::onCarsTrackLoaded.AddListener(this, &SceneSortingGroupSetter::OnTrack);
-  }
-  void OnDisable() override {
-    SceneTransition::onPaintingSceneLoaded.RemoveListener(this, &SceneSortingGroupSetter::InGarage);
-    SceneTransition::onCarsTrackLoaded.RemoveListener(this, &SceneSortingGroupSetter::OnTrack);
-  }
-  void InGarage() { Sort(-1); }
-  void OnTrack() { Sort(0); }
-  void Sort(int order) {
-    if (!sortingGroup) return;
-    sortingGroup->sortingLayer = engine::SortingLayer::Named("Default");
-    sortingGroup->sortingOrder = order;
-  }
-
-  engine::Ref<engine::SortingGroup> sortingGroup;
-};
-ENGINE_COMPONENT(SceneSortingGroupSetter);
 
 }  // namespace Roadvale
 

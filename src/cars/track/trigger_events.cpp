@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 #include "engine/scene/layers.h"
-#include "framework/transition/scene_transition.h"
 
 namespace Roadvale::_Controllers {
 
@@ -71,36 +70,7 @@ ENGINE_COMPONENT(OnObjectTap);
 
 }  // namespace Kivo::Cars::Controllers
 
-namespace Roadvale {
-
-// Objects that belong to every scene but one: after each load they are switched off there and on elsewhere.
-class DisableObjectsInScene final : public engine::Component {
- public:
-  static void Describe(engine::Type<DisableObjectsInScene>& type) {
-    type.Field("scenesName", &DisableObjectsInScene::scenesName)
-        .Field("objectsShouldDisable", &DisableObjectsInScene::objectsShouldDisable)
-        .Action("SetActiveObjects", &DisableObjectsInScene::SetActiveObjects);
-  }
-
-  void SetActiveObjects(bool enable) {
-    for (const auto& each : objectsShouldDisable) {
-      if (each) each->SetActive(enable);
-    }
-  }
-
- private:
-  void OnEnable() override { SceneTransition::onSceneLoadingDone.AddListener(this, &DisableObjectsInScene::OnLoaded); }
-  void OnDisable() override {
-    SceneTransition::onSceneLoadingDone.RemoveListener(this, &DisableObjectsInScene::OnLoaded);
-  }
-  void OnLoaded() { SetActiveObjects(engine::ActiveScene().Name() != scenesName); }
-
-  std::string scenesName;
-  std::vector<engine::Ref<engine::Object>> objectsShouldDisable;
-};
-ENGINE_COMPONENT(DisableObjectsInScene);
-
-namespace Reusable {
+namespace Roadvale::Reusable {
 
 // Lets an animator rest while the camera is far away, and tells the scene when the object comes into view and leaves.
 class ObjectViewCars final : public engine::Component {
@@ -146,5 +116,4 @@ class ObjectViewCars final : public engine::Component {
 };
 ENGINE_COMPONENT(ObjectViewCars);
 
-}  // namespace Reusable
-}  // namespace Roadvale
+}  // namespace Roadvale::Reusable

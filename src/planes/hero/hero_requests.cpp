@@ -76,22 +76,4 @@ class PlayHeroAnimation final : public engine::Component {
 ENGINE_COMPONENT(PlayHeroAnimation);
 
 }  // namespace Controllers
-
-// Gives his crumbs its colour.
-class SetHeroEatParticle final : public engine::Component {
- public:
-  static void Describe(engine::Type<SetHeroEatParticle>& type) {
-    type.Field("color", &SetHeroEatParticle::color)
-        .Action("SetHeroParticleColor", &SetHeroEatParticle::SetHeroParticleColor);
-  }
-
-  void SetHeroParticleColor() {
-    if (const auto crumbs = Controllers::HeroPlanesParticle::instance) crumbs->SetHeroEatParticle(color);
-  }
-
- private:
-  engine::Gradient color;
-};
-ENGINE_COMPONENT(SetHeroEatParticle);
-
 }  // namespace Kivo::Planes

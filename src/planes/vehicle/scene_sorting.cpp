@@ -1,8 +1,5 @@
 #include "planes/vehicle/scene_sorting.h"
 
-#include "framework/transition/scene_transition.h"
-#include "planes/constants_planes.h"
-
 namespace Kivo::Planes {
 
 void SceneSorting::Describe(engine::Type<SceneSorting>& type) {
@@ -20,14 +17,5 @@ void SceneSorting::Sort(engine::SortingLayer layer, int order) {
   group->sortingLayer = layer;
   group->sortingOrder = order;
 }
-
-// Chooses by the scene that it is enabled in.
-class SceneSortingGroupSetter final : public SceneSorting {
-  void OnEnable() override {
-    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::planesScene)) SetLayerPlanes();
-    if (SceneTransition::CurrentSceneName().starts_with(ConstantsPlanes::outdoorScene)) SetLayerOutdoor();
-  }
-};
-ENGINE_COMPONENT(SceneSortingGroupSetter);
 
 }  // namespace Kivo::Planes

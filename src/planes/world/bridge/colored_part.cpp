@@ -87,42 +87,4 @@ class ColorObjects final : public engine::Component {
 };
 ENGINE_COMPONENT(ColorObjects);
 
-// Shows a bridge finished, each part in its own place, while its content is being made; in play the parts start loose.
-class ConfigMode final : public engine::Component {
- public:
-  static void Describe(engine::Type<ConfigMode>& type) {
-    type.Field("_configMode", &ConfigMode::_configMode)
-        .Field("_bridgePartsTransform", &ConfigMode::_bridgePartsTransform, engine::Required)
-        .Field("_children", &ConfigMode::_children);
-  }
-
-  void Init() {
-    if (std::exchange(_inited, true)) return;
-    _configMode = false;
-    for (const auto& part : _children) {
-      if (!part || part->Owner().Parent() == _bridgePartsTransform) continue;
-      part->Owner().SetParent(_bridgePartsTransform, engine::Keep::LocalPose);
-      part->Owner().SetLocalPosition(engine::Vec3(0));
-    }
-  }
-
- private:
-  void OnCreate() override {
-    if (!_configMode) return;
-    for (const auto& part : _children) {
-      const auto place = part ? part->PartTargetPlace() : nullptr;
-      if (!place) continue;
-      part->Owner().SetParent(engine::Ref<engine::Object>(&place->Owner()), engine::Keep::LocalPose);
-      part->Owner().SetLocalPosition(engine::Vec3(0));
-    }
-  }
-  void OnStart() override { Init(); }
-
-  bool _configMode = false;
-  bool _inited = false;
-  engine::Ref<engine::Object> _bridgePartsTransform;
-  std::vector<engine::Ref<BridgePart>> _children;
-};
-ENGINE_COMPONENT(ConfigMode);
-
 }  // namespace Kivo::Planes::BridgeConstruction

@@ -105,8 +105,4 @@ class CustomHeroSound final : public engine::Component {
 };
 ENGINE_COMPONENT(CustomHeroSound);
 
-// Marks a hero that can be chosen by a touch.
-class SelectAHeroOnTouch final : public engine::Component {};
-ENGINE_COMPONENT(SelectAHeroOnTouch);
-
 }  // namespace Kivo::Planes::Heroes

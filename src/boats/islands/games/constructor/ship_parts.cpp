@@ -9,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/pointer/collider_presses.h"
 #include "services/sound/sound.h"
 
 using engine::Ref;
@@ -324,81 +323,3 @@ class UpgradeAdd final : public engine::Component {
   }
 };
 ENGINE_COMPONENT(UpgradeAdd);
-
-// ---------------------------------------------------------------------------------------------------------------------
-
-// A ship's side that a finger could choose and fit: dragged, it follows the finger; tapped, it goes to its place and,
-// once there, the platform under it slides away. Nothing registers it with the touch dispatcher.
-class ShipsSideSelect final : public engine::Component, public ITouchTarget {
- public:
-  static void Describe(engine::Type<ShipsSideSelect>& type) {
-    type.Field("_shipSide", &ShipsSideSelect::_shipSide)
-        .Field("shipSidePosition", &ShipsSideSelect::shipSidePosition, engine::Required)
-        .Field("platform", &ShipsSideSelect::platform)
-        .Field("_IsPosition", &ShipsSideSelect::_IsPosition)
-        .Field("_WantDropObj", &ShipsSideSelect::_WantDropObj);
-  }
-
-  bool TouchBegan(Vec2, int fingerId) override {
-    if (_touchBegan) return false;
-    _touchBegan = true;
-    _touchId = fingerId;
-    return true;
-  }
-  void TouchMoved(Vec2 position, int fingerId) override {
-    if (!_touchBegan || fingerId != _touchId) return;
-    Vec3 at = Owner().Position();
-    at += kFollow * (engine::ScreenToWorld(position) - at);
-    at.z = 0;
-    Owner().SetPosition(at);
-  }
-  void TouchEnded(Vec2, int fingerId) override {
-    if (fingerId == _touchId) _touchBegan = false;
-  }
-  void TouchCanceled(Vec2 position, int fingerId) override { TouchEnded(position, fingerId); }
-  void TouchClick(Vec2, int) override {
-    engine::tween::Move(Owner(), shipSidePosition->Position(), 0.2f).OnComplete(this, [this] {
-      if (!_IsPosition) return;
-      engine::tween::Move(Owner(), shipSidePosition->Position(), 0.6f).OnComplete(this, [this] {
-        Owner().SetParent(shipSidePosition);
-        if (!platform) return;
-        const float by = _WantDropObj ? -30.f : 30.f;
-        engine::tween::MoveX(*platform, platform->Position().x + by, 1.8f).SetDelay(0.6f);
-      });
-    });
-  }
-
- private:
-  static constexpr float kFollow = 0.125f;  // of the way to the finger, each move
-
-  std::vector<Ref<engine::Object>> _shipSide;
-  Ref<engine::Object> shipSidePosition;
-  Ref<engine::Object> platform;
-  bool _touchBegan = false;
-  int _touchId = -1;
-  bool _IsPosition = false;
-  bool _WantDropObj = false;
-};
-ENGINE_COMPONENT(ShipsSideSelect);
-
-// A sail that the pointer drags in the plane of the picture, held where the finger took it.
-class DragShipSail final : public engine::Component {
- public:
-  static void Describe(engine::Type<DragShipSail>&) {}
-
- private:
-  void OnPress() override {
-    const engine::Touch* finger = engine::PressingTouch();
-    if (!finger) return;
-    _depth = Owner().Position().z;
-    _offset = Owner().Position() - engine::ScreenToWorld(finger->position, _depth);
-  }
-  void OnPressDrag() override {
-    if (const engine::Touch* finger = engine::PressingTouch())
-      Owner().SetPosition(engine::ScreenToWorld(finger->position, _depth) + _offset);
-  }
-
-  float _depth = 0;
-  Vec3 _offset{0};
-};
-ENGINE_COMPONENT(DragShipSail);
