@@ -83,6 +83,8 @@ local trails(art, look) =
   local at = art.place('TrailPoint');
   local line(name, color, on=true) = kit.object(name, [
     render.trail(look.trailWidth, 0.9, color, order.trail) + { emitting: false, minVertexDistance: 0.15 },
+    // Thins away as the plane shrinks into a portal, or its line would cross the sky to the other end.
+    { type: type('Outdoor.PlaneLineRenderer'), _lineRenderer: '.' },
   ], position=at);
   [
     line('Trail', '#ffffffd0'),

@@ -144,7 +144,9 @@ void PlaneData::ExitFromMiniGame() {
 
 void PlaneData::ResetRotatingBodyTransform() {
   PutAt(*rotatingBody, {0, 0});
-  if (const auto line = Vehicle()->Get<PlaneLineRenderer>()) line->ResetLineRenderer();
+  for (const auto& line : Vehicle()->GetAllInChildren<PlaneLineRenderer>(engine::Search::IncludeInactive)) {
+    line->ResetLineRenderer();
+  }
 }
 
 void PlaneData::ResetPlaneHitTrigger() { currentPlaneHitTrigger->ResetBody(); }

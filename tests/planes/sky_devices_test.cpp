@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/addressing.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/shapes/trail_renderer.h"
 #include "framework/transition/scene_transition.h"
 #include "planes/plane_data.h"
 #include "planes/vehicle/plane_hit_trigger.h"
@@ -90,6 +92,28 @@ TEST_F(SkyDevicesTest, EachDeviceTakesThePlaneCarriesItAndGivesItBackToTheFinger
     DestroyNow(placed);
     RunFrames(2);
   }
+}
+
+// A trail's width does not follow the plane's scale: shrunk into a portal and carried to its other end, the plane would
+// leave a line across the sky unless its trails thin away with it, and come back with it.
+TEST_F(SkyDevicesTest, APortalThinsThePlanesTrailsAwayWhileItCarriesThePlane) {
+  TakeOff();
+  Cruise(30);
+  const auto trails = Plane().Owner().GetAllInChildren<TrailRenderer>(Search::IncludeInactive);
+  ASSERT_EQ(trails.size(), 3u);
+  const float width = trails.front()->width;
+  const auto allAre = [&](float expected) {
+    return std::ranges::all_of(trails, [&](const Ref<TrailRenderer>& trail) { return trail->width == expected; });
+  };
+  ASSERT_GT(width, 0);
+  ASSERT_TRUE(allAre(width));
+
+  Object& portal = PutAhead("PortalPair", {6, 0});
+  ASSERT_TRUE(RunUntil([&] { return allAre(0); }, 5));
+  EXPECT_FALSE(IsSteerable());
+  ASSERT_TRUE(RunUntil(IsSteerable, 8));
+  EXPECT_TRUE(allAre(width));
+  DestroyNow(portal);
 }
 
 TEST_F(SkyDevicesTest, ATeleportPutsThePlaneAheadWithoutTakingItAndABoostWaitsForItsTurboToEnd) {

@@ -100,7 +100,7 @@ void OutdoorPlanes::CreateList(ObjectsPool& planesPool) {
       plane->SetLocalPosition({view->outdoorAnchorPosition.x, view->outdoorAnchorPosition.y, -1000});
       plane->SetLocalScale({view->outdoorPlaneScale, view->outdoorPlaneScale, 1});
     }
-    if (const auto line = plane->GetInChildren<PlaneLineRenderer>()) line->IncreaseLineRenderer();
+    for (const auto& line : plane->GetAllInChildren<PlaneLineRenderer>()) line->IncreaseLineRenderer();
   }
   _customInfinityScrollSnap->InitScroll(1, true);
 }

@@ -6,7 +6,8 @@
 
 namespace Kivo::Planes::Outdoor {
 
-// A line's width ignores its object's scale, so whatever scales the plane tells this too. The line is optional.
+// A line's width ignores its object's scale, so whatever scales the plane tells this too: each of the plane's trails
+// has one. The line is optional.
 class PlaneLineRenderer final : public engine::Component {
  public:
   static void Describe(engine::Type<PlaneLineRenderer>& type);
@@ -21,7 +22,7 @@ class PlaneLineRenderer final : public engine::Component {
   void OnDisable() override { _tweener.Kill(); }
   void SetWidth(float width);
 
-  engine::Ref<engine::LineRenderer> _lineRenderer;
+  engine::Ref<engine::PathRenderer> _lineRenderer;  // a line or a trail
   float _pointWidthMultiplier = 1;
   float _initialWidthMultiplier = 1;
   engine::Tween _tweener;

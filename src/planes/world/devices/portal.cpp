@@ -99,8 +99,7 @@ class Portal final : public engine::Component {
   }
 
   void CheckPlaneForLineRenderer(PlaneBehaviour& plane) {
-    _planeLineRenderer = plane.Owner().GetInChildren<Outdoor::PlaneLineRenderer>(engine::Search::IncludeInactive);
-    _planeHasLine = static_cast<bool>(_planeLineRenderer);
+    _planeLineRenderer = plane.Owner().GetAllInChildren<Outdoor::PlaneLineRenderer>(engine::Search::IncludeInactive);
   }
 
   void DisablePlane(PlaneBehaviour& plane) const {
@@ -158,7 +157,7 @@ class Portal final : public engine::Component {
     if (const Ref<PlaneBehaviour> plane = std::exchange(_plane, nullptr)) {
       Devices::PlanePicture(*plane).SetLocalScale(engine::Vec3(1));
       Devices::PlanePicture(*plane).SetLocalRotation(engine::FromAngle(0));
-      if (_planeHasLine) _planeLineRenderer->TweenResetWidth(0);
+      for (const auto& line : _planeLineRenderer) line->TweenResetWidth(0);
       EnablePlane(*plane);
     }
   }
@@ -176,7 +175,7 @@ class Portal final : public engine::Component {
                                [this, &entry, &exit] {
                                  entry.SetTriggerHit();
                                  exit.SetTriggerOut();
-                                 if (_planeHasLine) _planeLineRenderer->TweenWidth(0, 1);
+                                 for (const auto& line : _planeLineRenderer) line->TweenWidth(0, 1);
                                })
                    .Append(tween::Scale(picture, 0, 1))
                    .Join(tween::LocalRotate(picture, 720, 1, engine::RotateMode::By))
@@ -186,7 +185,7 @@ class Portal final : public engine::Component {
                    .AppendCall(this,
                                [this, &entry] {
                                  entry.SetTriggerOut();
-                                 if (_planeHasLine) _planeLineRenderer->TweenResetWidth(1);
+                                 for (const auto& line : _planeLineRenderer) line->TweenResetWidth(1);
                                })
                    .Append(tween::Scale(picture, 1, 1))
                    .Join(tween::LocalRotate(picture, 720, 1, engine::RotateMode::By))
@@ -198,10 +197,9 @@ class Portal final : public engine::Component {
                    });
   }
 
-  float _delayBtwCatches = 6.5f;  // seconds that the far end stays shut after a catch
-  Ref<Outdoor::PlaneLineRenderer> _planeLineRenderer;
-  bool _planeHasLine = false;
-  Ref<PlaneBehaviour> _plane;  // while it is inside
+  float _delayBtwCatches = 6.5f;                                    // seconds that the far end stays shut after a catch
+  std::vector<Ref<Outdoor::PlaneLineRenderer>> _planeLineRenderer;  // one on each of its trails
+  Ref<PlaneBehaviour> _plane;                                       // while it is inside
   engine::Tween _passage;
 };
 ENGINE_COMPONENT(Portal);
