@@ -20,6 +20,8 @@ local kit = import 'lib/kit.libsonnet';
   // Its open water and the travellers far off in its sky, in the flight.
   sea: import 'sea/sea.libsonnet',
   travellers: import 'sea/sky.libsonnet',
+  // A warm sunset sun at the sun's place.
+  sun: import 'sea/sun.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
   // Its room in the planes' hangar (garage/room.jsonnet).
