@@ -114,8 +114,8 @@ void Hero::Cake() {
 }
 
 void Hero::WatchActivity() {
-  constexpr float kPatience = 7;  // seconds
-  const bool touched = !engine::Touches().empty();
+  constexpr float kPatience = 7;              // seconds
+  const bool touched = engine::IsTouching();  // a resting wrist leaves him bored
   if (touched && _canBeActive) {
     _touchBegan = true;
     OnActivity();

@@ -156,6 +156,7 @@ Input& TheInput() { return Service<Input>(); }
 constexpr float kWristEdge = 0.06f;
 
 bool IsOnWristEdge(Vec2 position) { return position.y < kWristEdge * static_cast<float>(ScreenHeight()); }
+bool IsWrist(const Touch& touch) { return IsOnWristEdge(touch.position); }
 
 std::span<const Touch> Touches() { return TheInput().fingers.Touches(); }
 
@@ -174,12 +175,11 @@ const Touch* HoldingFinger::Find(std::span<const int> taken) {
   const auto isFree = [&](const Touch* touch) {
     return touch && !touch->IsLifted() && std::ranges::find(taken, touch->fingerId) == taken.end();
   };
-  const auto isWrist = [](const Touch& touch) { return IsOnWristEdge(touch.position); };
   const Touch* held = _fingerId >= 0 ? FindTouch(_fingerId) : nullptr;
   const Touch* next = isFree(held) ? held : nullptr;
-  if (!next || isWrist(*next)) {
+  if (!next || IsWrist(*next)) {
     for (const Touch& touch : Touches()) {
-      if (isFree(&touch) && (!next || (isWrist(*next) && !isWrist(touch)))) next = &touch;
+      if (isFree(&touch) && (!next || (IsWrist(*next) && !IsWrist(touch)))) next = &touch;
     }
   }
   const int was = std::exchange(_fingerId, -1);
@@ -192,7 +192,11 @@ void SetMultiTouch(bool enabled) { TheInput().fingers.multiTouch = enabled; }
 bool IsMultiTouch() { return TheInput().fingers.multiTouch; }
 
 bool IsAnyFingerDown() {
-  return std::ranges::any_of(Touches(), [](const Touch& touch) { return !touch.IsLifted(); });
+  return std::ranges::any_of(Touches(), [](const Touch& touch) { return !touch.IsLifted() && !IsWrist(touch); });
+}
+
+bool IsTouching() {
+  return std::ranges::any_of(Touches(), [](const Touch& touch) { return !IsWrist(touch); });
 }
 
 void SetTouchesHeld(bool held) { TheInput().fingers.SetHeld(held); }

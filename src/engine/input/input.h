@@ -36,6 +36,9 @@ bool WasMouseReleased();
 // On the band along the bottom of the screen where a hand's wrist rests while a finger plays, 6% of its height. A
 // finger there that holds something gives it up to one that comes down above.
 bool IsOnWristEdge(Vec2 position);
+// A finger on that band is a wrist that rests there, not a hand that plays: it presses nothing, and it keeps no child
+// busy.
+bool IsWrist(const Touch& touch);
 
 // While it is off there is one finger at most. A finger that comes down beside another takes its place: the other
 // ends as cancelled and is ignored until it lifts, and the new one begins in the next frame. One that comes down on the
@@ -56,9 +59,13 @@ class HoldingFinger {
   int _fingerId = -1;
 };
 
-// Whether a finger is down, one that came down in this frame included. A finger that was already down when a control
-// starts to listen counts as a press on it, so a control that waits for a press asks this, not for a new one.
+// Whether a finger of a hand is down, one that came down in this frame included; a wrist is none. A finger that was
+// already down when a control starts to listen counts as a press on it, so a control that waits for a press asks
+// this, not for a new one.
 bool IsAnyFingerDown();
+
+// Whether the child touches the glass in this frame with anything but a wrist, a finger that lifts in it included.
+bool IsTouching();
 
 // While touches are held, as during a change of scene, the game sees no finger and no back key: a tap then reaches
 // nothing. A finger that came down meanwhile and is still down when they are let go begins in that frame.

@@ -21,7 +21,7 @@ class PlayerActivity final : public engine::Component {
   void OnStart() override { _timeEndTapOrDrag = engine::Time(); }
 
   void OnFrame() override {
-    const bool touched = !engine::Touches().empty(), active = _currentActivity == ActivityStates::Active;
+    const bool touched = engine::IsTouching(), active = _currentActivity == ActivityStates::Active;
     if (touched && !active) {
       Enter<PlayerActivitySignal>(ActivityStates::Active);
     } else if (!touched && active) {

@@ -76,39 +76,44 @@ void TouchTargetDispatcher::TouchBegan(const engine::Touch& touch) {
   for (const Ref<ITouchTarget>& target : targets) {
     if (!InfoOf(target) || !target->TouchBegan(touch.position, touch.fingerId)) continue;
     if (TouchTargetInfo* info = InfoOf(target)) {  // looked up anew: the target may have changed the list
-      info->click.Init(touch.position);
-      if (info->fingerIds.size() < engine::kMaxFingers) info->fingerIds.push_back(touch.fingerId);
+      if (info->fingers.size() >= engine::kMaxFingers) continue;
+      info->fingers.push_back({touch.fingerId});
+      info->fingers.back().click.Init(touch.position);
     }
   }
 }
 
-// A target that took the finger through two colliders is listed twice.
-std::vector<Ref<ITouchTarget>> TouchTargetDispatcher::HoldersOf(int fingerId) const {
-  std::vector<Ref<ITouchTarget>> holders;
-  for (const TouchTargetInfo& info : targetedHandlers) {
-    holders.insert(holders.end(), std::ranges::count(info.fingerIds, fingerId), info.target);
-  }
-  return holders;
-}
-
+// Each finger is told from a tap by its own moves, whatever the others do on the same target.
 void TouchTargetDispatcher::TouchMoved(const engine::Touch& touch) {
-  for (TouchTargetInfo& info : targetedHandlers) info.click.Position = touch.position;
-  for (const Ref<ITouchTarget>& holder : HoldersOf(touch.fingerId)) {
+  std::vector<Ref<ITouchTarget>> holders;
+  for (TouchTargetInfo& info : targetedHandlers) {
+    for (Held& held : info.fingers) {
+      if (held.fingerId != touch.fingerId) continue;
+      held.click.Position = touch.position;
+      holders.push_back(info.target);
+    }
+  }
+  for (const Ref<ITouchTarget>& holder : holders) {
     if (holder) holder->TouchMoved(touch.position, touch.fingerId);
   }
 }
 
 void TouchTargetDispatcher::TouchLifted(const engine::Touch& touch) {
-  const std::vector<Ref<ITouchTarget>> holders = HoldersOf(touch.fingerId);
-  for (TouchTargetInfo& info : targetedHandlers) std::erase(info.fingerIds, touch.fingerId);
+  std::vector<std::pair<Ref<ITouchTarget>, bool>> holders;  // and whether the finger tapped it
+  for (TouchTargetInfo& info : targetedHandlers) {
+    for (const Held& held : info.fingers) {
+      if (held.fingerId == touch.fingerId) holders.emplace_back(info.target, held.click.IsClick());
+    }
+    std::erase_if(info.fingers, [&](const Held& held) { return held.fingerId == touch.fingerId; });
+  }
 
-  for (const Ref<ITouchTarget>& holder : holders) {
+  for (const auto& [holder, tapped] : holders) {
     if (!holder) continue;
     if (touch.phase == engine::TouchPhase::Canceled) {
       holder->TouchCanceled(touch.position, touch.fingerId);
       continue;
     }
     holder->TouchEnded(touch.position, touch.fingerId);
-    if (InfoOf(holder) && InfoOf(holder)->click.IsClick()) holder->TouchClick(touch.position, touch.fingerId);
+    if (tapped && InfoOf(holder)) holder->TouchClick(touch.position, touch.fingerId);
   }
 }

@@ -39,13 +39,17 @@ class TouchTargetDispatcher final : public engine::Component {
   engine::LayerMask TouchMask();  // its own, or else the drag objects' touch system's
 
  private:
+  // A finger that a target took, and whether it taps or drags there.
+  struct Held {
+    int fingerId = 0;
+    ClickTest click;
+  };
   struct TouchTargetInfo {
     engine::Ref<ITouchTarget> target;
     int touchPriority = 0;
     bool swallowsTouches = false;
     bool leaving = false;
-    std::vector<int> fingerIds;
-    ClickTest click;
+    std::vector<Held> fingers;  // a finger taken through two colliders twice
   };
 
   void OnCreate() override { Instance = this; }
@@ -55,7 +59,6 @@ class TouchTargetDispatcher final : public engine::Component {
   void TouchMoved(const engine::Touch& touch);
   void TouchLifted(const engine::Touch& touch);
   TouchTargetInfo* InfoOf(const engine::Ref<ITouchTarget>& target);
-  std::vector<engine::Ref<ITouchTarget>> HoldersOf(int fingerId) const;
 
   float touchRadiusFilter = 100;  // pixels; anything larger is a palm
   engine::LayerMask _touchMask;

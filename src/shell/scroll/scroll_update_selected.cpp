@@ -44,12 +44,15 @@ class ScrollUpdateSelected final : public engine::Component {
     RestartAutoScroll();
     StartScroll();
   }
-  // Any finger that comes down stops the gliding, which starts again once the last one has lifted.
+  // Any finger that comes down stops the gliding, which starts again once the last one has lifted; a wrist resting on
+  // the bottom edge is none.
   void OnFrame() override {
     const std::span<const engine::Touch> touches = engine::Touches();
-    const auto began = [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; };
+    const auto began = [](const engine::Touch& touch) {
+      return touch.phase == engine::TouchPhase::Began && !engine::IsWrist(touch);
+    };
     if (std::ranges::any_of(touches, began)) _autoScroll.Stop();
-    if (!touches.empty() && !engine::IsAnyFingerDown()) RestartAutoScroll();
+    if (std::ranges::any_of(touches, &engine::Touch::IsLifted) && !engine::IsAnyFingerDown()) RestartAutoScroll();
   }
   void OnAppPause(bool paused) override {
     if (!paused && IsActiveAndEnabled()) RestartAutoScroll();

@@ -154,15 +154,16 @@ TEST_F(Touching, TheHoldingFingerPassesOverTakenFingers) {
 }
 
 TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBeginAfterIt) {
-  FeedPress(1, {1, 0});
+  const float hand = 0.5f * static_cast<float>(ScreenHeight());
+  FeedPress(1, {1, hand});
   Frame();
   SetTouchesHeld(true);
-  FeedPress(2, {2, 0});
+  FeedPress(2, {2, hand});
   FeedBack();
   EXPECT_EQ(Frame(), "0 Canceled 1");
   EXPECT_FALSE(WasBackPressed());
   FeedRelease(2);
-  FeedPress(3, {3, 0});
+  FeedPress(3, {3, hand});
   EXPECT_EQ(Frame(), "");
   EXPECT_FALSE(IsAnyFingerDown());
   FeedRelease(1);
@@ -172,6 +173,29 @@ TEST_F(Touching, AHoldCancelsEveryFingerLosesItsTapsAndLetsAFingerStillDownBegin
   EXPECT_TRUE(IsAnyFingerDown());
   FeedRelease(3);
   EXPECT_EQ(Frame(), "2 Ended 3");
+}
+
+// What a control that waits for a press, and what a watch for a child at play, make of a wrist and of a hand.
+TEST_F(Touching, AWristRestingOnTheBottomEdgeIsNoPressAndKeepsNoChildBusy) {
+  const float wrist = 0.02f * static_cast<float>(ScreenHeight()), hand = 0.5f * static_cast<float>(ScreenHeight());
+  const auto seen = [&] {
+    Frame();
+    return fmt::format("{} {}", IsAnyFingerDown() ? "down" : "-", IsTouching() ? "touching" : "-");
+  };
+  FeedPress(1, {1, wrist});
+  EXPECT_EQ(seen(), "- -");
+  EXPECT_EQ(seen(), "- -");
+  FeedPress(2, {2, hand});
+  EXPECT_EQ(seen(), "down touching");
+  FeedMove(2, {2, wrist});  // a hand that slides down onto the edge rests there
+  EXPECT_EQ(seen(), "- -");
+  FeedMove(2, {2, hand});
+  EXPECT_EQ(seen(), "down touching");
+  FeedRelease(2);
+  EXPECT_EQ(seen(), "- touching");  // in the frame it lifts
+  EXPECT_EQ(seen(), "- -");
+  FeedRelease(1);
+  EXPECT_EQ(seen(), "- -");
 }
 
 struct PauseSaver final : Component {

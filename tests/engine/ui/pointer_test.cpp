@@ -46,6 +46,15 @@ struct FingerDragProbe final : Component, IDragHandler {
 };
 ENGINE_COMPONENT(FingerDragProbe);
 
+// Which finger clicks.
+struct FingerClickProbe final : Component, IClickHandler {
+  void OnPointerClick(const PointerEvent& pointer) override {
+    heard.push_back(fmt::format("click {}", pointer.fingerId));
+  }
+  Heard heard;
+};
+ENGINE_COMPONENT(FingerClickProbe);
+
 // Hears a finger only once it has come up, and keeps that to itself.
 class QuietProbe final : public Component {
  private:
@@ -207,6 +216,25 @@ TEST_F(PointerTest, OneFingerAtATimeDragsAThing) {
   MoveTo(kOnBothToys + Vec2(40, 0), 1, 2);
   Release(2);
   EXPECT_THAT(near.heard, ElementsAre("begin 0", "end 0", "begin 1", "end 1"));
+}
+
+// While one finger drags a thing, another finger that taps it clicks it, and one that slides on it and lifts does not,
+// though it never took the drag.
+TEST_F(PointerTest, ASecondFingerClicksAThingThatTheFirstDragsOnlyWithATap) {
+  Load("fixtures/ui/toys");
+  Object& near = *FindObject("Near");
+  near.Add<FingerDragProbe>();
+  auto& clicks = near.Add<FingerClickProbe>();
+  Press(kOnBothToys, 1);
+  MoveTo(kOnBothToys + Vec2(30, 0), 1, 1);
+  for (const auto& [slide, heard] : {std::pair{0.f, Heard{"click 1"}}, {30.f, Heard{}}}) {
+    SCOPED_TRACE(fmt::format("sliding {}", slide));
+    Press(kOnBothToys, 2);
+    MoveTo(kOnBothToys + Vec2(0, slide), 2, 2);
+    Release(2);
+    EXPECT_EQ(std::exchange(clicks.heard, {}), heard);
+  }
+  Release(1);
 }
 
 TEST_F(PointerTest, AFingerAlreadyDownPressesAControlThatStartsToListenUnderIt) {

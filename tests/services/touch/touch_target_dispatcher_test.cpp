@@ -91,12 +91,50 @@ TEST_F(TouchTest, AddingCancelsARemovalAndTheDestroyedAreNeverCalled) {
   EXPECT_EQ(Touch(20, kMiddle + 5.f), "Sea.began ");
 }
 
+// Each finger on a target is a tap or a drag by its own moves: a tap while another finger roams there is a tap, and a
+// slide that lifts just after another finger comes down where it began is none.
+TEST_F(TouchTest, EachFingerOnATargetTapsOrDragsOnItsOwn) {
+  Register("Sea", 0, 1);
+  const Vec2 far = kMiddle + Vec2(300, 0);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<engine::PointerId, std::optional<Vec2>>> steps;  // a press, a move, or a release (none)
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"a tap while another finger roams",
+       {{1, kMiddle}, {2, kMiddle}, {1, far}, {2, {}}, {1, {}}},
+       "Sea.began Sea.began Sea.moved Sea.ended Sea.click Sea.ended "},
+      {"a slide that lifts as another comes down",
+       {{1, kMiddle}, {1, far}, {2, kMiddle}, {1, {}}, {2, {}}},
+       "Sea.began Sea.moved Sea.began Sea.ended Sea.ended Sea.click "},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::vector<engine::PointerId> down;
+    for (const auto& [pointer, point] : each.steps) {
+      if (!point) {
+        engine::FeedRelease(pointer);
+      } else if (std::ranges::find(down, pointer) == down.end()) {
+        down.push_back(pointer);
+        engine::FeedPress(pointer, *point);
+      } else {
+        engine::FeedMove(pointer, *point);
+      }
+      RunFrames();
+    }
+    EXPECT_EQ(std::exchange(heard, ""), each.heard);
+  }
+}
+
+// A wrist resting on the bottom edge is no finger that plays.
 TEST_F(TouchTest, LongInactivityRepeatsUntilAFingerComes) {
   using namespace Kivo::Utils::Messaging;
   Signals::Get<PlayerActivity::PlayerActivitySignal>().AddListener([] { heard += "active "; });
   Signals::Get<PlayerActivity::PlayerInactivitySignal>().AddListener([] { heard += "idle "; });
   Signals::Get<PlayerActivity::PlayerLongInactivitySignal>().AddListener([] { heard += "long "; });
   Build(R"({"name": "Watcher", "components": [{"type": "Kivo.Common.PlayerActivity.PlayerActivity"}]})");
+  engine::FeedPress(1, {640, 10});
   RunSeconds(21.5f);
   EXPECT_EQ(Touch(30 * 60), "long long long active ");
   RunSeconds(6);

@@ -121,12 +121,13 @@ TEST_F(ScrollTest, AFlingTurnsOnePageAndASlowDragSettlesOnTheNearest) {
   }
 }
 
+// A wrist resting on the bottom edge is no finger: the banner turns on under it.
 TEST_F(ScrollTest, ABannerTurnsOnePageAtATimeAndWaitsForAFinger) {
   Open("banner");
   const auto& pages = *engine::FindObject("View")->Get<engine::PageSnap>();
   RunSeconds(1);
   const int first = pages.CurrentPage();
-  Press({10, 10});
+  Press({10, 200});
   RunSeconds(6);
   EXPECT_EQ(pages.CurrentPage(), first);
 
@@ -135,6 +136,11 @@ TEST_F(ScrollTest, ABannerTurnsOnePageAtATimeAndWaitsForAFinger) {
   const int next = (first + 1) % 3;
   EXPECT_EQ(pages.CurrentPage(), next);
   EXPECT_EQ(engine::FindObject(fmt::format("Dot{}", next))->Get<engine::RectTransform>()->Size().x, 35);
+
+  Press({10, 10});
+  RunSeconds(6);
+  EXPECT_EQ(pages.CurrentPage(), (next + 1) % 3);
+  Release();
 }
 
 }  // namespace

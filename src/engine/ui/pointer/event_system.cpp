@@ -116,12 +116,15 @@ class Finger final {
   }
 
   // One finger at a time drags a thing: another that moves on it meanwhile only presses it, and takes the drag up once
-  // the first has let go.
+  // the first has let go. Its slide is no tap, even while it waits for the drag.
   void Drag(float threshold, std::span<const Finger> fingers) {
     if (!_dragged || _event.delta == Vec2(0)) return;
     if (!_event.dragging) {
       if (Distance(_event.position, _event.pressPosition) < threshold) return;
-      if (std::ranges::any_of(fingers, [&](const Finger& other) { return other.Drags(_dragged); })) return;
+      if (std::ranges::any_of(fingers, [&](const Finger& other) { return other.Drags(_dragged); })) {
+        if (_clicked == _dragged) _clicked = nullptr;
+        return;
+      }
       _event.dragging = true;
       if (_clicked != _dragged) _clicked = nullptr;
       if (_pressed != _dragged) Send(std::exchange(_pressed, {}), &IPressHandler::OnPointerUp, _event);
