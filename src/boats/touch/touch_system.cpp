@@ -31,8 +31,14 @@ void TouchSystem::OnFrame() {
 
   // Still fingers too, since the camera moves under them.
   for (const Fingered& finger : fingereds) {
-    if (finger.Obj) finger.Obj->OnTouchMoved(finger.click.Position, finger.FingerId);
+    if (finger.Obj && !finger.waits) finger.Obj->OnTouchMoved(finger.click.Position, finger.FingerId);
   }
+}
+
+void TouchSystem::Lead(Fingered& finger, engine::Vec2 position) {
+  finger.waits = false;
+  finger.click.Init(position);
+  finger.Obj->OnTouchBegan(position, finger.FingerId);
 }
 
 void TouchSystem::Grab(const engine::Touch& touch) {
@@ -46,9 +52,10 @@ void TouchSystem::Grab(const engine::Touch& touch) {
   }
   if (!touchable) return;
 
-  fingereds.push_back({touchable, touch.fingerId, {}});
-  fingereds.back().click.Init(touch.position);
-  touchable->OnTouchBegan(touch.position, touch.fingerId);
+  const bool led = std::ranges::find(fingereds, touchable, &Fingered::Obj) != fingereds.end();
+  fingereds.push_back({touchable, touch.fingerId, {}, true});
+  if (led) return fingereds.back().click.Init(touch.position);
+  Lead(fingereds.back(), touch.position);
 }
 
 void TouchSystem::Move(const engine::Touch& touch) {
@@ -61,15 +68,19 @@ void TouchSystem::Lift(const engine::Touch& touch) {
   if (found == fingereds.end()) return;
   const Fingered finger = *found;
   fingereds.erase(found);
+  if (finger.waits || !finger.Obj) return;
 
-  if (finger.Obj) finger.Obj->OnTouchEnded(touch.position, touch.fingerId);
+  finger.Obj->OnTouchEnded(touch.position, touch.fingerId);
   if (finger.Obj && finger.click.IsClick()) finger.Obj->OnClick();
+  const auto next = std::ranges::find_if(
+      fingereds, [&](const Fingered& each) { return each.waits && each.Obj && each.Obj == finger.Obj; });
+  if (next != fingereds.end()) Lead(*next, next->click.Position);
 }
 
 void TouchSystem::OnAppPause(bool paused) {
   if (paused) return;
   for (const Fingered& finger : std::exchange(fingereds, {})) {
-    if (finger.Obj) finger.Obj->OnTouchEnded(finger.click.Position, finger.FingerId);
+    if (finger.Obj && !finger.waits) finger.Obj->OnTouchEnded(finger.click.Position, finger.FingerId);
   }
 }
 

@@ -92,6 +92,27 @@ TEST_F(TouchSystemTest, TheDuckStaysWithItsFingerWhileAnotherHandRestsAndLifts) 
   EXPECT_EQ(heard, "Duck.began Duck.ended ");
 }
 
+// A second finger that comes down on the duck while the first carries it waits, and takes it up once the first lifts;
+// a tap of it meanwhile neither drops the duck nor sends it anywhere.
+TEST_F(TouchSystemTest, TheDuckGoesWithOneFingerAtATime) {
+  engine::FeedPress(1, kDuck);
+  RunFrames(15);
+  engine::FeedPress(2, kDuck);
+  RunFrames();
+  engine::FeedRelease(2);
+  RunFrames();
+  EXPECT_EQ(heard, "Duck.began ");
+  engine::FeedPress(3, kDuck + Vec2(10, 0));
+  RunFrames(15);
+  engine::FeedRelease(1);
+  RunFrames();
+  EXPECT_EQ(heard, "Duck.began Duck.ended Duck.began ");
+  RunFrames(15);
+  engine::FeedRelease(3);
+  RunFrames();
+  EXPECT_EQ(heard, "Duck.began Duck.ended Duck.began Duck.ended ");
+}
+
 // The duck is a fifth of the screen across; a small child's finger that lands beside it still means it, but one that
 // lands beside the rock, which cannot be dragged, takes nothing.
 TEST_F(TouchSystemTest, AFingerBesideTheDuckTakesItAndOneFartherOffTakesNothing) {
