@@ -62,4 +62,10 @@ function(design)
       if belted then belt.picture,
     ]),
     bounds: [box[0], ground, box[2], box[1] + box[3] - ground],
+    // Where the picture takes a finger: its shell's pictures and a round for each wheel.
+    shape: std.flatMap(art.shape, ['cabin', 'body', 'trim']) + [
+      local at = art.place(id), r = wheelRadius * scale;
+      [kit.add(at, kit.polar(30 * k, r)) for k in std.range(0, 11)]
+      for id in axles
+    ],
   }

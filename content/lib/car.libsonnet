@@ -175,7 +175,7 @@ local root(car, driver=null) =
 
   choice(design)::
     local car = looks(design);
-    selection.vehicle(car.name, car.picture, car.bounds, design.horn),
+    selection.vehicle(car.name, car.picture, car.bounds, design.horn, car.shape),
 
   // `island` is its manifest, island.libsonnet.
   selectionScene(island):: selection.scene(

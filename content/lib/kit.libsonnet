@@ -92,6 +92,19 @@ local sheet(layout) =
       local low(i) = std.foldl(function(a, b) if b < a then b else a, [each[i] for each in all], all[0][i]);
       local high(i) = std.foldl(function(a, b) if b > a then b else a, [each[i] for each in all], all[0][i]);
       [low(0) - origin[0], low(1) - origin[1], high(2) - low(0), high(3) - low(1)],
+    // What a group and the shown groups inside it draw, one polygon a picture, from the group's pivot: the outline of
+    // those that record one, the box of the others. Where the box of the whole would be one rectangle, this leaves the
+    // gaps between the pictures open, as a roll cage shows what stands behind it. The groups in `omit` are left out.
+    shape(id, omit=[])::
+      local origin = part(id).place;
+      local of(each) =
+        local group = part(each), box = group.bounds, place = group.place;
+        local corners = [[box[0], box[1]], [box[0] + box[2], box[1]], [box[0] + box[2], box[1] + box[3]], [box[0], box[1] + box[3]]];
+        local points = if std.length(std.get(group, 'outline', [])) > 2 then group.outline else corners;
+        if group.hidden || std.member(omit, each) then []
+        else (if given(group.sprite) then [[[place[0] - origin[0] + p[0], place[1] - origin[1] + p[1]] for p in points]] else [])
+             + std.flatMap(of, group.children);
+      of(id),
     outline(id)::
       local points = part(id).outline;
       if std.length(points) > 0 then points else error layout.address + '#' + id + ' needs data-outline="true"',

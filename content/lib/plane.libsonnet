@@ -129,9 +129,11 @@ local engineSounds(engine) =
     },
   ]);
 
+// Groups of a plane's drawing that its picture leaves out, since the flight puts its own things there.
+local unpictured = ['Hero', 'Flame', 'TrailPoint', 'Exhaust'];
 local picture(art, more={}) = art.rig('plane', {
   [id]: { omit: true }
-  for id in ['Hero', 'Flame', 'TrailPoint', 'Exhaust']
+  for id in unpictured
   if art.has(id)
 } + {
   back: { order: order.back },
@@ -253,7 +255,7 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
       { type: type('Vehicles.PlaneView'), _bodySprite: 'body', outdoorAnchorPosition: at, outdoorPlaneScale: scale },
       physics.kinematic(),
     ], picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } })),
-    choice:: selection.vehicle(name, picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound),
+    choice:: selection.vehicle(name, picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound, art.shape('plane', unpictured)),
   },
 
   // `island` is its manifest, island.libsonnet.

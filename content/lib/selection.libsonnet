@@ -23,9 +23,12 @@ local leaning = anim.animator({
 local place(vehicle, i, scenery) =
   local box = vehicle.bounds, scale = std.min(room[0] / box[2], room[1] / box[3]), height = box[3] * scale;
   local idle = scenery.idle, pace = 1 + 0.13 * kit.cycle([0, 1, -1], i);
+  local at = [-(box[0] + box[2] / 2) * scale, -box[1] * scale];  // the picture's origin
   local item = kit.object(vehicle.name, [
-    // The body itself and a rim: a finger's reach does the rest, and the landmarks behind it show round it.
-    physics.box([box[2] * scale + 0.4, height + 0.4], [0, height / 2], trigger=true),
+    // Its pictures, and the finger's reach does the rest: a landmark behind takes the finger where it shows between
+    // them, as through a roll cage or under a wing.
+    if vehicle.shape == null then physics.box([box[2] * scale + 0.4, height + 0.4], [0, height / 2], trigger=true)
+    else [physics.polygon([[at[0] + scale * p[0], at[1] + scale * p[1]] for p in part], trigger=true) for part in vehicle.shape],
     sound.sound(vehicle.sound),
     { type: type(scenery.item), _thresholdDistance: 0.6 },
     {
@@ -33,7 +36,7 @@ local place(vehicle, i, scenery) =
       _scalePoints: [[1.12, 0.82, 1], [0.94, 1.25, 1], [1.08, 0.95, 1], [1.05, 1.05, 1]],
       _feedbackDuration: 0.55,
     },
-  ], kit.object('Picture', [], vehicle.picture, [-(box[0] + box[2] / 2) * scale, -box[1] * scale], scale=scale));
+  ], kit.object('Picture', [], vehicle.picture, at, scale=scale));
   kit.object('Place' + i, position=[firstPlace + spacing * i, scenery.floor], children=[
     kit.object('Stand', render.group(-1), scenery.stand(i)),
     kit.object('Idling', [render.group(), {
@@ -61,7 +64,9 @@ local greeter(costume) =
 {
   // `name` is that of the template "<island's folder>/<name>.prefab". `picture` is an object of sprites and idle
   // motions, facing right, and `bounds` its [left, bottom, width, height]: it is scaled to fit. `sound` answers the tap.
-  vehicle(name, picture, bounds, sound='select'):: { name: name, picture: picture, bounds: bounds, sound: sound },
+  // `shape`, polygons in the picture's units as a sheet's `shape` gives them, is where it takes a finger; without it, its
+  // bounds do.
+  vehicle(name, picture, bounds, sound='select', shape=null):: { name: name, picture: picture, bounds: bounds, sound: sound, shape: shape },
 
   // `island` is the island's manifest, whose scenery, tune and costume the scene takes. `record` is the component of
   // the game's vehicle record, less its island.

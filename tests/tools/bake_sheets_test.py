@@ -155,3 +155,29 @@ class SheetsTest(BakeTest):
 
         self.write({"a/car.jsonnet": f"{KIT} kit.template(art.rig('Body', {{ Flag: {{}} }}))"})
         self.assertIn("a/cart#Flag is not inside #Body", self.bake_errors())
+
+    def test_the_shape_of_a_group_keeps_open_what_its_pictures_leave_open(self):
+        # An arch, like a roll cage, with a box beside it; "all" outlines both.
+        drawing = """
+          <g id="Frame" data-outline="all">
+            <g id="Arch" data-pivot="0 0"><path d="M0 0V-100H100V0" fill="none" stroke="#f00" stroke-width="20"/></g>
+            <g id="Box" data-pivot="0 0"><rect x="200" y="-50" width="50" height="50" fill="#f00"/></g>
+          </g>"""
+        self.write({"a/frame.svg": svg(drawing), "a/shape.jsonnet": asset(f"{KIT.replace('cart', 'frame')} art.shape('Frame')")})
+        self.bake()
+        arch, box = self.json("a/shape")["value"]
+
+        def inside(polygon, point):
+            crossings = 0
+            for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+                if (y1 > point[1]) != (y2 > point[1]):
+                    crossings += point[0] < x1 + (point[1] - y1) * (x2 - x1) / (y2 - y1)
+            return crossings % 2 == 1
+
+        for point, within_arch, within_box in [
+            ((0, 0.5), True, False),  # a leg of the arch
+            ((0.5, 1), True, False),  # its top
+            ((0.5, 0.5), False, False),  # under it, where what stands behind shows
+            ((2.25, 0.25), False, True),
+        ]:
+            self.assertEqual((inside(arch, point), inside(box, point)), (within_arch, within_box), point)

@@ -18,7 +18,8 @@ ENGINE_COMPONENT(Tapped);
 
 // Ten units from bottom to top, so a finger reaches 0.6 of a unit around where it lands. The sea covers the lower part
 // of the view, a crate, a boat and a buoy float on it, two shells lie close together on the open beach above beside a
-// pond with a fish in it, and a pebble that takes no finger lies next to the crate.
+// pond with a fish in it, and a pebble that takes no finger lies next to the crate. Up at the left a van, whose body
+// and lamp each take the finger, stands before a sign that its lamp overlaps.
 class FingerPickTest : public TouchTest {
  protected:
   FingerPickTest() {
@@ -32,6 +33,10 @@ class FingerPickTest : public TouchTest {
     Place("Fish", {5, 2, 0}, {0.4f, 0.4f});
     Place("Boat", {5.5f, -2.5f, 0}, {2, 1});
     Place("Buoy", {7, -2.5f, 0}, {0.4f, 0.4f});
+    Place("Sign", {-6, 4.2f, 0.5f}, {2, 1});
+    Build(R"({"name": "Van", "components": [
+      {"type": "BoxCollider", "offset": [-6, 3.5], "size": [1.6, 0.5]},
+      {"type": "BoxCollider", "offset": [-5.5, 4.3], "size": [0.2, 0.2]}]})");
     RunFrames();
   }
 
@@ -70,6 +75,8 @@ TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
       {"on the pond just beside the fish in it", {5.5f, 2}, "Fish Pond"},
       {"on the boat just beside a buoy", {6.4f, -2.5f}, "Boat Sea"},
       {"on the sea between the boat and the buoy, nearer the buoy", {6.7f, -2.5f}, "Buoy Sea"},
+      {"on the van's lamp", {-5.5f, 4.3f}, "Van Sign"},
+      {"on the sign just above the van's lamp, which does not lie on it as a whole", {-5.5f, 4.55f}, "Sign"},
   };
   for (const auto& each : cases) EXPECT_EQ(Means(each.at), each.means) << each.where;
 }

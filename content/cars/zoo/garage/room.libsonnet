@@ -21,8 +21,8 @@ room.room({
   boards: '#a6dc8a',
   bench: '#3f9c7a',
 }, [
-  prop(own, 'vines', -3, 5.3, { vines: { components: [anim.idle.breathe(0.04, 3.4)] } }),
-  prop(own, 'vines', 15, 5.3, { vines: { components: [anim.idle.breathe(0.04, 3.8)] } }),
+  prop(own, 'vines', -3, 4.2, { vines: { components: [anim.idle.breathe(0.04, 3.4)] } }),
+  prop(own, 'vines', 15, 4.2, { vines: { components: [anim.idle.breathe(0.04, 3.8)] } }),
   prop(own, 'lion_poster', 10.8, 4.1),
   prop(own, 'lion_poster', 22.6, 4.1),
   standing(own, 'banana_crate', 5.4),

@@ -44,9 +44,13 @@ std::vector<Ref<Collider>> CollidersUnderFinger(Vec2 screenPoint, LayerMask laye
   for (const Ref<Collider>& each : under) {
     if (isThing(*each)) thingsUnder.push_back(each->WorldBounds());
   }
-  // A thing under the finger keeps it, unless a thing within reach lies on it, as a fish in its pond.
+  // A thing under the finger keeps it, unless a thing within reach lies on it, as a fish in its pond: all of that
+  // thing, since a thing of many pieces, such as a car whose pictures each take the finger, lies where all of them do.
   const auto liesOnAllUnder = [&](const Collider& collider) {
-    const Rect bounds = collider.WorldBounds();
+    Rect bounds = collider.WorldBounds();
+    for (const Ref<Collider>& piece : collider.Owner().GetAll<Collider>()) {
+      if (piece->IsEnabled()) bounds = bounds.Including(piece->WorldBounds());
+    }
     return std::ranges::all_of(thingsUnder, [&](const Rect& each) {
       return each.Contains(bounds.min) && each.Contains(bounds.max) && each.Width() * each.Height() > 0;
     });

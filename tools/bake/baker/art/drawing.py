@@ -73,7 +73,8 @@ def read_group(chain: list[Element], parent: Group | None, matrix: Matrix, densi
         density=density,
         border=attribute_numbers(element, "data-border", 4) or [0, 0, 0, 0],
         texture=element.get("data-texture"),
-        outlined=element.get("data-outline") == "true",
+        # "all" records the outline of the group and of every group inside it.
+        outlined=element.get("data-outline") == "true" or any(each.get("data-outline") == "all" for each in chain),
         hidden=element.get("display") == "none",
     )
 
