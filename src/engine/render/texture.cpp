@@ -1,13 +1,17 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <ranges>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/content/store.h"
 #include "engine/core/log.h"
-#include "engine/core/parallel.h"
 
 namespace engine {
 namespace {
@@ -46,16 +50,74 @@ Asset<Texture> Texture::FromPng(std::string bytes) {
 
 std::int64_t Texture::TotalBytes() { return totalBytes; }
 
-void Texture::DecodeAhead(std::span<const Texture* const> textures) {
-  std::vector<const Texture*> baked;
+void Texture::DecodeEach(std::span<const Texture* const> textures, std::int64_t bytesBeyondLargest,
+                         const std::function<void(const Texture&)>& use) {
+  std::vector<const Texture*> baked, ready;
   for (const Texture* texture : textures) {
-    if (texture->_image.pixels.empty() && !texture->_png.empty() && !texture->_decoded) baked.push_back(texture);
+    const bool decodes = texture->_image.pixels.empty() && !texture->_png.empty() && !texture->_decoded;
+    (decodes ? baked : ready).push_back(texture);
   }
-  if (baked.empty()) return;
-  std::vector<std::optional<Image>> images(baked.size());
-  ForEachInParallel(baked.size(), [&](size_t i) { images[i] = DecodePng(baked[i]->_png); });
-  // A damaged one is left to be decoded again when it is read, which says so.
-  for (size_t i = 0; i < baked.size(); ++i) baked[i]->_decoded = std::move(images[i]);
+  const auto bytes = [](const Texture* texture) { return BytesOf(texture->_area, Channels::Rgba); };
+  std::ranges::sort(baked, std::greater{}, bytes);
+  const std::int64_t bound = baked.empty() ? 0 : bytes(baked.front()) + bytesBeyondLargest;
+
+  // Each worker begins the largest that fits beside what is held, while the calling thread uses what is decoded.
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<bool> begun(baked.size());
+  std::vector<const Texture*> decoded;
+  std::int64_t held = 0;
+  bool stopped = false;  // by what `use` threw
+  const auto work = [&] {
+    std::unique_lock lock(mutex);
+    while (!stopped) {
+      const auto unbegun = [&](size_t i) { return !begun[i]; };
+      const auto fits = [&](size_t i) { return !begun[i] && held + bytes(baked[i]) <= bound; };
+      const auto indexes = std::views::iota(size_t{0}, baked.size());
+      if (std::ranges::none_of(indexes, unbegun)) return;
+      const auto next = std::ranges::find_if(indexes, fits);
+      if (next == indexes.end()) {
+        changed.wait(lock);
+        continue;
+      }
+      const Texture* texture = baked[*next];
+      begun[*next] = true;
+      held += bytes(texture);
+      lock.unlock();
+      std::optional<Image> image = DecodePng(texture->_png);  // a damaged one is decoded again when read, which says so
+      lock.lock();
+      texture->_decoded = std::move(image);
+      decoded.push_back(texture);
+      changed.notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  const unsigned threads = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+  for (size_t i = 0; i < std::min<size_t>(baked.size(), threads); ++i) workers.emplace_back(work);
+
+  std::unique_lock lock(mutex, std::defer_lock);
+  try {
+    for (const Texture* texture : ready) use(*texture);
+    for (size_t used = 0; used < baked.size(); ++used) {
+      lock.lock();
+      changed.wait(lock, [&] { return !decoded.empty(); });
+      const Texture* texture = decoded.back();
+      decoded.pop_back();
+      lock.unlock();
+      use(*texture);
+      texture->ForgetDecoded();
+      lock.lock();
+      held -= bytes(texture);
+      lock.unlock();
+      changed.notify_all();
+    }
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    stopped = true;
+    lock.unlock();
+    changed.notify_all();
+    throw;
+  }
 }
 
 const Image& Texture::Pixels() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,9 +36,12 @@ class Texture final : public Resource {
   static Asset<Texture> FromPng(std::string bytes);  // empty if they are not a PNG
   // Four bytes for each pixel of every texture that exists, one for a texture of shapes.
   static std::int64_t TotalBytes();
-  // Decodes, side by side on worker threads, those that still hold only their PNG, each of which then keeps its pixels
-  // until they are first read. Nothing else may use these textures meanwhile.
-  static void DecodeAhead(std::span<const Texture* const> textures);
+  // Hands each texture to `use` on the calling thread: first those with nothing to decode, then those that still hold
+  // only their PNG, each as soon as worker threads have decoded it, the largest begun first. A decoded texture keeps
+  // its pixels until they are first read or `use` returns. Decoded pixels that `use` has not yet had stay within
+  // `bytesBeyondLargest` more than the largest of the textures. Nothing else may use these textures meanwhile.
+  static void DecodeEach(std::span<const Texture* const> textures, std::int64_t bytesBeyondLargest,
+                         const std::function<void(const Texture&)>& use);
 
   int Width() const { return _area.width; }
   int Height() const { return _area.height; }

@@ -1,5 +1,10 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
 #include "engine/render/sprite.h"
 #include "tests/support/engine_test.h"
 
@@ -18,6 +23,43 @@ TEST_F(TextureTest, PngKeepsPixelsAndDamageIsHarmless) {
   EXPECT_FALSE(Texture::FromPng("not a picture at all, though long enough for a header"));
   EXPECT_EQ(Texture::FromPng(png.substr(0, 45))->Pixels().pixels, Image(3, 2).pixels);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+}
+
+// Painted, baked and damaged textures of many sizes, more than there are workers: each reaches `use` once, on the
+// calling thread, with its own pixels; and what `use` throws comes out once the workers have stopped.
+TEST_F(TextureTest, DecodingHandsEachTextureOnceWithItsPixelsAndStopsAtAThrow) {
+  std::vector<Asset<Texture>> textures;
+  std::vector<Image> images;
+  for (int i = 0; i < 40; ++i) {
+    Image image(1 + i * 7 % 60, 1 + i * 3 % 20);
+    image.At(0, 0) = {static_cast<uint8_t>(i), 1, 2, 3};
+    images.push_back(image);
+    textures.push_back(i % 5 == 0 ? MakeAsset<Texture>(image) : Texture::FromPng(EncodePng(image)));
+  }
+  textures.push_back(Texture::FromPng(EncodePng(Image(8, 8)).substr(0, 45)));
+  std::vector<const Texture*> all;
+  for (const Asset<Texture>& texture : textures) all.push_back(texture.Get());
+
+  std::map<const Texture*, int> used;
+  const std::thread::id caller = std::this_thread::get_id();
+  Texture::DecodeEach(all, 64, [&](const Texture& texture) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    ++used[&texture];
+    const size_t i = std::ranges::find(all, &texture) - all.begin();
+    if (i < images.size()) EXPECT_EQ(texture.Pixels().pixels, images[i].pixels) << i;
+  });
+  EXPECT_EQ(used.size(), all.size());
+  EXPECT_TRUE(std::ranges::all_of(used, [](const auto& use) { return use.second == 1; }));
+  EXPECT_EQ(textures.back()->Pixels().pixels, Image(8, 8).pixels);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+
+  std::vector<const Texture*> fresh;
+  for (int i = 0; i < 40; ++i) fresh.push_back(textures.emplace_back(Texture::FromPng(EncodePng(images[i]))).Get());
+  int calls = 0;
+  EXPECT_THROW(
+      Texture::DecodeEach(fresh, 0, [&](const Texture&) { throw std::runtime_error(std::to_string(++calls)); }),
+      std::runtime_error);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TextureTest, ASpriteIsUprightAroundItsPivotAndFreesItsAtlas) {

@@ -8,9 +8,9 @@
 namespace engine::gl {
 namespace {
 
-// About how many bytes of new textures a picture decodes side by side before it uploads them and lets go of their
-// pixels: a menu that shows five new islands at once then holds two or three of them twice, here and in the driver.
-constexpr std::int64_t kDecodedBytesAtOnce = 8 << 20;
+// How many bytes of new textures a picture holds decoded beyond the largest of them, while they wait to be uploaded:
+// a menu that shows five new islands at once would otherwise hold several of them twice, here and in the driver.
+constexpr std::int64_t kDecodedBytesBeyondLargest = 4 << 20;
 
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes an offset
@@ -52,19 +52,15 @@ Device::~Device() {
 
 int Device::Draw(std::span<const DrawPass> passes) {
   // Decoding baked textures one by one as they are first bound would keep the first picture of a scene waiting, and
-  // decoding all of them at once would hold all their pixels twice: they are decoded side by side in rounds.
-  const std::vector<const Texture*> newTextures = NewTextures(passes);
-  for (size_t first = 0; first < newTextures.size();) {
-    size_t end = first;
-    for (std::int64_t bytes = 0; end < newTextures.size() && (end == first || bytes < kDecodedBytesAtOnce); ++end) {
-      bytes += std::int64_t{4} * newTextures[end]->Width() * newTextures[end]->Height();
-    }
-    const std::span<const Texture* const> round(newTextures.data() + first, end - first);
-    Texture::DecodeAhead(round);
-    UploadAtOnce(passes, round);
-    for (const Texture* texture : round) texture->ForgetDecoded();
-    first = end;
-  }
+  // decoding all of them at once would hold all their pixels twice: they are decoded side by side, and each uploaded
+  // as soon as it is ready.
+  const std::map<const Texture*, Need> needs = NewTextures(passes);
+  std::vector<const Texture*> textures;
+  for (const auto& [texture, need] : needs) textures.push_back(texture);
+  glActiveTexture(GL_TEXTURE0 + Programs::kPictureUnit);
+  Texture::DecodeEach(textures, kDecodedBytesBeyondLargest, [&](const Texture& texture) {
+    if (const Need& need = needs.at(&texture); need.drawn) _textures.Bind(texture, need.minified, need.finest);
+  });
   int calls = 0;
   for (const DrawPass& pass : passes) calls += Draw(pass);
   return calls;
@@ -111,43 +107,25 @@ Image Device::ReadBack(const Texture& target) {
 
 void Device::Finish() { glFinish(); }
 
-void Device::UploadAtOnce(std::span<const DrawPass> passes, std::span<const Texture* const> textures) {
-  if (textures.empty()) return;
-  struct Need {
-    bool minified = false;
-    TexelDensity finest;
-  };
+std::map<const Texture*, Device::Need> Device::NewTextures(std::span<const DrawPass> passes) const {
   std::map<const Texture*, Need> needs;
   for (const DrawPass& pass : passes) {
     for (const Batch& batch : pass.list->batches) {
-      if (!Draws(batch, pass.target) || batch.indexCount == 0 || !batch.state.texture) continue;
-      Need& need = needs[batch.state.texture];
-      need.minified |= batch.minified;
-      need.finest.Take(batch.finest);
-    }
-  }
-  for (const DrawPass& pass : passes) needs.erase(pass.target);  // drawn into first, which makes their storage
-  glActiveTexture(GL_TEXTURE0 + Programs::kPictureUnit);
-  for (const Texture* texture : textures) {
-    if (const auto need = needs.find(texture); need != needs.end()) {
-      _textures.Bind(*texture, need->second.minified, need->second.finest);
-    }
-  }
-}
-
-std::vector<const Texture*> Device::NewTextures(std::span<const DrawPass> passes) const {
-  std::vector<const Texture*> textures;
-  for (const DrawPass& pass : passes) {
-    for (const Batch& batch : pass.list->batches) {
       if (!Draws(batch, pass.target) || batch.indexCount == 0) continue;
-      for (const Texture* texture : {batch.state.texture, batch.state.screenTexture}) {
-        if (texture && !_textures.Holds(*texture)) textures.push_back(texture);
+      if (batch.state.screenTexture && !_textures.Holds(*batch.state.screenTexture)) needs[batch.state.screenTexture];
+      if (const Texture* texture = batch.state.texture; texture && !_textures.Holds(*texture)) {
+        Need& need = needs[texture];
+        need.drawn = true;
+        need.minified |= batch.minified;
+        need.finest.Take(batch.finest);
       }
     }
   }
-  std::ranges::sort(textures);
-  textures.erase(std::ranges::unique(textures).begin(), textures.end());
-  return textures;
+  // What is drawn into is drawn into first, which makes its storage.
+  for (const DrawPass& pass : passes) {
+    if (const auto target = needs.find(pass.target); target != needs.end()) target->second.drawn = false;
+  }
+  return needs;
 }
 
 void Device::Upload(const DrawList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,11 +42,14 @@ class Device final {
  private:
   int Draw(const DrawPass& pass);
   void Upload(const DrawList& list);
-  // The textures that the passes are the first to draw.
-  std::vector<const Texture*> NewTextures(std::span<const DrawPass> passes) const;
-  // Uploads each of these once, as the finest and the smallest of its draws in the passes need it. Bound batch by
-  // batch, a texture that a later batch shows smaller or finer would get new storage, and be decoded again for it.
-  void UploadAtOnce(std::span<const DrawPass> passes, std::span<const Texture* const> textures);
+  // How the draws of a picture show a texture that it is the first to draw. Uploaded batch by batch, a texture that a
+  // later batch shows smaller or finer would get new storage, and be decoded again for it.
+  struct Need {
+    bool drawn = false;  // from its pixels, not only drawn into
+    bool minified = false;
+    TexelDensity finest;
+  };
+  std::map<const Texture*, Need> NewTextures(std::span<const DrawPass> passes) const;
   void Aim(const Batch& batch, GLuint framebuffer, const PixelRect& area);
   // True if every pixel of the batch's textures is opaque.
   bool BindTextures(const Batch& batch);
