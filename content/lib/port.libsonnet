@@ -13,15 +13,17 @@ local deck = -0.3;  // the height of the pier and of the land
 local orders = { scenery: -34, land: -30, pier: -24, inside: -9, doors: -6 };
 local fromFloorToSky(x, width) = [x, layout.bottom, width, 24 - layout.bottom];
 
+// The Home and sound buttons' corners, 30 and 180 of the canvas's 1080 units of height, with a little air below.
+local buttons = (30 + 180 + 20) / 1080;
+
 local swing(keys) = [anim.scale(door, x=keys) for door in ['door_left', 'door_right']];
 local boathouse(art, life) = kit.object('Boathouse', {
   type: 'Game.Games.Boats.BoatsGarrage',
   _boatRunPosition: 'RunTo',
   _garageDoor: 'House',
   _wall: 'Wall',
-  // The Home and sound buttons' corners, 30 and 180 of the canvas's 1080 units of height, with a little air below; and
-  // the ride's hint, 330 in from the right edge.
-  _buttons: (30 + 180 + 20) / 1080,
+  // Clear of the buttons' corners, and of the ride's hint, 330 in from the right edge.
+  _buttons: buttons,
   _hint: hint.inset / 1080,
   _onOpen: kit.bind('Creak', 'Play'),
 }, [
@@ -60,11 +62,15 @@ local finish = kit.object('FinishLine', position=[0, 0, 9], components=[
     _boatMoveCurve: [[0, 0, 2.2, 2.2], [1, 1, 0, 0]],
     _chest: 'Treasure',
     _onFinish: kit.bind('Welcome', 'Play'),
-    // The camera leans from the hero towards the boat until the frame, from the pier's end to the chest with its hint
-    // and its sticker, stops it: so every boat and every screen sees the port's finish from the same place.
+    // The camera leans from the hero towards the boat, and moves aside, rises or stands back as little as it must to
+    // show the pier, the chest with its hand, sticker and palette, the hero and the moored boat whole and clear of the
+    // buttons, with each thing of the port in view whole too. The ride's hint is gone by then, so its place may hold
+    // the port.
     _photoZoom: 6,
-    _photoOffset: [-4, 4.2],
-    _frame: [-29.6, -22.5],
+    _photoOffset: [-4, 2],
+    _framed: ['Pier', 'Treasure'],
+    _landmarks: ['Scenery', 'Land'],
+    _buttons: buttons,
   },
 ]);
 

@@ -51,12 +51,23 @@ void LinkPositionCamera::SetTarget(engine::Object& followed, bool fade) {
   target = followed;
   _targetBoat = followed.Get<BoatDrag>();
   _settingElapsed = fade ? std::optional(0.f) : std::nullopt;
+  _settingSeconds = kFadeSeconds;
   _settingFrom = Owner().Position2D();
+  _standsAtTarget = false;
+}
+
+void LinkPositionCamera::GlideTo(engine::Object& lookout, float size, float seconds) {
+  SetTarget(lookout, true);
+  _settingSeconds = seconds;
+  _standsAtTarget = true;
+  _boatOffset = 0;
+  ZoomOut(Zoom(), size, seconds);
 }
 
 void LinkPositionCamera::SetTarget(Vec2 point) {
   target = nullptr;
   _targetBoat = nullptr;
+  _standsAtTarget = false;
   Owner().SetPosition(point);
   UpdateSubscribes();
 }
@@ -70,17 +81,19 @@ void LinkPositionCamera::ZoomOut(float from, float to, float duration) {
 
 void LinkPositionCamera::UpdatePosition() {
   const Vec2 followed = target->Position2D();
-  Vec2 goal{xLimitation ? engine::Clamp(followed.x, xLimitMinMax.x, xLimitMinMax.y) : followed.x,
+  Vec2 goal = followed;
+  if (!_standsAtTarget) {
+    goal = {xLimitation ? engine::Clamp(followed.x, xLimitMinMax.x, xLimitMinMax.y) : followed.x,
             HeightFor(followed.y)};
-
-  _boatOffset = boatOffsetEnabled ? engine::Lerp(_boatOffset, LookAheadGoal(), kLookRate)
-                                  : engine::Lerp(_boatOffset, 0, kRecentreRate);
-  goal.x += _boatOffset;
+    _boatOffset = boatOffsetEnabled ? engine::Lerp(_boatOffset, LookAheadGoal(), kLookRate)
+                                    : engine::Lerp(_boatOffset, 0, kRecentreRate);
+    goal.x += _boatOffset;
+  }
 
   if (_settingElapsed) {
     *_settingElapsed += engine::DeltaTime();
-    goal = engine::Lerp(_settingFrom, goal, engine::Eased(engine::Ease::InOutSine, *_settingElapsed / kFadeSeconds));
-    if (*_settingElapsed >= kFadeSeconds) _settingElapsed.reset();
+    goal = engine::Lerp(_settingFrom, goal, engine::Eased(engine::Ease::InOutSine, *_settingElapsed / _settingSeconds));
+    if (*_settingElapsed >= _settingSeconds) _settingElapsed.reset();
   }
   MoveTo(goal);
 }
@@ -116,10 +129,65 @@ LinkPositionCamera::View LinkPositionCamera::Fit(Vec2 centre, float size, float 
       if (part.min.x < left + side || part.max.x > right - side) reach.max.y = std::max(reach.max.y, part.max.y + side);
       if (part.max.x > right - strip) reach.max.x = std::max(reach.max.x, part.max.x + strip);
     }
-    const View next = Fit(view.centre, view.size, aspect, reach);
+    View next = Fit(view.centre, view.size, aspect, reach);
+    if (clear.middle > 0 && clear.middle < aspect) {
+      const Framing inner = Fit(next.centre.x, next.size, clear.middle, frame.min.x, frame.max.x);
+      next = {{inner.x, next.centre.y}, inner.size};
+    }
     const bool settled = next.size - view.size < kSettled && engine::Distance(next.centre, view.centre) < kSettled;
     view = next;
     if (settled) break;
+  }
+  return view;
+}
+
+// Each round moves away from one landmark or settles it, and fits again: so it ends within twice as many rounds as
+// there are landmarks. A landmark that stands over the frame is taken in whole. One beyond it that the view cuts at a
+// side, or that lies under a corner, is left out of view, once, as long as the frame leaves room and the view has not
+// moved away from the other side; one under a corner that stays in view is taken in, which raises the view.
+LinkPositionCamera::View LinkPositionCamera::Fit(Vec2 centre, float size, float aspect, const engine::Rect& frame,
+                                                 std::span<const engine::Rect> parts, Clear clear,
+                                                 std::span<const engine::Rect> landmarks) {
+  std::vector<engine::Rect> framed(parts.begin(), parts.end());
+  std::vector<bool> settled(landmarks.size(), false);
+  std::vector<bool> avoided(landmarks.size(), false);  // moved away from once already
+  engine::Rect reach = frame;
+  float away = 0;  // the way the view has moved away from a landmark: below 0 to the left, above to the right
+  View view = Fit(centre, size, aspect, reach, framed, clear);
+  for (size_t round = 0; round < 2 * landmarks.size() + 1; ++round) {
+    const engine::Rect shown{view.centre - Vec2(view.size * aspect, view.size),
+                             view.centre + Vec2(view.size * aspect, view.size)};
+    const float side = 2 * view.size * clear.corner;
+    bool changed = false;
+    for (size_t i = 0; i < landmarks.size() && !changed; ++i) {
+      const engine::Rect& mark = landmarks[i];
+      const bool inView =
+          mark.max.x > shown.min.x && mark.min.x < shown.max.x && mark.max.y > shown.min.y && mark.min.y < shown.max.y;
+      if (settled[i] || !inView) continue;
+      const bool over = mark.min.x < frame.max.x && mark.max.x > frame.min.x;
+      const bool high = mark.max.y > shown.max.y - side;
+      const bool cutRight = mark.max.x > shown.max.x || (high && mark.max.x > shown.max.x - side);
+      const bool cutLeft = mark.min.x < shown.min.x || (high && mark.min.x < shown.min.x + side);
+      changed = true;
+      const bool mayAvoid = !over && !avoided[i];
+      avoided[i] = true;
+      if (mayAvoid && cutRight && away <= 0 && reach.max.x <= mark.min.x) {
+        centre = {view.centre.x - (shown.max.x - mark.min.x), view.centre.y};
+        size = view.size;
+        away = -1;
+      } else if (mayAvoid && cutLeft && away >= 0 && reach.min.x >= mark.max.x) {
+        centre = {view.centre.x + (mark.max.x - shown.min.x), view.centre.y};
+        size = view.size;
+        away = 1;
+      } else {
+        settled[i] = true;
+        if (!over && !((cutRight || cutLeft) && high)) continue;
+        framed.push_back({mark.min - clear.margin, mark.max + clear.margin});
+        reach = reach.Including(framed.back());
+      }
+    }
+    if (!changed) break;
+    view = Fit(centre, size, aspect, reach, framed, clear);
   }
   return view;
 }

@@ -21,6 +21,9 @@ class LinkPositionCamera final : public LinkPosition {
 
   void SetTarget(engine::Object& followed, bool fade);  // `fade` takes a second to reach it
   void SetTarget(engine::Vec2 point);                   // stands still there
+  // Glides in `seconds` to stand where the lookout stands, as it comes to that size: the view that was fitted is the
+  // view that shows.
+  void GlideTo(engine::Object& lookout, float size, float seconds);
   void SetTargetHelicopter(engine::Object& helicopter) { target = helicopter; }
   // What it leans towards while the boat idles; none for nothing.
   void SetTargetIsland(engine::Ref<engine::Object> island) { _targetIsland = island; }
@@ -47,13 +50,20 @@ class LinkPositionCamera final : public LinkPosition {
   static View Fit(engine::Vec2 centre, float size, float aspect, const engine::Rect& frame);
   // And with none of `parts` where the screen's own things stand, by shares of the view's height: under the squares
   // of side `corner` in its top corners (the buttons), nor in the strip `ahead` wide at its right edge (the hint that
-  // shows a finger where to hold). It rises, moves aside or stands back further as little as it must.
+  // shows a finger where to hold). It rises, moves aside or stands back further as little as it must. Where a photo
+  // is cut from the view's middle at the aspect `middle`, the frame lies whole in that middle too.
   struct Clear {
     float corner = 0;
     float ahead = 0;
+    float middle = 0;
+    float margin = 0;  // kept round each landmark that the view takes in
   };
   static View Fit(engine::Vec2 centre, float size, float aspect, const engine::Rect& frame,
                   std::span<const engine::Rect> parts, Clear clear);
+  // And with each of `landmarks` that comes into view whole and clear of the corners, as the parts are, or else out of
+  // view: the view moves away from one that it cuts at a side where the frame leaves room, and takes it in otherwise.
+  static View Fit(engine::Vec2 centre, float size, float aspect, const engine::Rect& frame,
+                  std::span<const engine::Rect> parts, Clear clear, std::span<const engine::Rect> landmarks);
 
   void ChangeYOffset(float delta) { yOffset += delta; }
   void ResetXEnabled(bool enabled) { x = enabled; }
@@ -88,7 +98,9 @@ class LinkPositionCamera final : public LinkPosition {
   float _zoomGoal = 0;
   engine::Tween _zoom;
   std::optional<float> _settingElapsed;  // seconds into the fade
-  engine::Vec2 _settingFrom{0};          // where the fade began
+  float _settingSeconds = 0;
+  bool _standsAtTarget = false;  // neither rises nor sinks by a part of it, nor looks ahead
+  engine::Vec2 _settingFrom{0};  // where the fade began
   engine::Ref<Games::Boats::BoatDrag> _targetBoat;
   engine::Ref<engine::Object> _targetIsland;
   float _boatOffset = 0;  // the look-ahead

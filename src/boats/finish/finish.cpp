@@ -8,6 +8,7 @@
 #include "boats/hero/hero.h"
 #include "boats/hold/drop_to_boat.h"
 #include "cloud/analytics/app_track.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/prefs/user_preferences.h"
 #include "framework/transition/scene_transition.h"
@@ -53,7 +54,8 @@ constexpr float kJumpSeconds = 1;
 constexpr float kCameraGlideSeconds = 2;
 constexpr float kPhotoDelay = 3;  // from the jump
 constexpr float kPhotoSeconds = 4;
-constexpr float kBoatMargin = 0.4f;  // between the moored boat and the edge of the photo
+constexpr float kMargin = 0.4f;    // between what the view shows whole and its edges
+constexpr float kSeaBelow = 2.2f;  // of the sea under the moored boat's origin
 
 // Cargo that comes in is let go.
 bool IsBoat(const engine::Collider& other) {
@@ -81,7 +83,9 @@ void Finish::Describe(engine::Type<Finish>& type) {
       .Field("_chest", &Finish::_chest)
       .Field("_photoZoom", &Finish::_photoZoom)
       .Field("_photoOffset", &Finish::_photoOffset)
-      .Field("_frame", &Finish::_frame)
+      .Field("_framed", &Finish::_framed)
+      .Field("_landmarks", &Finish::_landmarks)
+      .Field("_buttons", &Finish::_buttons)
       .Property("isFinish", [](const Finish&) { return isFinish; });
 }
 ENGINE_COMPONENT(Finish);
@@ -128,7 +132,7 @@ engine::Routine Finish::Celebrate(Ref<BoatDrag> boat) {
 
   if (Hero::instance) Start(HeroJumpOut(boat));
   if (BoastFinishFireworks::instance) BoastFinishFireworks::instance->StartFireWorks();
-  GlideCameraAshore(*boat);
+  GlideCameraAshore();
   if (_chest) {
     _chest->EnabeChest({this, [this] { _awaitingSticker = false; }});
     _awaitingSticker = _chest->IsOffered();
@@ -152,46 +156,77 @@ engine::Routine Finish::HeroJumpOut(Ref<BoatDrag> boat) {
   hero->SetOnBoatOrder(false);
 }
 
-void Finish::GlideCameraAshore(const BoatDrag& boat) {
-  LinkPositionCamera& camera = *LinkPositionCamera::Instance;
-  float size = 0;
-  const engine::Vec3 view = PhotoView(size);
-  _cameraPosition->SetPosition(boat.Owner().Position());
-  camera.SetTarget(*_cameraPosition, true);
-  camera.ZoomOut(camera.Zoom(), size, kCameraGlideSeconds);
-  engine::tween::Move(*_cameraPosition, view, kCameraGlideSeconds);
+void Finish::GlideCameraAshore() {
+  if (BoatDrag::instance) _cameraPosition->SetPosition(BoatDrag::instance->Owner().Position());
+  FrameAshore(true);
 }
 
 // A screen that changes its shape ashore is framed again at once.
 void Finish::OnFrame() {
-  if (!_framedScreen || *_framedScreen == engine::ScreenSize()) return;
-  float size = 0;
-  const engine::Vec3 view = PhotoView(size);
-  engine::tween::KillAll(_cameraPosition);
-  _cameraPosition->SetPosition(view);
-  LinkPositionCamera::Instance->ZoomOut(size, size, 0);
+  if (_framedScreen && *_framedScreen != engine::ScreenSize()) FrameAshore(false);
 }
 
-// Where the camera's target goes ashore, and the camera's size there. The screen and the photo, which is cut from its
-// middle, both hold the frame and the moored boat.
-engine::Vec3 Finish::PhotoView(float& size) {
-  _framedScreen = engine::ScreenSize();
-  const LinkPositionCamera& camera = *LinkPositionCamera::Instance;
-  engine::Vec3 view = _heroPosition->Position() + _photoOffset;
-  size = _photoZoom;
-  if (_frame.x == _frame.y) return view;
-  float left = Owner().Position().x + _frame.x;
-  float right = Owner().Position().x + _frame.y;
+// The moored boat where it lies, and the hero where the leap ashore ends.
+std::vector<engine::Rect> Finish::Resting() const {
+  std::vector<engine::Rect> resting;
   if (const auto boat = BoatDrag::instance ? BoatDrag::instance->Get<BoatView>() : nullptr) {
-    const engine::Rect drawn = boat->PictureBounds();
-    left = std::min(left, drawn.min.x - kBoatMargin);
-    right = std::max(right, drawn.max.x + kBoatMargin);
+    resting.push_back(boat->PictureBounds());
   }
-  const auto framing =
-      LinkPositionCamera::Fit(view.x, size, std::min(camera.Aspect(), Reusable::kPhotoAspect), left, right);
-  view.x = framing.x;
-  size = framing.size;
-  return view;
+  if (const Ref<Hero> hero = Hero::instance) {
+    const engine::Vec2 shift = _heroPosition->Position2D() - hero->Owner().Position2D();
+    std::optional<engine::Rect> drawn;
+    for (const auto& sprite : hero->Owner().GetAllInChildren<engine::SpriteRenderer>()) {
+      drawn = drawn ? drawn->Including(sprite->WorldBounds()) : sprite->WorldBounds();
+    }
+    if (drawn) resting.push_back({drawn->min + shift, drawn->max + shift});
+  }
+  return resting;
+}
+
+void Finish::FrameAshore(bool glide) {
+  _framedScreen = engine::ScreenSize();
+  LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  const auto view = Framing(Resting());
+  _cameraPosition->SetPosition(view.centre);
+  if (glide) return camera.GlideTo(*_cameraPosition, view.size, kCameraGlideSeconds);
+  camera.SetTarget(view.centre);
+  camera.ZoomOut(view.size, view.size, 0);
+}
+
+// The frame reaches down to a little sea under the moored boat: the pier's piles and the land below it need not show.
+LinkPositionCamera::View Finish::Framing(std::span<const engine::Rect> resting) const {
+  const float bottom = _boatPosition->Position().y - kSeaBelow;
+  const auto above = [bottom](engine::Rect drawn) -> std::optional<engine::Rect> {
+    if (drawn.max.y <= bottom) return std::nullopt;
+    drawn.min.y = std::max(drawn.min.y, bottom);
+    return drawn;
+  };
+  std::vector<engine::Rect> parts;
+  const auto take = [&](const engine::Rect& drawn) {
+    if (const auto part = above({drawn.min - kMargin, drawn.max + kMargin})) parts.push_back(*part);
+  };
+  for (const engine::Rect& each : resting) take(each);
+  for (const Ref<engine::Object>& each : _framed) {
+    if (!each) continue;
+    for (const auto& sprite : each->GetAllInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
+      take(sprite->WorldBounds());
+    }
+  }
+  engine::Rect frame{_heroPosition->Position2D(), _heroPosition->Position2D()};
+  for (const engine::Rect& part : parts) frame = frame.Including(part);
+  frame.min.y = std::min(frame.min.y, bottom);
+
+  std::vector<engine::Rect> landmarks;
+  for (const Ref<engine::Object>& each : _landmarks) {
+    if (!each) continue;
+    for (const auto& sprite : each->GetAllInChildren<engine::SpriteRenderer>()) {
+      const auto mark = above(sprite->WorldBounds());
+      if (mark && mark->Width() <= frame.Width()) landmarks.push_back(*mark);
+    }
+  }
+  const LinkPositionCamera& camera = *LinkPositionCamera::Instance;
+  return LinkPositionCamera::Fit(_heroPosition->Position2D() + _photoOffset, _photoZoom, camera.Aspect(), frame, parts,
+                                 {.corner = _buttons, .middle = Reusable::kPhotoAspect, .margin = kMargin}, landmarks);
 }
 
 engine::Routine Finish::TakePhoto(Ref<BoatDrag> boat) {

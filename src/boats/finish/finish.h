@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "boats/boat/boat_drag.h"
+#include "boats/camera/link_position_camera.h"
 #include "boats/finish/sticker_chest.h"
 
 namespace Game::Games::Boats {
@@ -14,6 +17,12 @@ class Finish final : public engine::Component {
   static inline engine::Event<> onFinish;
   static inline bool isFinish = false;
 
+  // What the camera shows ashore, and the photo cut from its middle: the pier, the chest with its sticker and its
+  // palette and what `resting` holds (the hero ashore and the moored boat) whole, with none of them nor of the port's
+  // landmarks in view under the buttons. A landmark that the view would cut is taken in whole, or left out of view
+  // where the view may move away from it; one wider than all that the finish shows is a backdrop, and may run off.
+  Reusable::LinkPos::LinkPositionCamera::View Framing(std::span<const engine::Rect> resting) const;
+
  private:
   void OnCreate() override { isFinish = false; }
   void OnFrame() override;
@@ -23,8 +32,9 @@ class Finish final : public engine::Component {
   engine::Routine MoveToFinishPoint(engine::Ref<BoatDrag> boat);
   engine::Routine Celebrate(engine::Ref<BoatDrag> boat);
   engine::Routine HeroJumpOut(engine::Ref<BoatDrag> boat);
-  void GlideCameraAshore(const BoatDrag& boat);
-  engine::Vec3 PhotoView(float& size);
+  void GlideCameraAshore();
+  std::vector<engine::Rect> Resting() const;
+  void FrameAshore(bool glide);
   engine::Routine TakePhoto(engine::Ref<BoatDrag> boat);
 
   engine::Ref<engine::Object> _boatPosition;
@@ -33,11 +43,12 @@ class Finish final : public engine::Component {
   engine::Curve _boatMoveCurve;
   engine::ActionEvent _onFinish;
   engine::Ref<StickerChest> _chest;
-  float _photoZoom = 5;          // the camera's size once the hero is ashore
-  engine::Vec3 _photoOffset{0};  // from the hero to what the camera then follows, so that the boat is in the picture
-  // What the photo shows whole with the moored boat, in x from the port's origin: the camera moves aside from the hero,
-  // or stands back, as little as it must at the shape of the screen and of the photo.
-  engine::Vec2 _frame{0};
+  // The view ashore that the camera changes as little as it must: its size, and its middle from the hero ashore.
+  float _photoZoom = 5;
+  engine::Vec2 _photoOffset{0};
+  std::vector<engine::Ref<engine::Object>> _framed;     // whose sprites the view shows whole
+  std::vector<engine::Ref<engine::Object>> _landmarks;  // whose sprites it shows whole or not at all
+  float _buttons = 0;  // the side of the squares in the screen's top corners where the buttons stand, by its height
   std::optional<engine::Vec2> _framedScreen;  // the screen's size when the view ashore was framed
 
   bool _awaitingSticker = false;

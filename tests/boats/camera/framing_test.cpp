@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "boats/camera/link_position_camera.h"
+#include "boats/finish/finish.h"
 #include "engine/content/addressing.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_test.h"
+#include "vehicles/photo/photograph.h"
 
 namespace {
 
@@ -126,8 +128,9 @@ TEST(FramingTest, KeepsThePartsOutOfTheButtonsAndTheHintWithTheLeastChange) {
   }
 }
 
-// Every port's start shows its whole boathouse, roof and sign and all, at each shape of the screen, and none of it
-// under the Home and sound buttons, each 30 + 180 of the canvas's 1080 units down from the top and in from its side.
+// Every port's start shows its whole boathouse, roof and sign and all, at each shape of the screen, and none of it nor
+// of the rest of the port under the Home and sound buttons, each 30 + 180 of the canvas's 1080 units down from the top
+// and in from its side.
 class StartViewTest : public EngineTest {};
 
 TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
@@ -158,6 +161,90 @@ TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
         EXPECT_LE(part.max.x, shown.max.x) << what;
         EXPECT_LE(part.max.y, shown.max.y) << what;
         EXPECT_FALSE(UnderACorner(part, shown, 2 * half.y * kButtons)) << what;
+      }
+      // Nor does anything else of the port that shows, such as a crane on the quay beside the house, but for a backdrop
+      // wider than the house.
+      Rect whole = drawn.front()->WorldBounds();
+      for (const auto& sprite : drawn) whole = whole.Including(sprite->WorldBounds());
+      for (const char* layer : {"Scenery", "Land"}) {
+        for (const auto& sprite : port->FindChild(layer)->GetAllInChildren<engine::SpriteRenderer>()) {
+          const Rect mark = sprite->WorldBounds();
+          if (!mark.Overlaps(shown) || mark.Width() > whole.Width()) continue;
+          EXPECT_FALSE(UnderACorner(mark, shown, 2 * half.y * kButtons))
+              << name << " " << sprite->Owner().Name() << " at " << int(screen.x) << "x" << int(screen.y);
+        }
+      }
+      engine::Destroy(port);
+      engine::Destroy(camera);
+      RunFrames(1);
+    }
+  }
+}
+
+// Every port's finish shows its pier, the chest with its hand, sticker and palette, the hero ashore and the largest
+// boat moored at the pier whole, in the photo cut from the screen's middle too, and none of them under the buttons. Of
+// the port's other things, what stands over them shows whole too, and nothing that shows lies under the buttons, unless
+// it is a backdrop wider than all of those together.
+class FinishViewTest : public EngineTest {};
+
+TEST_F(FinishViewTest, EveryFinishShowsItsPierChestHeroAndBoatWholeAndClearOfTheButtons) {
+  constexpr float kButtons = (30.f + 180) / 1080;
+  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
+                         "PortWizard",  "PortHalloween", "PortChristmas"};
+  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+  for (const Vec2& screen : screens) {
+    engine::SetScreenSize(int(screen.x), int(screen.y));
+    for (const char* name : ports) {
+      engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
+          {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+      const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
+      RunFrames(1);
+      const auto finish = port->GetInChildren<Game::Games::Boats::Finish>();
+      const auto berth = port->FindChild("Berth");
+      const auto landing = port->FindChild("Landing");
+      ASSERT_TRUE(finish && berth && landing) << name;
+      // Within the largest boat's bounds, and a hero of the size the seat shows.
+      const std::vector<Rect> resting = {
+          {berth->Position2D() + Vec2(-3.9f, -1.55f), berth->Position2D() + Vec2(3.9f, 4.85f)},
+          {landing->Position2D() + Vec2(-1.2f, 0), landing->Position2D() + Vec2(1.2f, 3.4f)}};
+      const auto view = finish->Framing(resting);
+      const float aspect = screen.x / screen.y;
+      const Rect shown{view.centre - Vec2(view.size * aspect, view.size),
+                       view.centre + Vec2(view.size * aspect, view.size)};
+      const float photoHalf = view.size * Game::Reusable::kPhotoAspect;
+      const float side = 2 * view.size * kButtons;
+      const std::string where =
+          std::string(name) + " at " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+
+      std::vector<std::pair<std::string, Rect>> framed = {{"boat", resting[0]}, {"hero", resting[1]}};
+      for (const char* layer : {"Pier", "Treasure"}) {
+        for (const auto& sprite :
+             port->FindChild(layer)->GetAllInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
+          framed.emplace_back(sprite->Owner().Name(), sprite->WorldBounds());
+        }
+      }
+      Rect all = framed.front().second;
+      for (const auto& [what, part] : framed) {
+        all = all.Including(part);
+        EXPECT_GE(part.min.x, std::max(shown.min.x, view.centre.x - photoHalf)) << what << " of " << where;
+        EXPECT_LE(part.max.x, std::min(shown.max.x, view.centre.x + photoHalf)) << what << " of " << where;
+        EXPECT_LE(part.max.y, shown.max.y) << what << " of " << where;
+        EXPECT_FALSE(UnderACorner(part, shown, side)) << what << " of " << where;
+      }
+      for (const char* layer : {"Scenery", "Land"}) {
+        for (const auto& sprite : port->FindChild(layer)->GetAllInChildren<engine::SpriteRenderer>()) {
+          const Rect mark = sprite->WorldBounds();
+          const bool inView = mark.max.x > shown.min.x + 1e-3f && mark.min.x < shown.max.x - 1e-3f &&
+                              mark.max.y > shown.min.y && mark.min.y < shown.max.y - 1e-3f;
+          if (!inView || mark.Width() > all.Width()) continue;
+          const std::string what = sprite->Owner().Name() + " of " + where;
+          if (mark.min.x < all.max.x && mark.max.x > all.min.x) {
+            EXPECT_GE(mark.min.x, shown.min.x - 1e-3f) << what;
+            EXPECT_LE(mark.max.x, shown.max.x + 1e-3f) << what;
+            EXPECT_LE(mark.max.y, shown.max.y + 1e-3f) << what;
+          }
+          EXPECT_FALSE(UnderACorner(mark, shown, side)) << what;
+        }
       }
       engine::Destroy(port);
       engine::Destroy(camera);

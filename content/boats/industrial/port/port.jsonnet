@@ -16,14 +16,15 @@ port.port(
   life={ sign: anim.idle.sway(4, 2.6) },
   scenery=[
     diorama.put(art, 'mountain', -13, -0.8),
-    diorama.put(art, 'waterfall', -18.2, -0.5, life={ waterfall: anim.idle.pulse(0.015, 1.3) }),
+    diorama.put(art, 'waterfall', -18.2, -0.5, 0.85, life={ waterfall: anim.idle.pulse(0.015, 1.3) }),
     [diorama.pine(x, port.deck, s) for s in [1.3] for x in [-23.2, -19.8]],
     put('red_house', -21.6),
     put('yellow_house', -18.1),
     put('white_house', -14.8),
-    // The crane carries its container along the boom and back, over the stacks on the quay.
-    put('gantry', -8.2, { trolley: anim.player(9, anim.move('.', x=[[0, 0], [0.4, -9], [0.55, -9], [1, 0]])) }, 0.9),
-    put('containers', -8.3),
+    // The crane carries its container along the boom and back, over the stacks on the quay. Crane and stacks stand
+    // wholly left of the boathouse, out of the start's view, which ends at the house's roof.
+    put('gantry', -11.4, { trolley: anim.player(9, anim.move('.', x=[[0, 0], [0.4, -9], [0.55, -9], [1, 0]])) }, 0.55),
+    put('containers', -9.7),
     put('drums', -12.3),
     put('tyre', -13.3),
     diorama.gull(-20, 5.2) { name: 'Gull1' },
@@ -33,7 +34,7 @@ port.port(
   land=[
     kit.object('Quay', render.ground(
       [[-24.4, -8], [-24.4, port.deck], [-4.8, port.deck], [-4.8, -8]], -8.4, '#c6c9e6', '#a9acd6',
-      strips=[render.strip(0.18, top=0, color='#ffd23f'), render.strip(0.5, top=-0.3, color='#b3b6dc')],
+      strips=[render.strip(0.18, top=0, color='#ffd23f'), render.strip(0.5, top=-0.3, color='#b3b6dc')], corners=[1, 2],
     )),
     kit.object('Rock', render.ground(
       [[-27.4, -8], [-26.6, -5.2], [-25.2, -3.4], [-21, -3.1], [-17.5, -3.6], [-14, -2.9], [-10.5, -3.5], [-7.4, -3], [-4.8, -3.3]],

@@ -23,8 +23,8 @@ port.port(
     put('blue_tower', -18.2, scale=0.55),
     put('green_tower', -15.9, scale=0.45),
     // The heroes' dome throws its star into the sky, swinging slowly.
-    put('hq', -9.6, { beam: [anim.idle.sway(8, 4), anim.idle.pulse(0.05, 1.7)] }),
-    put('crystals', -13, { crystals: anim.idle.pulse(0.03, 2.2) }),
+    put('hq', -11, { beam: [anim.idle.sway(8, 4), anim.idle.pulse(0.05, 1.7)] }),
+    put('crystals', -14.6, { crystals: anim.idle.pulse(0.03, 2.2) }),
     particles.sparkle('Glitter', { sortingOrder: 0, radius: 0.8 }) { position: [-13, 1.4] },
     diorama.tree(-6.2, port.deck, 1.3),
     diorama.gull(-17, 8.4) { name: 'Gull' },
