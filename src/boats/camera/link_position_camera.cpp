@@ -17,6 +17,7 @@ constexpr float kHeldFactor = -0.25f;
 constexpr float kIdleDecay = 0.8f;
 constexpr float kLookRate = 0.02f;  // shares of the way in a frame
 constexpr float kRecentreRate = 0.04f;
+constexpr float kSettleRate = 0.06f;
 
 }  // namespace
 
@@ -54,6 +55,16 @@ void LinkPositionCamera::SetTarget(engine::Object& followed, bool fade) {
   _settingSeconds = kFadeSeconds;
   _settingFrom = Owner().Position2D();
   _standsAtTarget = false;
+  _passing.clear();
+}
+
+void LinkPositionCamera::ComeClose(engine::Object& followed, float size, float seconds, std::vector<engine::Rect> parts,
+                                   float corner) {
+  SetTarget(followed, true);
+  _settingSeconds = seconds;
+  _passing = std::move(parts);
+  _passingCorner = corner;
+  ZoomOut(Zoom(), size, seconds);
 }
 
 void LinkPositionCamera::GlideTo(engine::Object& lookout, float size, float seconds) {
@@ -95,7 +106,25 @@ void LinkPositionCamera::UpdatePosition() {
     goal = engine::Lerp(_settingFrom, goal, engine::Eased(engine::Ease::InOutSine, *_settingElapsed / _settingSeconds));
     if (*_settingElapsed >= _settingSeconds) _settingElapsed.reset();
   }
+  goal.y += Lift(goal);
   MoveTo(goal);
+}
+
+// A part leaves the view for good through its left edge, as the boat sails on; the view rises at once as far as the
+// tallest of those still in view needs, since they all pass under the left corner on their way out, and sinks back
+// smoothly once they have gone.
+float LinkPositionCamera::Lift(Vec2 goal) {
+  if (_passing.empty() && _lift == 0) return 0;
+  const float size = Zoom();
+  const float left = goal.x - size * Aspect();
+  std::erase_if(_passing, [left](const engine::Rect& part) { return part.max.x <= left; });
+  float needed = 0;
+  for (const engine::Rect& part : _passing) {
+    needed = std::max(needed, part.max.y + 2 * size * _passingCorner - size - goal.y);
+  }
+  _lift = needed >= _lift ? needed : engine::Lerp(_lift, needed, kSettleRate);
+  if (_lift < 1e-3f) _lift = 0;
+  return _lift;
 }
 
 LinkPositionCamera::Framing LinkPositionCamera::Fit(float x, float size, float aspect, float left, float right) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/camera/camera.h"
 #include "engine/tween/tween_handle.h"
@@ -21,6 +22,11 @@ class LinkPositionCamera final : public LinkPosition {
 
   void SetTarget(engine::Object& followed, bool fade);  // `fade` takes a second to reach it
   void SetTarget(engine::Vec2 point);                   // stands still there
+  // Comes close to `followed` at `size` in `seconds`, as SetTarget with a fade does, and keeps `parts` out of the
+  // squares of side `corner` (a share of the view's height) in its top corners as they pass: while any of them is in
+  // view, the view stands as high as the tallest needs, and once they are all behind it, it sinks back to its own
+  // height.
+  void ComeClose(engine::Object& followed, float size, float seconds, std::vector<engine::Rect> parts, float corner);
   // Glides in `seconds` to stand where the lookout stands, as it comes to that size: the view that was fitted is the
   // view that shows.
   void GlideTo(engine::Object& lookout, float size, float seconds);
@@ -86,6 +92,7 @@ class LinkPositionCamera final : public LinkPosition {
   void UpdatePosition() override;
 
   float HeightFor(float targetY) const;
+  float Lift(engine::Vec2 goal);
   float LookAheadGoal() const;
 
   engine::Vec2 xLimitMinMax{0, 100};
@@ -99,7 +106,10 @@ class LinkPositionCamera final : public LinkPosition {
   engine::Tween _zoom;
   std::optional<float> _settingElapsed;  // seconds into the fade
   float _settingSeconds = 0;
-  bool _standsAtTarget = false;  // neither rises nor sinks by a part of it, nor looks ahead
+  bool _standsAtTarget = false;        // neither rises nor sinks by a part of it, nor looks ahead
+  std::vector<engine::Rect> _passing;  // what it keeps out of the corners while coming close
+  float _passingCorner = 0;
+  float _lift = 0;               // how far it stands above its own height for them
   engine::Vec2 _settingFrom{0};  // where the fade began
   engine::Ref<Games::Boats::BoatDrag> _targetBoat;
   engine::Ref<engine::Object> _targetIsland;

@@ -97,12 +97,13 @@ void BoatsGarrage::OnFrame() {
 // piles, which go down to the floor, need not show: below, the frame ends a little under the waiting boat's keel. The
 // waves rock the waiting boat to and fro, and the camera stays until it strays further than kStray: so the boat is
 // counted as far ahead as that, and a finger put down where the hint shows never lands on its bow.
-std::vector<engine::Rect> BoatsGarrage::StartParts() const {
+std::vector<engine::Rect> BoatsGarrage::StartParts(bool withBoat) const {
   std::vector<engine::Rect> parts;
   for (const auto& sprite : _garageDoor->Owner().GetAllInChildren<engine::SpriteRenderer>()) {
     parts.push_back(sprite->WorldBounds());
   }
-  if (const auto record = BoatData::instance; record && record->currentBoatView && record->currentBoatDrag) {
+  if (const auto record = BoatData::instance;
+      withBoat && record && record->currentBoatView && record->currentBoatDrag) {
     const BoatView& view = *record->currentBoatView;
     const engine::Vec2 rest{_boatRunPosition->Position().x, record->currentBoatDrag->yPosition};
     const engine::Vec2 shift = rest - view.Owner().Position2D();
@@ -116,7 +117,7 @@ std::vector<engine::Rect> BoatsGarrage::StartParts() const {
 void BoatsGarrage::FrameStart() {
   _framedScreen = engine::ScreenSize();
   LinkPositionCamera& camera = *LinkPositionCamera::Instance;
-  const std::vector<engine::Rect> parts = StartParts();
+  const std::vector<engine::Rect> parts = StartParts(true);
   engine::Rect frame{_boatRunPosition->Position2D(), _boatRunPosition->Position2D()};
   for (const engine::Rect& part : parts) frame = frame.Including(part);
   frame.min.y = _boatRunPosition->Position().y - kSeaBelow;
@@ -126,10 +127,10 @@ void BoatsGarrage::FrameStart() {
   camera.ZoomOut(view.size, view.size, 0);
 }
 
+// The house and the rest of what the start showed leave through the view's left edge, never under the Home button.
 void BoatsGarrage::FollowBoat() {
-  LinkPositionCamera& camera = *LinkPositionCamera::Instance;
-  BoatDrag::instance->LinkCamera(true);
-  camera.ZoomOut(camera.Zoom(), _rideView->size, kComeCloseSeconds);
+  LinkPositionCamera::Instance->ComeClose(BoatDrag::instance->Owner(), _rideView->size, kComeCloseSeconds,
+                                          StartParts(false), _buttons);
   _rideView.reset();
 }
 

@@ -22,7 +22,7 @@ class BoatsGarrage final : public engine::Component {
   engine::Routine Select(engine::Ref<BoatDrag> boat);
   void OnBoatOut();
 
-  std::vector<engine::Rect> StartParts() const;
+  std::vector<engine::Rect> StartParts(bool withBoat) const;
   void FrameStart();
   void FollowBoat();
 

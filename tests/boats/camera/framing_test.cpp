@@ -181,6 +181,61 @@ TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
   }
 }
 
+// As the child sets off, the camera comes close to the boat in a second and follows it: the house that the start
+// showed, with its roof and sign, leaves through the view's left edge, never under the Home button, whether the boat
+// gathers way slowly or briskly; once the house is behind, the view is the ride's.
+TEST_F(StartViewTest, TheHouseLeavesThroughTheEdgeAsTheCameraComesClose) {
+  constexpr float kButtons = (30.f + 180) / 1080;
+  constexpr float kClear = (30.f + 180 + 20) / 1080;  // what the port keeps clear
+  constexpr float kMargin = 0.4f;
+  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
+                         "PortWizard",  "PortHalloween", "PortChristmas"};
+  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+  const float speeds[] = {2, 6};  // units a second, reached in a second
+  for (const Vec2& screen : screens) {
+    engine::SetScreenSize(int(screen.x), int(screen.y));
+    for (const char* name : ports) {
+      for (const float speed : speeds) {
+        engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
+            {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+        const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
+        RunFrames(2);
+        const auto lens = camera.Get<engine::Camera>();
+        std::vector<Rect> house;
+        for (const auto& sprite : port->FindChild("Boathouse/House")->GetAllInChildren<engine::SpriteRenderer>()) {
+          const Rect drawn = sprite->WorldBounds();
+          house.push_back({drawn.min - kMargin, drawn.max + kMargin});
+        }
+        engine::Object& boat = Build(R"({"name": "Boat", "position": [9.5, -0.5, 0]})");
+        camera.Get<LinkPositionCamera>()->ComeClose(boat, 7, 1, house, kClear);
+        const std::string where = std::string(name) + " at " + std::to_string(int(screen.x)) + "x" +
+                                  std::to_string(int(screen.y)) + " sailing at " + std::to_string(int(speed));
+        float elapsed = 0;
+        bool under = false;
+        for (int frame = 0; frame < 300 && !under; ++frame) {
+          RunFrames(1);
+          elapsed += engine::DeltaTime();
+          boat.SetPosition(Vec2(boat.Position().x + std::min(elapsed, 1.f) * speed * engine::DeltaTime(), -0.5f));
+          const Vec2 half{lens->orthographicSize * lens->Aspect(), lens->orthographicSize};
+          const Rect shown{camera.Position2D() - half, camera.Position2D() + half};
+          for (const Rect& part : house) {
+            const Rect drawn{part.min + kMargin, part.max - kMargin};
+            if (drawn.max.x > shown.min.x && UnderACorner(drawn, shown, 2 * half.y * kButtons)) {
+              ADD_FAILURE() << where << ": under the Home button " << elapsed << " s after setting off";
+              under = true;
+            }
+          }
+        }
+        EXPECT_FLOAT_EQ(lens->orthographicSize, 7) << where;
+        engine::Destroy(port);
+        engine::Destroy(boat);
+        engine::Destroy(camera);
+        RunFrames(1);
+      }
+    }
+  }
+}
+
 // Every port's finish shows its pier, the chest with its hand, sticker and palette, the hero ashore and the largest
 // boat moored at the pier whole, in the photo cut from the screen's middle too, and none of them under the buttons. Of
 // the port's other things, what stands over them shows whole too, and nothing that shows lies under the buttons, unless
