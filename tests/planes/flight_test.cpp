@@ -156,43 +156,51 @@ TEST_F(FlightTest, NothingIsSpawnedWhileAStationsGameIsPlayed) {
   EXPECT_GT(FindAll<SpawnedObject>().size(), before.size());
 }
 
-// Each airfield's aircraft fly over islands and land at hangars that are its own, and meet things in the sky that
-// only they meet, so no two flights look alike.
+// Each airfield's aircraft fly over islands and land at hangars that are its own, meet things in the sky that only
+// they meet, and see a horizon, glints on the waves and a sun of their own, so no two flights look alike.
 struct Airfield {
   const char* island;
   const char* plane;
   std::set<std::string> below;  // the islands, sub-islands and hangars that the flight holds
   std::set<std::string> sky;    // the things of its own that the day's spawner sends
+  std::set<std::string> far;    // the skyline at the horizon, the glint on the waves and the sun that it shows
 };
 const Airfield airfields[] = {
     {"PlaneStandart",
      "Standart/PropPlane.prefab",
      {"Farm(Clone)", "LighthouseRock(Clone)", "barn(Clone)", "Funfair(Clone)", "MillIsle(Clone)", "arch(Clone)"},
-     {}},
+     {},
+     {"farHills", "glint", "sun"}},
     {"PlaneHelicopter",
      "Helicopters_New/Rescue.prefab",
      {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)", "Harbour(Clone)", "rescue(Clone)"},
-     {}},
+     {},
+     {"rescueFells", "sunGlint", "rescueSun"}},
     {"PlanesChristmas",
      "Planes/ReindeerSleigh.prefab",
      {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)", "gingerbread(Clone)"},
-     {"FlyingReindeer(Clone)", "Bauble(Clone)", "SnowCloud(Clone)"}},
+     {"FlyingReindeer(Clone)", "Bauble(Clone)", "SnowCloud(Clone)"},
+     {"snowRidges", "iceGlint", "winterSun"}},
     {"PlanesHalloween",
      "Planes/PumpkinPlane.prefab",
      {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"},
-     {"Bat(Clone)", "SkyGhost(Clone)", "PumpkinBalloon(Clone)"}},
+     {"Bat(Clone)", "SkyGhost(Clone)", "PumpkinBalloon(Clone)"},
+     {"spookyHills", "moonGlint", "moon"}},
     {"PlaneFuture",
      "Future_new/Saucer.prefab",
      {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"},
-     {"HoverCar(Clone)", "SkyDrone(Clone)", "JetRobot(Clone)"}},
+     {"HoverCar(Clone)", "SkyDrone(Clone)", "JetRobot(Clone)"},
+     {"glassTowers", "neonGlint", "futureSun"}},
     {"PlaneSuperhero",
      "Sup_H_planes_NEW/CapeJet.prefab",
      {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"},
-     {"MaskedCloud(Clone)", "ShieldStar(Clone)", "KittenBalloons(Clone)"}},
+     {"MaskedCloud(Clone)", "ShieldStar(Clone)", "KittenBalloons(Clone)"},
+     {"harbourCity", "goldGlint", "heroSun"}},
     {"PlaneWonderPlane",
      "Wonder_Planes/CloudShip.prefab",
      {"Kingdom(Clone)", "Toadstools(Clone)", "RainbowVale(Clone)", "FlowerGarden(Clone)", "toadstool(Clone)"},
-     {"FlyingFish(Clone)", "Teacup(Clone)", "Dandelion(Clone)"}},
+     {"FlyingFish(Clone)", "Teacup(Clone)", "Dandelion(Clone)"},
+     {"candyHills", "sparkleGlint", "sunsetSun"}},
 };
 
 class AirfieldTest : public TouchTest, public testing::WithParamInterface<Airfield> {};
@@ -216,6 +224,20 @@ TEST_P(AirfieldTest, HoldsItsOwnIslandsHangarsAndThingsInTheSky) {
   for (const Ref<Object>& each : FindObject("DayThings")->Children())
     if (anyIslands.contains(each->Name())) sky.insert(each->Name());
   EXPECT_EQ(sky, GetParam().sky);
+
+  // The open water's stretches come in as the camera reaches them.
+  std::set<std::string> anyFar;
+  for (const Airfield& airfield : airfields) anyFar.insert(airfield.far.begin(), airfield.far.end());
+  const auto shownFar = [&] {
+    std::set<std::string> shown;
+    AnyObject(Search::Active, [&](const Object& each) {
+      if (anyFar.contains(std::string(each.Name()))) shown.insert(std::string(each.Name()));
+      return false;
+    });
+    return shown;
+  };
+  (void)RunUntil([&] { return shownFar() == GetParam().far; }, 5);  // and if it never comes, says what it shows
+  EXPECT_EQ(shownFar(), GetParam().far);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAirfield, AirfieldTest, testing::ValuesIn(airfields),
