@@ -163,7 +163,7 @@ struct Airfield {
   const char* plane;
   std::set<std::string> below;  // the islands, sub-islands and hangars that the flight holds
   std::set<std::string> sky;    // the things of its own that the day's spawner sends
-  std::set<std::string> far;    // the skyline at the horizon, the glint on the waves and the sun that it shows
+  std::set<std::string> far;    // the skylines at the horizon, the glint on the waves and the sun that it shows
 };
 const Airfield airfields[] = {
     {"PlaneStandart",
@@ -175,32 +175,32 @@ const Airfield airfields[] = {
      "Helicopters_New/Rescue.prefab",
      {"Volcano(Clone)", "PalmBeach(Clone)", "Town(Clone)", "Harbour(Clone)", "rescue(Clone)"},
      {},
-     {"rescueFells", "sunGlint", "rescueSun"}},
+     {"rescueFells", "cableMountain", "sunGlint", "rescueSun"}},
     {"PlanesChristmas",
      "Planes/ReindeerSleigh.prefab",
      {"Snow(Clone)", "IceFloe(Clone)", "ToyTown(Clone)", "GiftBay(Clone)", "gingerbread(Clone)"},
      {"FlyingReindeer(Clone)", "Bauble(Clone)", "SnowCloud(Clone)"},
-     {"snowRidges", "iceGlint", "winterSun"}},
+     {"snowRidges", "snowVillage", "iceGlint", "winterSun"}},
     {"PlanesHalloween",
      "Planes/PumpkinPlane.prefab",
      {"Desert(Clone)", "Oasis(Clone)", "SpookyHill(Clone)", "PumpkinPatch(Clone)", "spooky(Clone)"},
      {"Bat(Clone)", "SkyGhost(Clone)", "PumpkinBalloon(Clone)"},
-     {"spookyHills", "moonGlint", "moon"}},
+     {"spookyHills", "spookyMill", "moonGlint", "moon"}},
     {"PlaneFuture",
      "Future_new/Saucer.prefab",
      {"DomeCity(Clone)", "SolarIsle(Clone)", "Spaceport(Clone)", "RobotPier(Clone)", "future(Clone)"},
      {"HoverCar(Clone)", "SkyDrone(Clone)", "JetRobot(Clone)"},
-     {"glassTowers", "neonGlint", "futureSun"}},
+     {"glassTowers", "launchPad", "neonGlint", "futureSun"}},
     {"PlaneSuperhero",
      "Sup_H_planes_NEW/CapeJet.prefab",
      {"HeroCity(Clone)", "StatueIsle(Clone)", "HeroHarbour(Clone)", "BeaconRock(Clone)", "hero(Clone)"},
      {"MaskedCloud(Clone)", "ShieldStar(Clone)", "KittenBalloons(Clone)"},
-     {"harbourCity", "goldGlint", "heroSun"}},
+     {"harbourCity", "heroBridge", "goldGlint", "heroSun"}},
     {"PlaneWonderPlane",
      "Wonder_Planes/CloudShip.prefab",
      {"Kingdom(Clone)", "Toadstools(Clone)", "RainbowVale(Clone)", "FlowerGarden(Clone)", "toadstool(Clone)"},
      {"FlyingFish(Clone)", "Teacup(Clone)", "Dandelion(Clone)"},
-     {"candyHills", "sparkleGlint", "sunsetSun"}},
+     {"candyHills", "iceCreamHills", "sparkleGlint", "sunsetSun"}},
 };
 
 class AirfieldTest : public TouchTest, public testing::WithParamInterface<Airfield> {};

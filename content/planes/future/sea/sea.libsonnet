@@ -8,8 +8,11 @@ local art = kit.sheet(import 'planes/future/sea/sea.sheet');
 local buoy(x, z, size) = sea.afloat(art, 'buoyBot', x, z, 1.6 * size, { botAntenna: { components: anim.idle.sway(14, 1.4) } }, sway=6);
 
 {
-  // Glass towers far off, a dome and a needle whose beacon blinks, a capsule gliding on its rail, and neon glints.
-  far: sea.far(art, ['glassTowers'], 'neonGlint', {
+  // Glass towers far off, a dome and a needle whose beacon blinks, a capsule gliding on its rail, a rocket on its launch
+  // tower beside radar dishes that turn, and neon glints.
+  far: sea.far(art, ['glassTowers', 'launchPad'], 'neonGlint', {
+    radarDish: { components: anim.idle.sway(20, 4) },
+    radarDish2: { components: anim.idle.sway(20, 5) },
     towerBeacon: { components: anim.idle.pulse(0.3, 1.1) },
     capsule: { components: anim.idle.drift(0.6, 6) },
   }),

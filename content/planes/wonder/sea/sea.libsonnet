@@ -8,8 +8,12 @@ local art = kit.sheet(import 'planes/wonder/sea/sea.sheet');
 local swan(x, z, size) = sea.afloat(art, 'swanBoat', x, z, size, { swanNeck: { components: anim.idle.sway(6, 2.8) } });
 
 {
-  // Candy hills with lollipops and a candy cane, a castle on a cloud far off, and sparkles on the waves.
-  far: sea.far(art, ['candyHills'], 'sparkleGlint', { farCloudCastle: { components: anim.idle.bob(0.05, 3.4) } }),
+  // Candy hills with lollipops and a candy cane, a castle on a cloud far off, ice cream mountains with a cherry on
+  // top, and sparkles on the waves.
+  far: sea.far(art, ['candyHills', 'iceCreamHills'], 'sparkleGlint', {
+    farCloudCastle: { components: anim.idle.bob(0.05, 3.4) },
+    hillCherry: { components: anim.idle.sway(6, 3) },
+  }),
   colors: ['#9b9ce8', '#a9a6ec', '#c7b8f0', '#ffd8ec'],
   stretches: [
     sea.stretch('MermaidRock', 11, [sea.standing(art, 'mermaidRock', -18, 24, 2.8, { mermaid: { components: anim.idle.sway(4, 3) }, mermaidTail: { components: anim.idle.sway(14, 1.6) } }), swan(24, 22, 1.9)]),

@@ -25,8 +25,9 @@ local horizon = { y: -1.5, z: 68 };
   stretch(name, seed, vessels):: { name: name, seed: seed, vessels: vessels },
 
   // What lies far off at the horizon and the light on the waves: `hills` are skylines of `sheet`, which the stretches
-  // show in turn, the even ones mirrored; `parts` gives components to the groups inside them; `glint` is a glint.
+  // show in turn, the even ones mirrored; `parts` gives components to the groups inside any of them; `glint` is a glint.
   far(sheet, hills, glint, parts={}):: { sheet: sheet, hills: hills, glint: glint, parts: parts },
+  local inside(sheet, id, root) = id == root || (sheet.part(id).parent != null && inside(sheet, sheet.part(id).parent, root)),
 
   // The waves lie at many depths, which makes the flat sea read as a floor.
   local lay(stretch, far) =
@@ -36,7 +37,7 @@ local horizon = { y: -1.5, z: 68 };
       far.sheet.object(far.glint, [random.range(i, -50, 50), -8.5 + z * 0.085, z], 2, 'Far', scale=1.1 + z / 26, components=anim.idle.drift(0.7, 5));
     local hills = kit.cycle(far.hills, stretch.seed);
     kit.object(stretch.name, children=[
-      far.sheet.rig(hills, far.parts, [random.range(50, -15, 15), horizon.y - 0.2, horizon.z + 1], 0, 'Far') {
+      far.sheet.rig(hills, { [id]: far.parts[id] for id in std.objectFields(far.parts) if inside(far.sheet, id, hills) }, [random.range(50, -15, 15), horizon.y - 0.2, horizon.z + 1], 0, 'Far') {
         scale: [if stretch.seed % 2 == 0 then -size else size, size, 1],
       },
       kit.times(28, wave),
