@@ -69,7 +69,11 @@ local bounds(ground, frame) = kit.object('Bounds', position=[0, 0, 2], component
   physics.boxAround([frame[1], -8, 2, 40]),
 ]);
 
-local toy(art, id, own) = {
+// How far before the rest of the island a target of that size stands: where the islander stands before the volcano,
+// or a frog before the tree, the smaller takes the finger, and the bigger takes it elsewhere.
+local before(art, id, size) = { position: art.part(id).position + [std.min(0.002 * size[0] * size[1], 0.04) - 0.045] };
+
+local toy(art, id, own) = before(art, id, art.bounds(id)[2:4]) + {
   components: [
     std.get(own, 'components', []),
     physics.boxAround(art.bounds(id), trigger=true),
@@ -136,7 +140,7 @@ local toy(art, id, own) = {
     local framed = [std.min(std.min(view.left, drawn[0] - margin), frame[0]), std.max(std.max(view.right, drawn[0] + drawn[2] + margin), frame[1])];
     local markers = std.objectFields(goods);
     local nearer(id) = art.part(id).position + [-0.05];  // a finger finds these before the scenery
-    local overrides = islander.parts(art, voice) + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
+    local overrides = islander.parts(art, voice) + { Islander+: before(art, 'Islander', islander.size(art)) } + parts + { [id]: toy(art, id, toys[id]) for id in std.objectFields(toys) } + {
       [id]: { position: nearer(id), scale: [goodsScale, goodsScale, 1] } + goods[id].marker
       for id in markers
     } + {

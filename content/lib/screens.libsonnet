@@ -48,8 +48,8 @@ local gate(name, type='OrvelCore.UI.ParentGateScreen', title='gate_title', hint=
       ui.image('Icon', ui.at([110, 6], 136, 'left'), icon, components=anim.player(2.4, anim.sway('.', 7))),
       ui.text('Question', ui.fill([190, 26, 40, 10]), size=130, color=kit.palette.violet),
     ]),
-    ui.box('Answers', ui.band(190, 'bottom', 90), ui.row(26), [
-      ui.box(answer, ui.at(size=190), [ui.picture(look, tappable=true), ui.button(kit.bind(name, 'CheckAnswer', answer + '/Number'))], [
+    ui.box('Answers', ui.band(200, 'bottom', 86), ui.row(26), [
+      ui.box(answer, ui.at(size=200), [ui.picture(look, tappable=true), ui.button(kit.bind(name, 'CheckAnswer', answer + '/Number'))], [
         ui.text('Number', ui.fill([30, 38, 30, 28]), size=92, color=kit.palette.white),
       ])
       for answer in answers

@@ -50,9 +50,11 @@ std::vector<std::string> KeysOf(const std::vector<Touchable>& touchables) {
 }
 
 // One tap where a child puts her finger on the thing, once it has shown whether it moves by itself, and what answers
-// it. None when the thing is gone by then. `size` is how big a target it was just then, the finger's reach included.
-std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at, float* size = nullptr) {
-  const std::uint64_t before = PoseHash(object);
+// it. None when the thing is gone by then. `size` is how big a target it was just then, the finger's reach included,
+// and `taker` what the finger went to, where the thing's way of hearing fingers tells.
+std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object, Vec2& at, float* size = nullptr,
+                                       engine::Ref<engine::Object>* taker = nullptr) {
+  const Poses before = PosesOf(object);
   for (int frame = 0; frame < kStillFrames; ++frame) session.Step();
   const std::optional<Touchable> now = object.IsActive() ? TouchableOf(object) : std::nullopt;
   // A drag system may look past what covers the thing, so a covered one is tapped in its middle all the same.
@@ -60,8 +62,16 @@ std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object,
   if (now && !place) place = AimAt(now->area);
   if (!place) return {};
   at = *place;
-  if (size) *size = SizeOf(now->area) < kLeast ? ReachedSize(*now, at) : SizeOf(now->area);
-  AnswerWatch watch(object, PoseHash(object) == before);
+  if (size) {
+    *size = SizeOf(now->area) < kLeast ? ReachedSize(*now, at) : SizeOf(now->area);
+  }
+  const engine::Ref<engine::Object> first = FirstTakerAt(*now, at);
+  if (taker) *taker = first;
+  // A part of a bigger thing that takes the finger for it, such as a hen on an island far off, is as big as that.
+  const std::optional<Touchable> whole =
+      first && first != &object && object.IsWithin(*first) ? TouchableOf(*first) : std::nullopt;
+  if (size && whole) *size = std::max(*size, SizeOf(whole->area));
+  AnswerWatch watch(object, before);
   engine::FeedPress(kSweepingFinger, at);
   for (int frame = 1; frame <= kAnswerFrames; ++frame) {
     if (frame == kPressFrames + 1) engine::FeedRelease(kSweepingFinger);
@@ -139,12 +149,18 @@ void Sweep(Call call) {
     const std::set<std::string> shownBefore(keys.begin(), keys.end());
     Vec2 at = thing.area.Center();
     float size = SizeOf(thing.area);
-    std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at, &size);
+    engine::Ref<engine::Object> taker;
+    std::optional<AnswerWatch> watch = TapAndWatch(session, *thing.object, at, &size, &taker);
     session.sweptThings[keys[*next]] = false;
     if (!watch) continue;  // gone, or off the screen
-    const engine::Ref<engine::Object> top =
-        thing.object ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr) : nullptr;
-    const bool covered = top && thing.object && !top->IsWithin(*thing.object);
+    // What took the finger, where the thing's way of hearing fingers tells, or else what lies on top there. A bigger
+    // thing that holds it and takes the finger for it, as an island far off does for its hen, does not cover it.
+    const engine::Ref<engine::Object> top = taker ? taker
+                                            : thing.object
+                                                ? TopUnder(at, thing.object->Get<engine::RectTransform>() != nullptr)
+                                                : nullptr;
+    const bool covered =
+        top && thing.object && !top->IsWithin(*thing.object) && !(taker && thing.object->IsWithin(*taker));
     // A thing under the finger that answers a finger itself, and is not the sea or a page under the hand, takes the
     // tap from what lies behind it: a collider of its own, or one of a part of it, such as the reach of a boat.
     std::optional<Touchable> cover;

@@ -167,13 +167,32 @@ float ReachedSize(const Touchable& touchable, Vec2 at) {
   return std::max(shorter, std::min(across, upright) / engine::ScreenHeight());
 }
 
+engine::Ref<engine::Object> FirstTakerAt(const Touchable& touchable, Vec2 at) {
+  using Game::Reusable::Touchable::IDragTouchable;
+  if (!touchable.object || touchable.object->Get<engine::RectTransform>()) return {};
+  const engine::Object& thing = *touchable.object;
+  if (thing.Get<IDragTouchable>() && TouchTargetDispatcher::Instance) {
+    const auto under = CollidersUnderFinger(at, TouchTargetDispatcher::Instance->TouchMask());
+    if (under.empty()) return {};
+    const auto body = under.front()->AttachedBody();
+    return body ? body->Owner() : under.front()->Owner();
+  }
+  if (std::ranges::any_of(thing.Components(), [](const engine::Component* each) {
+        return each->IsEnabled() && each->GetType().takesPresses;
+      })) {
+    return engine::PressedAt(at);
+  }
+  return {};
+}
+
 std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
   const std::optional<Vec2> middle = AimAt(touchable.area);
   if (!middle) return {};
   const bool ofUi = touchable.object->Get<engine::RectTransform>() != nullptr;
+  // Where nothing lies on it, and where its way of hearing fingers gives it the finger rather than a thing near by.
   const auto open = [&](Vec2 at) {
-    const engine::Ref<engine::Object> top = TopUnder(at, ofUi);
-    return top && top->IsWithin(*touchable.object);
+    const engine::Ref<engine::Object> top = TopUnder(at, ofUi), taker = FirstTakerAt(touchable, at);
+    return top && top->IsWithin(*touchable.object) && (!taker || taker->IsWithin(*touchable.object));
   };
   if (open(*middle)) return middle;
   constexpr int kSteps = 8;  // fine enough to find the strip of a landmark that shows beside a vehicle
@@ -186,26 +205,32 @@ std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
   return {};
 }
 
-std::uint64_t PoseHash(engine::Object& object) {
-  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a, a float at a time
-  object.AnyInTree(engine::Search::Active, [&](const engine::Object& each) {
+Poses PosesOf(engine::Object& object) {
+  constexpr std::uint64_t kStart = 0xcbf29ce484222325;  // FNV-1a, a float at a time
+  Poses poses{kStart, kStart};
+  const auto mix = [](std::uint64_t& hash, const engine::Object& each) {
     Mix(hash, each.LocalPosition());
     Mix(hash, each.LocalRotation());
     Mix(hash, each.LocalScale());
+  };
+  object.AnyInTree(engine::Search::Active, [&](const engine::Object& each) {
+    mix(poses.own, each);
     return false;
   });
-  return hash;
+  for (const engine::Object* each = object.Parent().Get(); each; each = each->Parent().Get()) mix(poses.holders, *each);
+  return poses;
 }
 
-AnswerWatch::AnswerWatch(engine::Object& object, bool wasStill)
+AnswerWatch::AnswerWatch(engine::Object& object, const Poses& before)
     : _object(object),
       _path(object.Path()),
       _scene(engine::ActiveScene().Name()),
       _playback(engine::NewestPlayback()),
-      _pose(PoseHash(object)),
-      _wasStill(wasStill) {
+      _poses(PosesOf(object)),
+      _wasStill(_poses.own == before.own),
+      _holdersWereStill(_poses.holders == before.holders) {
   const auto keep = [&](engine::Entity& entity) {
-    if (!engine::tween::IsTweening(entity)) _resting.emplace_back(entity);
+    _tweens.push_back({engine::Ref<engine::Entity>(entity), engine::tween::Playing(entity)});
   };
   const auto watchAnimators = [&](engine::Object& each) {
     for (const auto& animator : each.GetAll<engine::Animator>()) {
@@ -248,7 +273,9 @@ void AnswerWatch::Look() {
     return false;
   });
   if (!_object || !_object->IsActive()) return Note("gone");
-  if (_wasStill && PoseHash(*_object) != _pose) Note("moves");
+  const Poses now = PosesOf(*_object);
+  if (_wasStill && now.own != _poses.own) Note("moves");
+  if (_holdersWereStill && now.holders != _poses.holders) Note("its holder moves");
   // A thing that rolls or flies already answers by a hop, which no fall and hardly a push gives in one frame.
   constexpr float kHop = 2.5f;  // units a second, upward
   for (BodyState& each : _bodies) {
@@ -271,8 +298,12 @@ void AnswerWatch::Look() {
       Note(fmt::format("{} plays {}", animator->Owner().Path(), now.name));
     }
   }
-  for (const auto& entity : _resting) {
-    if (entity && engine::tween::IsTweening(entity)) Note("tweens");
+  // A tween that begins, also one that takes the place of another, as a bird that flies off from its way to a buoy.
+  for (const TweenState& before : _tweens) {
+    if (!before.entity) continue;
+    for (const engine::Tween& each : engine::tween::Playing(before.entity)) {
+      if (std::ranges::find(before.playing, each) == before.playing.end()) Note("tweens");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tween_handle.h"
 
 namespace playtest {
 
@@ -33,18 +34,28 @@ std::optional<engine::Vec2> AimAt(const engine::Rect& area);
 // touch target or a drag object. For anything else, its area's.
 float ReachedSize(const Touchable& touchable, engine::Vec2 at);
 
+// What a finger that lands at a pixel goes to, as the touchable's own way of hearing fingers picks: the first of the
+// colliders under it, for collider presses and for the drag objects' touch system. None for the other ways.
+engine::Ref<engine::Object> FirstTakerAt(const Touchable& touchable, engine::Vec2 at);
+
 // Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or
 // else the first such point of a grid over it; none when it is covered all over.
 std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);
 // What a finger meets first at a pixel: a UI graphic for a UI thing, the nearest collider for one in the world.
 engine::Ref<engine::Object> TopUnder(engine::Vec2 pixels, bool ofUi);
 
+// The local poses of an object and all below it, and those of what holds it, each as a hash.
+struct Poses {
+  std::uint64_t own = 0, holders = 0;
+};
+Poses PosesOf(engine::Object& object);
+
 // How an object answers a finger from the moment this is made: the sounds that began anywhere, and the motions of it,
-// of what is below it, and of the animators in it and above it. `wasStill` says that nothing below it moved just
-// before.
+// of what is below it, of what holds it, such as an island that comes forward at a tap on a thing of its own, and of
+// the animators in it and above it. `before` is as its poses were a little earlier, to tell which of them were still.
 class AnswerWatch final {
  public:
-  explicit AnswerWatch(engine::Object& object, bool wasStill);
+  AnswerWatch(engine::Object& object, const Poses& before);
   // Call it after each frame, since a short animation may be over before the last one.
   void Look();
 
@@ -70,14 +81,17 @@ class AnswerWatch final {
 
   engine::Ref<engine::Object> _object;
   std::string _path, _scene;
-  std::uint64_t _playback = 0, _pose = 0;
-  bool _wasStill = false;
+  std::uint64_t _playback = 0;
+  Poses _poses;
+  bool _wasStill = false, _holdersWereStill = false;
   std::vector<AnimatorState> _animators;
-  std::vector<engine::Ref<engine::Entity>> _resting;  // not tweening before the tap
-  std::vector<BodyState> _bodies;                     // as of the frame before, for a thing already on the move
-};
+  struct TweenState {
+    engine::Ref<engine::Entity> entity;
+    std::vector<engine::Tween> playing;  // before the tap
+  };
 
-// The hash of the local poses of an object and all below it.
-std::uint64_t PoseHash(engine::Object& object);
+  std::vector<TweenState> _tweens;
+  std::vector<BodyState> _bodies;  // as of the frame before, for a thing already on the move
+};
 
 }  // namespace playtest

@@ -39,10 +39,13 @@ local address = 'boats/cargo/islander';
 {
   controller: anim.document(anim.controller(states)) { address: address },
 
+  // The size of the islander's target, up to the top of its head.
+  size(art):: local head = art.place('Head', 'Islander'); [2.2, head[1] + art.bounds('Head')[1] + art.size('Head')[1]],
+
   // Overrides for the island's rig.
   parts(art, voice):: {
     local head = art.place('Head', 'Islander'),
-    local top = head[1] + art.bounds('Head')[1] + art.size('Head')[1],
+    local top = $.size(art)[1],
     Islander: {
       components: [
         anim.use(address),

@@ -11,6 +11,7 @@ local art = kit.sheet(import 'upgrades.sheet');
 
 local upgrades = 'Roadvale._Upgrades.';
 local cardRoom = 190;  // canvas units of a platform's card that an upgrade may fill
+local least = 0.75 * cardRoom;  // canvas units that take a finger on its card, however small or thin it is there
 local above = 5;  // above the car's body and wheels
 
 // The box around a group and all that is shown inside it, from its pivot.
@@ -25,6 +26,11 @@ local extent(id, leaving=[]) =
   local right = std.foldl(std.max, [b[0] + b[2] for b in all], -1e9), top = std.foldl(std.max, [b[1] + b[3] for b in all], -1e9);
   [left, bottom, right - left, top - bottom];
 
+// A box [left, bottom, width, height] grown about its middle to at least `side` each way.
+local widened(box, side) =
+  local width = std.max(box[2], side), height = std.max(box[3], side);
+  [box[0] + (box[2] - width) / 2, box[1] + (box[3] - height) / 2, width, height];
+
 // `hidden` are parts that are off until the road, and so left out of its box. `grip` is where a finger takes it, when
 // that is less than all of it. `tap` sounds as a tap wobbles it, `clip` as it goes on.
 local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', clips=[], tap='boing', balloon=false, hidden=[], grip=null, order=above) =
@@ -35,7 +41,7 @@ local upgrade(type, key, parts={}, components=[], tag='Upgrade', clip='snap', cl
       tag: tag,
       components: [
         render.group(order),
-        physics.boxAround(if grip == null then box else grip(box), trigger=true),
+        physics.boxAround(widened(if grip == null then box else grip(box), least / garageSize), trigger=true),
         sound.sound(clip, clips),
         {
           type: 'Roadvale._DragableObjects.DragableUpgrade',

@@ -138,6 +138,12 @@ bool tween::IsTweening(Ref<Entity> target) {
   return std::ranges::any_of(Service<TweenPlayer>().OfTarget(target), &Tween::IsPlaying);
 }
 
+std::vector<Tween> tween::Playing(Ref<Entity> target) {
+  std::vector<Tween> playing = Service<TweenPlayer>().OfTarget(target);
+  std::erase_if(playing, [](const Tween& each) { return !each.IsPlaying(); });
+  return playing;
+}
+
 void UpdateTweens(UpdateLoop loop) { Service<TweenPlayer>().Update(loop); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
@@ -70,6 +71,9 @@ class Tween {
   bool IsAlive() const;
   bool IsPlaying() const;  // alive, and neither paused nor complete; true during the delay
 
+  // Whether two handles name the same tween: one that replaces another is not the same, even on the same slot.
+  friend bool operator==(const Tween&, const Tween&) = default;
+
  protected:
   Timeline* Find() const;
 
@@ -121,6 +125,8 @@ Tween Make(Ref<Entity> target, float seconds, std::function<Show()> begin);
 // Kills the tweens of exactly this object or component, and the sequences it owns. Steps of others' sequences go on.
 void KillAll(Ref<Entity> target);
 bool IsTweening(Ref<Entity> target);
+// Its tweens that are playing, as IsPlaying says.
+std::vector<Tween> Playing(Ref<Entity> target);
 
 }  // namespace tween
 

@@ -76,6 +76,19 @@ TEST_F(TweenTest, TheLaterOfTwoWinsEvenInAReusedSlot) {
   EXPECT_EQ(X(), -1);
 }
 
+// As a watch tells a tween that begins in the place of another, which may be made in the same slot.
+TEST_F(TweenTest, ATargetListsTheTweensThatPlayAndEachIsTold) {
+  const Tween first = SlideTo(6, 1);
+  EXPECT_THAT(tween::Playing(box), ElementsAre(first));
+  tween::KillAll(box);
+  RunFrames();
+  const Tween replacing = SlideTo(0, 1);
+  EXPECT_NE(replacing, first);
+  EXPECT_THAT(tween::Playing(box), ElementsAre(replacing));
+  replacing.Pause();
+  EXPECT_THAT(tween::Playing(box), IsEmpty());
+}
+
 TEST_F(TweenTest, LoopsRestartsAndFollowsItsClock) {
   const Tween yoyo = SlideTo(4, 0.5f).SetLoops(2, LoopType::Yoyo).OnLoop(Note("loop")).KeepAlive();
   RunFrames(45);

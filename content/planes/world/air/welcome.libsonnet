@@ -7,8 +7,9 @@ local sound = import 'lib/sound.libsonnet';
 local art = kit.sheet(import 'planes/world/air/things.sheet');
 local idle = anim.idle;
 
+// Its target is the round of all three balloons and a fingertip more, since the bunch is drawn small.
 local balloon(i) = kit.object('Balloon', [
-  physics.circle(0.6, trigger=true),
+  physics.circle(1.45, [0, 0.3], trigger=true),
   anim.animator({ Idle: anim.state(), Hit: anim.once(0.6, [anim.squash('Art', 0.35), anim.wiggle('Art', 18)]) + anim.on('Hit') + anim.next('Idle') }),
   { type: 'Kivo.Planes.ObjectAndHeroReaction.PlayingObjectAnimationByTriggerAndTouch', delayTouching: 0.4 },
   sound.source(),
