@@ -18,9 +18,11 @@ port.port(
   scenery=[
     kit.object('Cliffs', render.ground([[-25, -0.5], [-21, 3.2], [-16, 3.8], [-11, 3], [-7.5, 2.2], [-4.6, 1.6]], -0.6, '#d8c6ee', '#b894f0',
                                        strips=[render.strip(0.4, top=0, color='#8fdf7e')])),
-    // The towers keep below the buttons, each whole at the finish of the screen shape that shows it.
-    put('pink_tower', -21.2, scale=0.62),
-    put('blue_tower', -18.2, scale=0.55),
+    // The towers keep below the buttons at the finish's own size, and the first stands clear of the chest: the widest
+    // screen shows them beside the pier, and one that reached higher, or stood over the chest, made the finish stand back
+    // until it showed the dome's beam whole as well.
+    put('pink_tower', -20.5, scale=0.6),
+    put('blue_tower', -18.2, scale=0.52),
     put('green_tower', -15.9, scale=0.45),
     // The heroes' dome throws its star into the sky, swinging slowly.
     put('hq', -11, { beam: [anim.idle.sway(8, 4), anim.idle.pulse(0.05, 1.7)] }),
