@@ -70,7 +70,8 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
 ], children=touch.poke(art.object('balloons', scale=1.4), touch.answers(3, ['pop_balloon', 'squeak', 'boing']), [each * 1.4 for each in art.extent('balloons')], z=-1));
 
 // A tree behind the road with an owl on its branch. Now and then the owl hoots by itself; a finger makes it ruffle up,
-// look about or flap, whichever its own random stream picks, with a hoot of its own. Its target is far larger than
+// look about or flap, whichever its own random stream picks, with a hoot of its own. A tap is a trigger, so that the
+// answer that is playing begins again when the stream picks it once more. Its target is far larger than
 // it, since it stands back from the road.
 local owlTree(x, y=0.3, scale=1.8) = kit.object('OwlTree', position=[x, y, 4], scale=scale, children=art.rig('owl_tree', {
   owl: { components: [
@@ -81,7 +82,7 @@ local owlTree(x, y=0.3, scale=1.8) = kit.object('OwlTree', position=[x, y, 4], s
       Rest: anim.once(2.5, [anim.breathe('.', 0.05), anim.blink('owl_eyes', 0.7)]) + anim.next('Idle'),
       Peek: anim.once(1.6, [anim.turn('.', [0, 10, -10, 0]), anim.move('owl_eyes', x=[0, 0.06, -0.06, 0])]) + anim.next('Idle'),
     } + {
-      [answer[0]]: anim.once(answer[1], answer[2]) + anim.on(['Tapped == true', 'RandomIndex == ' + answer[3]], fade=0.05)
+      [answer[0]]: anim.once(answer[1], answer[2]) + anim.on(['Tapped', 'RandomIndex == ' + answer[3]], fade=0.05)
                    + anim.event(0.01, 'ResetAnimation') + anim.next('Idle')
       for answer in [
         ['Ruffle', 0.8, anim.squash('.', 0.3), 0],
