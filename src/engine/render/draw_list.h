@@ -28,9 +28,6 @@ enum class MaskUse : uint8_t { Unused, Inside, Outside };
 // What two runs of triangles must have in common to be one draw call.
 struct DrawState {
   const Texture* texture = nullptr;
-  const Texture* screenTexture = nullptr;  // what a rippling material shows, in screen space
-  float ripple = 0;                        // how far it is displaced, in screen heights
-  bool mirrored = false;                   // and whether it is upside down
   PixelRect clip;
   std::array<MaskUse, kMaskLevels> masks{};
   int paintsMask = -1;  // the level that is drawn into, or -1 for the picture
@@ -67,7 +64,6 @@ struct Batch {
 struct DrawList {
   Mat4 worldToClip{1};
   PixelRect area;
-  float seconds = 0;  // game time, for ripples
   std::vector<DrawVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;

@@ -3,24 +3,9 @@
 #include <stdexcept>
 
 #include "engine/content/type.h"
-#include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
-namespace {
-
-struct Globals {
-  std::map<std::string, float, std::less<>> floats;
-  std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
-};
-
-std::string GlobalName(Shading shading, const char* suffix) {
-  return std::string(shading == Shading::Refraction ? "_GlobalRefraction" : "_GlobalReflection") + suffix;
-}
-
-bool Ripples(Shading shading) { return shading == Shading::Refraction || shading == Shading::Reflection; }
-
-}  // namespace
 
 void Material::Describe(Type<Material>& type) {
   type.Field("shading", &Material::shading)
@@ -69,24 +54,11 @@ Color Material::ColorAt(float height) const {
     const float band = height * 3;
     return Lerp(Lerp(Lerp(_colorBot, _colorMidBot, band), _colorMidTop, band - 1), _colorTop, band - 2);
   }
-  return Ripples(shading) ? color.WithAlpha(color.a * Service<Globals>().floats[GlobalName(shading, "Visibility")])
-                          : color;
+  return color;
 }
 
-bool Material::Apply(DrawState& state) const {
+void Material::Apply(DrawState& state) const {
   if (!state.texture) state.texture = texture ? texture.Get() : sprite ? &sprite->GetTexture() : nullptr;
-  if (!Ripples(shading)) return true;
-  Globals& globals = Service<Globals>();
-  state.screenTexture = globals.textures[GlobalName(shading, "Texture")].lock().get();
-  state.ripple = globals.floats[GlobalName(shading, "Magnitude")];
-  state.mirrored = shading == Shading::Reflection;
-  return state.screenTexture != nullptr;
-}
-
-void SetGlobalFloat(std::string_view name, float value) { Service<Globals>().floats[std::string(name)] = value; }
-
-void SetGlobalTexture(std::string_view name, Asset<Texture> texture) {
-  Service<Globals>().textures[std::string(name)] = texture.Shared();
 }
 
 }  // namespace engine

@@ -18,8 +18,6 @@ enum class Shading {
   Additive,      // the same, but it adds light
   Gradient,      // from "_Color" at the bottom to "_Color2" at the top
   FourGradient,  // "_ColorBot", "_ColorMidBot", "_ColorMidTop" and "_ColorTop", evenly spaced
-  Refraction,    // shows "_GlobalRefractionTexture" in screen space, rippling by "..Magnitude", faded by "..Visibility"
-  Reflection,    // the same with the "_GlobalReflection.." values, upside down
 };
 
 // How a renderer's triangles are coloured. Renderers that name the same address share one material.
@@ -42,8 +40,8 @@ class Material final : public Resource {
   Rect Uv() const;
   bool IsGradient() const { return shading == Shading::Gradient || shading == Shading::FourGradient; }
   int Bands() const { return shading == Shading::FourGradient ? 3 : 1; }
-  Color ColorAt(float height) const;   // from 0 at the bottom to 1
-  bool Apply(DrawState& state) const;  // false if there is nothing to show
+  Color ColorAt(float height) const;  // from 0 at the bottom to 1
+  void Apply(DrawState& state) const;
 
   Shading shading = Shading::Plain;
   Color color;  // "_Color"
@@ -60,9 +58,5 @@ class Material final : public Resource {
   Color _color2, _colorBot, _colorMidBot, _colorMidTop, _colorTop;
   std::map<std::string, float, std::less<>> _floats;
 };
-
-// The values that all materials share. A global texture is not kept alive by being published.
-void SetGlobalFloat(std::string_view name, float value);
-void SetGlobalTexture(std::string_view name, Asset<Texture> texture);
 
 }  // namespace engine

@@ -101,7 +101,6 @@ bool View::Sees(const Rect& area, float z) const {
 Painter::Painter(DrawList& list, const View& view) : _list(list), _view(view) {
   list.worldToClip = view.worldToClip;
   list.area = {0, 0, static_cast<int>(view.pixelSize.x), static_cast<int>(view.pixelSize.y)};
-  list.seconds = Time();
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
@@ -231,7 +230,7 @@ Batch* Painter::Append(const Paint& paint, std::span<const Vertex> vertices) {
   } else {
     state.masks = _masks;
   }
-  if (material && !material->Apply(state)) return nullptr;
+  if (material) material->Apply(state);
 
   float bottom = 0, top = 0;
   if (material && material->IsGradient()) {
@@ -304,8 +303,7 @@ Batch& Painter::BatchFor(const DrawState& state, bool solid, float pixels, const
   // Plain colour that hides what lies behind it draws quicker without blending, in a call of its own if it is large:
   // the inside of a smoothed shape, say, apart from its rim.
   constexpr float kWorthACall = 0.05f;  // of the screen
-  const bool plain =
-      !state.texture && !state.screenTexture && state.masks[0] == MaskUse::Unused && state.paintsMask < 0;
+  const bool plain = !state.texture && state.masks[0] == MaskUse::Unused && state.paintsMask < 0;
   const float screen = _view.pixelSize.x * _view.pixelSize.y;
   Batch* last = _list.batches.empty() ? nullptr : &_list.batches.back();
   const bool parts =

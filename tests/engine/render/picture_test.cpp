@@ -295,20 +295,6 @@ TEST_F(PictureTest, APhotoOfAPartOfTheScreenShowsOnlyThatPart) {
   }
 }
 
-TEST_F(PictureTest, AReflectionShowsAnotherCamerasTextureUpsideDown) {
-  Box(kRed).Owner().SetPosition(Vec2(0, 3));
-  SpriteRenderer& water = Box({255, 255, 255, 255});
-  water.Owner().SetPosition(Vec2(0, -3));
-  water.OwnMaterial().shading = Shading::Reflection;
-  EXPECT_EQ(CaptureScreen().At(50, 20), kBlack);
-
-  Camera& mirror = CreateObject("Mirror").Add<Camera>();
-  mirror.targetTexture = MakeAsset<Texture>(50, 50);
-  SetGlobalTexture("_GlobalReflectionTexture", mirror.targetTexture);
-  SetGlobalFloat("_GlobalReflectionVisibility", 1);
-  EXPECT_EQ(CaptureScreen().At(50, 20), kRed);
-}
-
 TEST_F(PictureTest, ATrailHasGapsAndExpires) {
   TrailRenderer& trail = CreateObject("Star").Add<TrailRenderer>();
   trail.color = ToColor(kRed);

@@ -23,9 +23,7 @@ void Clear(Color color) {
 }
 
 // A camera cannot see the texture that it draws into.
-bool Draws(const Batch& batch, const Texture* target) {
-  return !target || (batch.state.texture != target && batch.state.screenTexture != target);
-}
+bool Draws(const Batch& batch, const Texture* target) { return !target || batch.state.texture != target; }
 
 }  // namespace
 
@@ -76,7 +74,7 @@ int Device::Draw(const DrawPass& pass) {
   if (pass.clear) Clear(*pass.clear);
 
   Upload(list);
-  _programs.BeginPicture(list.worldToClip, Vec2(area.width, area.height), list.seconds);
+  _programs.BeginPicture(list.worldToClip);
   int calls = 0;
   for (const Batch& batch : list.batches) {
     if (!Draws(batch, pass.target)) continue;
@@ -112,7 +110,6 @@ std::map<const Texture*, Device::Need> Device::NewTextures(std::span<const DrawP
   for (const DrawPass& pass : passes) {
     for (const Batch& batch : pass.list->batches) {
       if (!Draws(batch, pass.target) || batch.indexCount == 0) continue;
-      if (batch.state.screenTexture && !_textures.Holds(*batch.state.screenTexture)) needs[batch.state.screenTexture];
       if (const Texture* texture = batch.state.texture; texture && !_textures.Holds(*texture)) {
         Need& need = needs[texture];
         need.drawn = true;
@@ -171,7 +168,6 @@ bool Device::BindTextures(const Batch& batch) {
   const DrawState& state = batch.state;
   bool opaque = true;
   if (state.masks[0] != MaskUse::Unused) opaque &= bind(Programs::kMaskUnit, *_masks, false, false, false);
-  if (state.screenTexture) opaque &= bind(Programs::kScreenUnit, *state.screenTexture, false, false, false);
   if (state.texture)
     opaque &= bind(Programs::kPictureUnit, *state.texture, batch.minified, state.texture->Repeats(), batch.wrapsV,
                    batch.finest);

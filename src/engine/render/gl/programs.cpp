@@ -1,7 +1,6 @@
 #include "engine/render/gl/programs.h"
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,8 +9,8 @@
 namespace engine::gl {
 namespace {
 
-enum Feature : unsigned { Textured = 1, Minified = 2, Masked = 4, PaintsMask = 8, Rippling = 16 };
-constexpr std::array kFeatureNames{"TEXTURED", "MINIFIED", "MASKED", "PAINTS_MASK", "RIPPLING"};
+enum Feature : unsigned { Textured = 1, Minified = 2, Masked = 4, PaintsMask = 8 };
+constexpr std::array kFeatureNames{"TEXTURED", "MINIFIED", "MASKED", "PAINTS_MASK"};
 
 constexpr const char* kVertexSource = R"(
 uniform mat4 worldToClip;
@@ -31,10 +30,8 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 precision highp sampler2D;
-uniform sampler2D picture, mask, screen;
-uniform vec2 pixelToScreen;
+uniform sampler2D picture, mask;
 uniform vec4 maskScale, maskBias;
-uniform vec3 ripple;  // displacement, phase, 1 for upside down
 in vec2 uv;
 in vec4 color;
 out vec4 result;
@@ -45,11 +42,6 @@ void main() {
   result *= texture(picture, uv, -0.4);  // leans to the sharper of the two nearest mipmaps
 #elif defined(TEXTURED)
   result *= texture(picture, uv);
-#endif
-#ifdef RIPPLING
-  vec2 at = gl_FragCoord.xy * pixelToScreen;
-  at += ripple.x * sin(at.yx * vec2(40.0, 25.0) + ripple.y);
-  result *= texture(screen, vec2(at.x, abs(ripple.z - at.y)));
 #endif
 #ifdef MASKED
   vec4 cover = texelFetch(mask, ivec2(gl_FragCoord.xy), 0) * maskScale + maskBias;
@@ -67,7 +59,6 @@ unsigned FeaturesOf(const Batch& batch) {
   if (state.texture) features |= batch.minified ? Textured | Minified : Textured;
   if (state.masks[0] != MaskUse::Unused) features |= Masked;
   if (state.paintsMask >= 0) features |= PaintsMask;
-  if (state.screenTexture) features |= Rippling;
   return features;
 }
 
@@ -86,10 +77,8 @@ Programs::~Programs() {
   for (const auto& [features, program] : _programs) glDeleteProgram(program.id);
 }
 
-void Programs::BeginPicture(const Mat4& worldToClip, Vec2 pixelSize, float seconds) {
+void Programs::BeginPicture(const Mat4& worldToClip) {
   _worldToClip = worldToClip;
-  _pixelSize = pixelSize;
-  _seconds = seconds;
   ++_picture;
 }
 
@@ -102,7 +91,6 @@ void Programs::Use(const Batch& batch) {
   if (program.picture != _picture) {
     program.picture = _picture;
     glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, glm::value_ptr(_worldToClip));
-    glUniform2f(program.pixelToScreen, 1 / _pixelSize.x, 1 / _pixelSize.y);
   }
   if (features & Masked) {
     glm::vec4 scale, bias;
@@ -113,10 +101,6 @@ void Programs::Use(const Batch& batch) {
     }
     glUniform4fv(program.maskScale, 1, glm::value_ptr(scale));
     glUniform4fv(program.maskBias, 1, glm::value_ptr(bias));
-  }
-  if (features & Rippling) {
-    glUniform3f(program.ripple, batch.state.ripple, std::fmod(_seconds * 2, 2 * kPi),
-                batch.state.mirrored ? 1.0f : 0.0f);
   }
 }
 
@@ -142,13 +126,10 @@ Programs::Program Programs::Link(unsigned features) {
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(id, "mask"), kMaskUnit);
-  glUniform1i(glGetUniformLocation(id, "screen"), kScreenUnit);
   return {.id = id,
           .worldToClip = glGetUniformLocation(id, "worldToClip"),
-          .pixelToScreen = glGetUniformLocation(id, "pixelToScreen"),
           .maskScale = glGetUniformLocation(id, "maskScale"),
-          .maskBias = glGetUniformLocation(id, "maskBias"),
-          .ripple = glGetUniformLocation(id, "ripple")};
+          .maskBias = glGetUniformLocation(id, "maskBias")};
 }
 
 }  // namespace engine::gl
