@@ -27,13 +27,15 @@ local tape(position, rotation) = ui.image('Tape', ui.at(position, [230, 90], 'to
       tape([380, -22], -24),
     ], active=false) { rotation: 3 },
 
-  // A plain colour behind the frame, under slowly turning rays. Only its own colour fades; the rays pop in.
+  // A plain colour behind the frame, under slowly turning rays. Only its own colour fades; the rays pop in. It holds
+  // every finger that lands on it, so that nothing it hides answers one.
   backlayer(color=kit.palette.sky, name='Backlayer')::
-    ui.box(name, ui.fill(), [ui.picture(color=color), anim.animator({ Idle: anim.once(1.2, anim.scale('Rays', [0, 0, 0.6, 1])) })], [
+    ui.box(name, ui.fill(), [ui.picture(color=color, tappable=true), anim.animator({ Idle: anim.once(1.2, anim.scale('Rays', [0, 0, 0.6, 1])) })], [
       ui.image('Rays', ui.at([0, 0], 2300), 'rays', kit.alpha(kit.palette.white, 0.35), [anim.idle.spin(-40)]),
     ], active=false),
 
-  // An overlay, so never in the photo itself, above the ride's buttons and below the popups. It takes no touches.
+  // An overlay, so never in the photo itself, above the ride's buttons and below the popups. Only its backdrop takes
+  // touches.
   canvas(components=[], background=photo.backlayer(), name='PhotoCanvas', order=20)::
     ui.canvas(name, [
       background,

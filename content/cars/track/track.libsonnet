@@ -334,7 +334,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
       analytics.buttons(home='Home'),
       // Shown again after the photo, its button answers again.
       { type: 'Roadvale._UI.ResetInteractable', buttons: ['Home:Button'], images: ['Home:UiImage'] },
-    ]),
+    ], order=21),  // over the photo, which hides the road, so that the way home shows while it does
     photo.canvas([photo.animator]),
     sound.soundsPlayer,
     sound.musicPlayer([tune]),

@@ -64,9 +64,10 @@ local road = kit.object('Road', tag='Road', layer='Sensor', components=[
 ]);
 
 // The photo's backdrop, a day or a night sky by chance: two colours (the first child is the lower one) under turning
-// rays, and around the frame what each sky holds, which fades in and out with it.
+// rays, and around the frame what each sky holds, which fades in and out with it. Like the plain backdrop, it holds
+// every finger that lands on it, so that nothing under the photo answers one.
 local sky(name, things) = ui.box(name, ui.fill(), [
-  ui.picture(),
+  ui.picture(tappable=true),
   anim.animator({ Idle: anim.once(1.2, anim.scale('Rays', [0, 0, 0.6, 1])) }),
 ], [
   ui.box('Lower', ui.band(330, 'bottom'), [ui.picture()]),
