@@ -1,5 +1,7 @@
 // The star games of the sky: a constellation brightens star by star, and a shape is flown through in order.
+#include "engine/audio/audio_source.h"
 #include "engine/content/type_info.h"
+#include "services/sound/sounds_player.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -50,6 +52,24 @@ TEST_F(StarGamesTest, AConstellationBrightensWithEachStarAndCelebratesTheLast) {
     EXPECT_EQ(FieldOf(sky, kTrick, "_currentStarIndex"), step.caught) << "star " << step.star;
     EXPECT_EQ(FieldOf(sky, kFade, "_currentAlpha"), step.alpha) << "star " << step.star;
   }
+}
+
+// A star of the sky holds a few sounds rather than one, and one of them rings out as it is caught.
+TEST_F(StarGamesTest, ACaughtStarSoundsOneOfItsClips) {
+  Build(
+      R"({"name": "Sky", "components": [
+      {"type": "Kivo.Planes.Minigames.Tricks.TrickController", "_stars": ["Star0"]}], "children": [)" +
+      Stars(1,
+            R"({{"type": "Kivo.Planes.Minigames.Tricks.StarController", "star": "Picture", "_trickController": "/Sky"}},
+        {{"type": "Kivo.Common.Sound", "clips": ["fixtures/audio/tones/half", "fixtures/audio/tones/half_2"]}})") +
+      "]}");
+  const auto sounding = [] {
+    return Kivo::Common::SoundsPlayer::Instance()->Owner().GetOrAdd<engine::AudioSource>().IsPlaying();
+  };
+  RunFrames(2);
+  ASSERT_FALSE(sounding());
+  FlyThrough(0);
+  EXPECT_TRUE(sounding());
 }
 
 // Stars out of order wait; the tenth brings another shape with all its stars back.

@@ -21,7 +21,7 @@ void FloatingStar::RotateAnimation() {
 
 engine::Tween FloatingStar::Pop() {
   _caught = true;
-  if (_soundPlayer) _soundPlayer->PlaySound();
+  if (_soundPlayer) _soundPlayer->PlayRandomSound();  // a star of the sky has a few to choose from
   StopMoving();
   if (particle) particle->Play();
   return PopPicture();

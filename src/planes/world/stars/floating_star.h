@@ -14,7 +14,7 @@ class FloatingStar : public RotatingStar {
   void RotateAnimation() override;
 
  protected:
-  // Caught: its sound and its particles play, and its picture swells. The tween ends there.
+  // Caught: one of its sounds and its particles play, and its picture swells. The tween ends there.
   engine::Tween Pop();
 
   bool canMove = false;
