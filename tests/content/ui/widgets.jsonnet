@@ -24,6 +24,12 @@ local toy(name, position, layer=null) = kit.object(name, [{ type: 'BoxCollider',
   scene('toys', [
     ui.box('Group', ui.fill(), ui.group(), block('Button', ui.at([100, 100], 100, 'bottomLeft'), components=ui.button(sound=null))),
   ], [toy('Far', [0, 0, 1]), toy('Near', [1, 0, 0]), toy('Covered', [-5.4, -2.6, 0]), toy('Sensing', [0, 0, -1], 'Sensor')], 'Camera'),
+  // A button, a backdrop and a list that scrolls, each over a toy of the world.
+  scene('covers', [
+    block('Button', ui.at([-400, 0], 200), components=ui.button(sound=null)),
+    block('Backdrop', ui.at([0, 0], 200), '#35b6e8'),
+    ui.scrollView('List', ui.at([400, 0], 200), [], vertical=false),
+  ], [toy('UnderButton', [-4, 0]), toy('UnderBackdrop', [0, 0]), toy('UnderList', [4, 0])], 'Camera'),
   scene('behind', ui.scrollView('List', ui.fill(), row(4, 1000), vertical=false), toy('Toy', [0, 0]), 'Camera', 'Sky'),
   scene('list', ui.scrollView('List', ui.at(size=[400, 200]), row(10, 200), vertical=false)),
   scene('pages', ui.scrollView('List', ui.at(size=[400, 200]), row(3, [400, 200]), vertical=false, components={ type: 'PageSnap' })),

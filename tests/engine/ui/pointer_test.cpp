@@ -95,12 +95,36 @@ TEST_F(PointerTest, AGraphicHidesCollidersFromUiEventsOnlyUntilItsGroupLetsFinge
   Tap(kOnButton);
   EXPECT_THAT(button.Take(), ElementsAre("down", "up", "click"));
   EXPECT_THAT(covered.Take(), IsEmpty());
-  EXPECT_THAT(collider.heard, ElementsAre("press", "enter", "click", "release", "exit"));
+  EXPECT_THAT(collider.heard, ElementsAre("enter", "exit"));
 
   Find<CanvasGroup>()->blocksTouches = false;
   Tap(kOnButton);
   EXPECT_THAT(button.Take(), IsEmpty());
   EXPECT_THAT(covered.Take(), ElementsAre("down", "up", "click"));
+}
+
+// A thing of the world under a button or a backdrop hears no finger that lands on them, as the photo at a finish covers
+// the ride; a list that only scrolls leaves the taps on the world behind it, as the selection's vehicles are tapped.
+TEST_F(PointerTest, AButtonOrABackdropKeepsTheFingerFromTheWorldAndAListLetsItThrough) {
+  Load("fixtures/ui/covers");
+  const struct {
+    const char* toy;
+    Vec2 at;
+    Heard heard;
+  } cases[] = {
+      {"UnderButton", {240, 360}, {}},
+      {"UnderBackdrop", {640, 360}, {}},
+      {"UnderList", {1040, 360}, {"press", "click", "release"}},
+  };
+  for (const auto& each : cases) {
+    auto& probe = FindObject(each.toy)->Add<ColliderProbe>();
+    Tap(each.at);
+    std::erase_if(probe.heard, [](const std::string& heard) { return heard == "enter" || heard == "exit"; });
+    EXPECT_EQ(probe.heard, each.heard) << each.toy;
+    EXPECT_EQ(CollidersUnderFinger(each.at, LayerMask::All(), [](const Collider&) { return true; }).empty(),
+              each.heard.empty())
+        << each.toy;
+  }
 }
 
 TEST_F(PointerTest, AFingerThatSlidesOffOrLosesFocusClicksNothing) {

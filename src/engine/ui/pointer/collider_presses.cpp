@@ -14,6 +14,7 @@ struct Targets {
   Ref<Object> hovered;
   Vec2 downAt{};
   bool down = false;
+  bool kept = false;  // came down on a button or a panel, which keeps it from the world behind
 };
 
 struct Presses {
@@ -30,16 +31,17 @@ void Notify(const Touch* touch, const Ref<Object>& target, void (Component::*not
 }
 
 void Follow(Targets& targets, const Touch* touch, float reach) {
-  auto& [pressed, hovered, downAt, down] = targets;
+  auto& [pressed, hovered, downAt, down, kept] = targets;
   Ref<Object> under = touch ? Pick(touch->position) : nullptr;
 
   if (touch && !touch->IsLifted() && (touch->phase == TouchPhase::Began || !down)) {
     down = true;
     downAt = touch->position;
+    kept = CanvasKeepsFinger(touch->position);
     pressed = PressedAt(touch->position);
     Notify(touch, pressed, &Component::OnPress);
   } else if (touch && !touch->IsLifted()) {
-    if (!pressed && under && Distance(touch->position, downAt) < reach) {
+    if (!pressed && !kept && under && Distance(touch->position, downAt) < reach) {
       pressed = under;
       Notify(touch, pressed, &Component::OnPress);
     } else {

@@ -6,9 +6,10 @@
 namespace engine {
 
 // Sends Component's press and hover notifications: each finger on its own, to the nearest collider under it. A finger
-// that comes down presses, and clicks as it lifts, what it means with its reach (PressedAt). A finger that pressed
-// nothing and has stayed within `reach` pixels of where it came down presses a collider that comes to lie under it, so
-// a finger already down counts as a press on a thing that starts to listen.
+// that comes down presses, and clicks as it lifts, what it means with its reach (PressedAt), unless it came down on a
+// canvas that keeps it (CanvasKeepsFinger). A finger that pressed nothing and has stayed within `reach` pixels of where
+// it came down presses a collider that comes to lie under it, so a finger already down counts as a press on a thing
+// that starts to listen.
 void DispatchColliderPresses(float reach);
 
 // What a finger that comes down at a pixel presses: the object of the nearest collider under it, or, where that hears

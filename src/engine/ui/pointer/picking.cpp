@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer/pointer_event.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,35 @@ bool IsSurface(const Collider& collider, const Camera& camera) {
   return shared.x * shared.y > seen.Width() * seen.Height() / 2;
 }
 
+template <class Handler>
+bool Handles(const Object& object) {
+  return std::ranges::any_of(object.Components(), [](Component* component) {
+    return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component);
+  });
+}
+
+// Whether the object or one above it has an enabled component of that kind.
+template <class Handler>
+bool HandledAbove(const Object* object) {
+  for (; object; object = object->Parent().Get()) {
+    if (Handles<Handler>(*object)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool CanvasKeepsFinger(Vec2 screenPoint) {
+  for (const Ref<Canvas>& canvas : CanvasesFromFront()) {
+    if (!canvas->IsOverlay() && canvas->sortingLayer < SortingLayer()) continue;  // behind the world
+    if (const Ref<Graphic> graphic = canvas->GraphicAt(screenPoint)) {
+      const Object* owner = &graphic->Owner();
+      return HandledAbove<IPressHandler>(owner) || HandledAbove<IClickHandler>(owner) ||
+             !HandledAbove<IDragHandler>(owner);
+    }
+  }
+  return false;
+}
 
 std::vector<Ref<Object>> PickAll(Vec2 screenPoint) {
   std::vector<Ref<Object>> objects;
@@ -34,7 +63,7 @@ Ref<Object> Pick(Vec2 screenPoint) {
 
 std::vector<Ref<Collider>> CollidersUnderFinger(Vec2 screenPoint, LayerMask layers, const TakesFinger& takes) {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return {};
+  if (!camera || CanvasKeepsFinger(screenPoint)) return {};
   const Ray ray = camera->ScreenRay(screenPoint);
   // None that the camera leaves undrawn.
   std::vector<Ref<Collider>> under = CollidersOnSightLine(ray, layers);

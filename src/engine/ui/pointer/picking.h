@@ -21,7 +21,12 @@ inline constexpr float kFingerReach = 0.06f;
 // Whether a collider belongs to a thing that answers a finger, as one way of hearing fingers sees it.
 using TakesFinger = std::function<bool(const Collider&)>;
 
-// What a finger that comes down at a pixel means, as the main camera shows it: the colliders under it, nearest first.
+// Whether a finger that comes down at a pixel lands on a canvas in front of the world that keeps it: a button, a panel
+// or a backdrop. A scroll area, which only slides, lets it through to what the world shows behind it.
+bool CanvasKeepsFinger(Vec2 screenPoint);
+
+// What a finger that comes down at a pixel means, as the main camera shows it: the colliders under it, nearest first,
+// or none where a canvas keeps the finger.
 // Where none of them is a thing that `takes` the finger, only a surface (a collider that spans more than half of what
 // the camera shows, such as the sea, the sky or a page) or nothing at all, the nearest such thing within the finger's
 // reach comes first, and the surface keeps every press that has none near it. A thing that lies wholly on the things
