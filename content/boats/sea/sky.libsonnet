@@ -81,7 +81,8 @@ local dayZone(x, left, right) = kit.object(left + 'Zone', position=[x, 0, 9], co
       drifts(0.96),
       { type: 'ConstellationControl', _constellations: ['@' + looks.figure(name) for name in std.objectFields(looks.figures)], _interval: 15 },
     ], position=[0, 4.2]),
-    kit.object('Moon', [follows(y=false), { type: 'PoolingMoon', _moonPrefab: '@' + looks.moon, _interval: 6 }], active=false, position=[0, 3.6]),
+    // The moon rises this far ahead of the camera, which keeps it left of the sound button on the narrowest screen too.
+    kit.object('Moon', [follows(y=false), { type: 'PoolingMoon', _moonPrefab: '@' + looks.moon, _interval: 5 }], active=false, position=[0, 3.6]),
     kit.object('FireFlies', [follows(y=false), { type: 'PoolingFireFlies', _fireFliesPrefab: '@' + looks.fireflies, _interval: 2 }], active=false, position=[0, 0.2]),
 
     kit.object('DayNight', {
