@@ -233,6 +233,38 @@ TEST_F(PictureTest, ABakedTextureIsHeldAsLargeAsItsDrawsShowIt) {
   }
 }
 
+// A picture that pops up, shown larger each frame, is decoded again at each step up: just after its upload it goes
+// straight to its whole, while one that has stood for a while grows only as far as the finer draw needs.
+TEST_F(PictureTest, APictureGrowingInIsUploadedTwiceWhileOneThatHasStoodGrowsOnlyAsFarAsNeeded) {
+  DrawFrame();  // which makes the texture that the screen is drawn into
+  const Image pixels(128, 128, {200, 120, 40, 255});
+  const std::int64_t whole = std::int64_t{4} * pixels.width * pixels.height;
+  SpriteRenderer& board = CreateObject("Board").Add<SpriteRenderer>();
+  const auto show = [&](const Asset<Texture>& texture, float pixelsPerUnit) {  // ten is a texel to a screen pixel
+    board.sprite = MakeAsset<Sprite>(texture, SpriteSettings{.pixelsPerUnit = pixelsPerUnit});
+    return DrawFrame();
+  };
+
+  {
+    const Asset<Texture> popping = Texture::FromPng(EncodePng(pixels));
+    int uploads = 0;
+    for (const float pixelsPerUnit : {40.f, 30.f, 20.f, 15.f, 12.f, 10.f}) {
+      uploads += show(popping, pixelsPerUnit).textureUploads;
+    }
+    EXPECT_EQ(uploads, 2);
+    board.sprite = {};
+  }
+  DrawFrame();  // which lets go of its copy
+  const std::int64_t none = DrawFrame().textureBytesHeld;
+
+  const Asset<Texture> standing = Texture::FromPng(EncodePng(pixels));
+  show(standing, 40);
+  for (int i = 0; i < gl::kGrowingInFrames; ++i) DrawFrame();
+  const DrawStats grown = show(standing, 15);
+  EXPECT_EQ(grown.textureUploads, 1);
+  EXPECT_LT(grown.textureBytesHeld - none, whole) << "with its mipmaps, which a whole copy would be a third above";
+}
+
 // Letters are kept as shapes alone, a quarter of the bytes: tinted, at their own size and drawn small, they show as
 // the same white picture with that alpha does.
 TEST_F(PictureTest, ATextureOfShapesShowsAsWhiteWithItsAlpha) {

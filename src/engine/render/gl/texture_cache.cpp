@@ -164,7 +164,8 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, Te
     // Storage that must grow is made anew and filled whole, so that the driver frees the old at once.
     const bool moreLevels = withMipmaps && !held.hasMipmaps;
     if (moreLevels || shrink < held.shrink) {
-      Allocate(texture, withMipmaps || held.hasMipmaps, std::min(shrink, held.shrink));
+      const bool growingIn = shrink < held.shrink && _frame - held.allocated < kGrowingInFrames;
+      Allocate(texture, withMipmaps || held.hasMipmaps, growingIn ? 0 : std::min(shrink, held.shrink));
     }
   }
   ResidentTexture& resident = *texture._resident;
@@ -241,7 +242,7 @@ void TextureCache::Allocate(const Texture& texture, bool mipmaps, int shrink) {
   if (!texture._resident) texture._resident = _resident.emplace_back(std::make_shared<ResidentTexture>());
   ResidentTexture& resident = *texture._resident;
   if (resident.id) glDeleteTextures(1, &resident.id);
-  resident = {.hasMipmaps = mipmaps, .hasMipmapRoom = mipmaps, .shrink = shrink};
+  resident = {.hasMipmaps = mipmaps, .hasMipmapRoom = mipmaps, .shrink = shrink, .allocated = _frame};
   texture._changed = texture.Area();
   glGenTextures(1, &resident.id);
   glBindTexture(GL_TEXTURE_2D, resident.id);

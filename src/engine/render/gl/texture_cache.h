@@ -21,9 +21,13 @@ struct ResidentTexture {
   int shrink = 0;  // quarter octaves below the picture's own size that it is held at, up to a half: no draw needs more
   bool restorable = false;  // a baked picture that nobody has painted on, which its PNG can give again
   int lastBound = 0;        // the frame
+  int allocated = 0;        // the frame that gave it its storage
   std::int64_t bytes = 0;   // of all its levels
 };
 
+// For how many frames after its upload a baked picture that a draw shows more finely is taken to be growing in, as
+// what pops up is: it then grows to its whole at once, where each step up would decode it again.
+inline constexpr int kGrowingInFrames = 30;
 // How many frames a baked picture that no draw has shown keeps its copy. A scene that holds far more pictures than it
 // shows at once, such as the menu with its row of islands, then holds on the card only those that it shows.
 inline constexpr int kUnseenFramesKept = 180;
