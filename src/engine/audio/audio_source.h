@@ -33,15 +33,10 @@ class AudioSource final : public Component {
   void SetPitch(float pitch) { _pitch = pitch; }  // the speed: 2 is an octave up; at 0 it stands still
   bool Loops() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
-  bool PlaysOnEnable() const { return _playOnEnable; }
   void SetPlayOnEnable(bool play) { _playOnEnable = play; }
-  bool IsMuted() const { return _mute; }
-  void SetMuted(bool mute) { _mute = mute; }
 
   float SpatialBlend() const { return _spatialBlend; }
   void SetSpatialBlend(float blend) { _spatialBlend = blend; }  // 0 is flat, 1 is heard from where it stands
-  void SetRolloff(Rolloff rolloff) { _rolloff = rolloff; }
-  void SetMinDistance(float distance) { _minDistance = distance; }
   float MaxDistance() const { return _maxDistance; }
   void SetMaxDistance(float distance) { _maxDistance = distance; }
 

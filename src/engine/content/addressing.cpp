@@ -62,20 +62,6 @@ Pending<Ref<Object>> LoadTemplateAsync(std::string address) {
   });
 }
 
-Pending<std::vector<Ref<Object>>> LoadTemplatesAsync(std::string label) {
-  return Begin<std::vector<Ref<Object>>>([label](Operation::State& state) {
-    std::vector<Asset<Template>> templates;
-    std::vector<Ref<Object>> roots;
-    for (const ContentEntry* entry : Service<ContentStore>().WithLabel(label)) {
-      if (entry->kind == "template")
-        roots.emplace_back(templates.emplace_back(RequireTemplate(entry->address))->Root());
-    }
-    if (roots.empty()) throw ContentError("no template has the label \"" + label + "\"");
-    HoldUntilReleased(state, std::move(templates));
-    return roots;
-  });
-}
-
 Pending<Ref<Object>> InstantiateAsync(std::string address, Placement placement) {
   return Begin<Ref<Object>>([address, placement](Operation::State& state) {
     if (placement.parent.Id().IsSet() && !placement.parent) throw ContentError("the parent of " + address + " is gone");

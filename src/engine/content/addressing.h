@@ -15,9 +15,8 @@ namespace engine {
 // Unless a described field points to it, it lasts only until the next ReleaseUnusedAssets.
 Ref<Object> LoadTemplate(std::string_view address);
 
-// These templates stay loaded until their operation is released or dropped.
+// The template stays loaded until their operation is released or dropped.
 Pending<Ref<Object>> LoadTemplateAsync(std::string address);
-Pending<std::vector<Ref<Object>>> LoadTemplatesAsync(std::string label);
 
 // Releasing the operation destroys the copy, wherever it is by then.
 Pending<Ref<Object>> InstantiateAsync(std::string address, Placement placement = {});

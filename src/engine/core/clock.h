@@ -30,7 +30,6 @@ inline float Time() { return static_cast<float>(theClock.time); }
 inline float RealTime() { return static_cast<float>(theClock.realTime); }
 // The game time that the running step covers: a frame's, or a physics step's inside one.
 inline float DeltaTime() { return theClock.inPhysicsStep ? kPhysicsStepSeconds : theClock.deltaTime; }
-inline float TimeScale() { return theClock.timeScale; }
 inline void SetTimeScale(float scale) { theClock.timeScale = scale > 0 ? scale : 0; }
 // How far the frame is between the last physics step and the next, from 0 to 1.
 inline float PhysicsBlend() { return static_cast<float>(theClock.physicsDebt) / kPhysicsStepSeconds; }

@@ -125,9 +125,6 @@ class Event {
     Edit([&](List& list) { std::erase_if(list, [&](const Handler& each) { return each.Owner() == owner->Id(); }); });
   }
   void RemoveAllListeners() { _listeners.reset(); }
-  bool HasListeners() const {
-    return _listeners && std::ranges::any_of(*_listeners, [](const Handler& each) { return bool(each); });
-  }
   bool HasListenerOf(const Entity& owner) const {
     return _listeners &&
            std::ranges::any_of(*_listeners, [&](const Handler& each) { return each && each.Owner() == owner.Id(); });

@@ -41,8 +41,6 @@ float Repeat(float value, float length) {
   return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
-
 float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }

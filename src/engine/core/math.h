@@ -39,7 +39,6 @@ int RoundToInt(float value);  // ties go to the even number
 // The remainder that is never negative; 0 for a length of 0.
 int Modulo(int value, int length);
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);

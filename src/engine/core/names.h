@@ -42,10 +42,4 @@ constexpr std::string_view EnumName(Enum value) {
   return index >= 0 && index < detail::kEnumValueCount ? detail::kEnumeratorNames<Enum>[index] : std::string_view();
 }
 
-template <class Enum>
-std::optional<Enum> EnumFromName(std::string_view name) {
-  const std::optional<int> value = detail::FindEnumerator(detail::kEnumeratorNames<Enum>, name);
-  return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
-}
-
 }  // namespace engine

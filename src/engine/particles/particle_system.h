@@ -56,7 +56,6 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   // From Play until Pause or Stop, or until the last particle of its only cycle has died.
   bool IsPlaying() const { return !_paused && (_phase == Phase::Emitting || _phase == Phase::Finishing); }
   bool IsEmitting() const { return !_paused && _phase == Phase::Emitting; }
-  bool IsPaused() const { return _paused; }
   bool IsAlive() const { return _phase != Phase::Idle; }  // it has particles, or may still emit some
   float Time() const { return std::max(_time, 0.f); }     // seconds into the cycle
 

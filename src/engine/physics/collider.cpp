@@ -55,10 +55,6 @@ void Collider::SetFriction(float friction) {
   if (std::exchange(_friction, friction) != friction) Reshape();
 }
 
-void Collider::SetBounce(float bounce) {
-  if (std::exchange(_bounce, bounce) != bounce) Reshape();
-}
-
 void Collider::Ignore(Collider& other, bool ignore) {
   for (const auto& [one, another] : {std::pair{this, &other}, std::pair{&other, this}}) {
     std::erase_if(one->_ignored, [&](const Ref<Collider>& each) { return !each || each.Get() == another; });

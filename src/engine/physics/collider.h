@@ -27,7 +27,6 @@ class Collider : public Component {
   float Friction() const { return _friction; }  // a contact takes the geometric mean of the two
   void SetFriction(float friction);
   float Bounce() const { return _bounce; }  // 0 to 1; a contact takes the greater
-  void SetBounce(float bounce);
 
   Ref<Body> AttachedBody() const { return NearestBody(Owner()); }
 

@@ -56,8 +56,6 @@ Ref<Object> Object::FindChild(std::string_view path) const {
 
 std::vector<Object*>& Object::Siblings() const { return _parent ? _parent->_children : _scene->_roots; }
 
-int Object::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
-
 void Object::SetSiblingIndex(int index) {
   if (_dying) return;
   std::vector<Object*>& siblings = Siblings();

@@ -51,8 +51,7 @@ class Object final : public Entity {
   Object& Child(int index) const { return *_children.at(index); }
   std::vector<Ref<Object>> Children() const;           // a snapshot, safe to change the tree over
   Ref<Object> FindChild(std::string_view path) const;  // "Mast" or "Mast/Bell", active or not
-  int SiblingIndex() const;
-  void SetSiblingIndex(int index);  // clamped
+  void SetSiblingIndex(int index);                     // clamped
   // Moves its root, and so the whole tree, out of the scene: it survives every load.
   void KeepAcrossScenes();
 

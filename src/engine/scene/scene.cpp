@@ -17,8 +17,6 @@ Ref<Object> FindFirst(Search search, Test test) {
 
 Scene& ActiveScene() { return Service<World>().Active(); }
 
-void SetActiveScene(Scene& scene) { Service<World>().SetActive(scene); }
-
 Ref<Scene> FindScene(std::string_view name) {
   const auto running = Service<World>().RunningScenes();
   for (Scene* scene : running.subspan(1, running.size() - 2)) {
@@ -41,15 +39,6 @@ Ref<Object> FindObject(std::string_view name, Search search) {
 
 Ref<Object> FindWithTag(std::string_view tag, Search search) {
   return FindFirst(search, [&](const Object& each) { return each.HasTag(tag); });
-}
-
-std::vector<Ref<Object>> FindAllWithTag(std::string_view tag, Search search) {
-  std::vector<Ref<Object>> found;
-  AnyObject(search, [&](Object& each) {
-    if (each.HasTag(tag)) found.emplace_back(each);
-    return false;
-  });
-  return found;
 }
 
 }  // namespace engine

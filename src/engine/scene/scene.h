@@ -32,7 +32,6 @@ class Scene final : public Entity {
 
 // Where new objects go. It has an empty name while no scene is loaded.
 Scene& ActiveScene();
-void SetActiveScene(Scene& scene);
 Ref<Scene> FindScene(std::string_view name);  // among the loaded ones
 
 // The roots of every loaded scene in the order of loading, then the kept objects.
@@ -49,7 +48,6 @@ bool AnyObject(Search search, Visit&& visit) {
 // Searches of every loaded scene and the kept objects. They walk the whole tree: not for every frame.
 Ref<Object> FindObject(std::string_view name, Search search = Search::Active);
 Ref<Object> FindWithTag(std::string_view tag, Search search = Search::Active);
-std::vector<Ref<Object>> FindAllWithTag(std::string_view tag, Search search = Search::Active);
 
 template <class T>
 Ref<T> Find(Search search = Search::Active) {

@@ -25,7 +25,6 @@ class World {
   void DestroyEverything();
   std::span<Scene* const> RunningScenes() const { return _running; }  // the kept objects' scene is last
   Scene& Active() const { return *_active; }
-  void SetActive(Scene& scene) { _active = &scene; }
   Scene& Kept() const { return *_running.back(); }
 
   // Brings the trees' activity in line with their flags and parents, running the steps that follow from it.

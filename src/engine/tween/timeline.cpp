@@ -37,7 +37,6 @@ void Timeline::GoTo(double time) {
   const int newLoop = static_cast<int>(position) - (atEnd ? 1 : 0);
   for (; loop < newLoop; ++loop) {
     ShowLoopAt(1);
-    if (Continues(thisRun)) Notify(Moment::Loop);
     if (!Continues(thisRun)) return;
     if (loopType == LoopType::Restart) RewindSteps();
   }
@@ -47,8 +46,7 @@ void Timeline::GoTo(double time) {
   if (!Continues(thisRun)) return;
 
   if (std::exchange(complete, atEnd) || !atEnd) return;
-  Notify(Moment::Loop);
-  if (Continues(thisRun)) Notify(Moment::Complete);
+  Notify(Moment::Complete);
   if (Continues(thisRun) && !keepAlive && !parent.IsAlive()) Kill();
 }
 

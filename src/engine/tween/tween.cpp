@@ -21,7 +21,7 @@ constexpr Property kLocalEuler{&Object::LocalEuler, &Object::SetLocalEuler};
 constexpr Property kScale{&Object::LocalScale, &Object::SetLocalScale};
 
 using Axes = glm::bvec3;
-constexpr Axes kX{true, false, false}, kY{false, true, false}, kZ{false, false, true};
+constexpr Axes kX{true, false, false}, kY{false, true, false};
 constexpr Axes kXy{true, true, false}, kXyz{true, true, true};
 
 Tween Change(Object& object, const Property& property, Axes axes, Vec3 to, float seconds) {
@@ -118,7 +118,6 @@ Tween Move(Object& object, Vec3 to, float seconds) { return Change(object, kPosi
 Tween Move(Object& object, Vec2 to, float seconds) { return Change(object, kPosition, kXy, {to, 0}, seconds); }
 Tween MoveX(Object& object, float to, float seconds) { return Change(object, kPosition, kX, Vec3(to), seconds); }
 Tween MoveY(Object& object, float to, float seconds) { return Change(object, kPosition, kY, Vec3(to), seconds); }
-Tween MoveZ(Object& object, float to, float seconds) { return Change(object, kPosition, kZ, Vec3(to), seconds); }
 
 Tween LocalMove(Object& object, Vec3 to, float seconds) { return Change(object, kLocalPosition, kXyz, to, seconds); }
 Tween LocalMove(Object& object, Vec2 to, float seconds) {
@@ -129,9 +128,6 @@ Tween LocalMoveX(Object& object, float to, float seconds) {
 }
 Tween LocalMoveY(Object& object, float to, float seconds) {
   return Change(object, kLocalPosition, kY, Vec3(to), seconds);
-}
-Tween LocalMoveZ(Object& object, float to, float seconds) {
-  return Change(object, kLocalPosition, kZ, Vec3(to), seconds);
 }
 
 Tween Scale(Object& object, Vec3 to, float seconds) { return Change(object, kScale, kXyz, to, seconds); }

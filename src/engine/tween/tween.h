@@ -76,12 +76,10 @@ Tween Move(Object& object, Vec3 to, float seconds);
 Tween Move(Object& object, Vec2 to, float seconds);  // leaves z alone
 Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
-Tween MoveZ(Object& object, float to, float seconds);
 Tween LocalMove(Object& object, Vec3 to, float seconds);
 Tween LocalMove(Object& object, Vec2 to, float seconds);
 Tween LocalMoveX(Object& object, float to, float seconds);
 Tween LocalMoveY(Object& object, float to, float seconds);
-Tween LocalMoveZ(Object& object, float to, float seconds);
 
 Tween Scale(Object& object, Vec3 to, float seconds);
 Tween Scale(Object& object, float to, float seconds);

@@ -45,11 +45,6 @@ class Tween {
   Tween OnUpdate(Call... call) const {
     return On(Moment::Update, Listener<>(std::move(call)...));
   }
-  // At the end of every loop, the last too.
-  template <class... Call>
-  Tween OnLoop(Call... call) const {
-    return On(Moment::Loop, Listener<>(std::move(call)...));
-  }
   template <class... Call>
   Tween OnComplete(Call... call) const {
     return On(Moment::Complete, Listener<>(std::move(call)...));
@@ -82,7 +77,7 @@ class Tween {
   friend struct Timeline;
   friend class TweenPlayer;
 
-  enum class Moment { Start, Update, Loop, Complete, Kill, Count };
+  enum class Moment { Start, Update, Complete, Kill, Count };
 
   Tween On(Moment moment, Listener<> listener) const;
 

@@ -8,5 +8,5 @@ local probe(name, fields={}, children=[]) = kit.object(name, { type: 'Probe' } +
   kit.scene([probe('Fine'), probe('Boat', children=probe('Mast', { number: 'three' }))], address='fixtures/core/bad'),
   kit.template(probe('RingA', { friend: '@fixtures/core/ring_b' }), address='fixtures/core/ring_a'),
   kit.template(probe('RingB', { friend: '@fixtures/core/ring_a' }), address='fixtures/core/ring_b'),
-  kit.template(probe('Toy'), address='fixtures/core/toy', labels=['fixture-toys']),
+  kit.template(probe('Toy'), address='fixtures/core/toy'),
 ]

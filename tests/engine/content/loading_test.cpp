@@ -160,9 +160,9 @@ TEST_F(LoadingTest, ATemplateStaysLoadedOnlyWhileSomethingNeedsIt) {
   const Ref<Scene> scene = Load("fixtures/core/first");
   const Ref<Probe> kept = Instantiate(FindObject("A")->Get<Probe>());
   kept->Owner().KeepAcrossScenes();
-  auto byLabel = LoadTemplatesAsync("fixture-toys");
+  auto held = LoadTemplateAsync("fixtures/core/toy");
   RunFrames(3);
-  const Ref<Object> toy = byLabel.Result().at(0);
+  const Ref<Object> toy = held.Result();
 
   UnloadSceneNow(scene);
   ReleaseUnusedAssets();
@@ -170,7 +170,7 @@ TEST_F(LoadingTest, ATemplateStaysLoadedOnlyWhileSomethingNeedsIt) {
   EXPECT_TRUE(toy);
   EXPECT_EQ(kept->friendObject->Get<Probe>()->friendObject->Name(), "RingB");
 
-  byLabel.Release();
+  held.Release();
   ReleaseUnusedAssets();
   RunFrames();
   EXPECT_FALSE(toy);

@@ -156,7 +156,7 @@ TEST_F(LifetimeTest, ReparentingAppendsAndTellsTheMovedTreeAndBothParents) {
   for (Object* each : {&from, &to, &moved, &leaf}) each->Add<TreeWatch>();
   moved.SetParent(to);
   EXPECT_EQ(Diary(), "Moved.parent Leaf.parent From.children To.children");
-  EXPECT_EQ(moved.SiblingIndex(), 1);
+  EXPECT_EQ(to.Children().back(), Ref<Object>(moved));
   moved.SetParent(nullptr);
   EXPECT_EQ(Diary(), "Moved.parent Leaf.parent To.children");
   EXPECT_EQ(moved.Path(), "Moved");

@@ -90,12 +90,11 @@ TEST_F(TweenTest, ATargetListsTheTweensThatPlayAndEachIsTold) {
 }
 
 TEST_F(TweenTest, LoopsRestartsAndFollowsItsClock) {
-  const Tween yoyo = SlideTo(4, 0.5f).SetLoops(2, LoopType::Yoyo).OnLoop(Note("loop")).KeepAlive();
+  const Tween yoyo = SlideTo(4, 0.5f).SetLoops(2, LoopType::Yoyo).KeepAlive();
   RunFrames(45);
   EXPECT_NEAR(X(), 2, 1e-3f);
   RunFrames(20);
   EXPECT_EQ(X(), 0);
-  EXPECT_THAT(notes, ElementsAre("loop", "loop"));
 
   SetTimeScale(0);
   yoyo.Restart();
