@@ -1,8 +1,8 @@
 // The cauldron and its rules, and its fire and bubbles.
 #include <array>
 
-#include "boats/hold/drop_to_boat.h"
 #include "boats/islands/games/brew/brew.h"
+#include "boats/islands/games/pot_mouth.h"
 #include "boats/world/day_night.h"
 #include "boats/world/sky_objects.h"
 #include "engine/animation/animator.h"
@@ -17,7 +17,7 @@ namespace Boats::MiniGame::WunchPunchMiniGame {
 
 using engine::Ref;
 using engine::Vec3;
-using Game::Games::Boats::DropToBoat;
+using Game::Games::Boats::PotMouth;
 using OrvelCore::Utils::Signals;
 
 namespace {
@@ -172,8 +172,10 @@ ENGINE_COMPONENT(VisualPartControllerWunchPunch);
 
 // ---- The rules ----
 
-class WunchPunchManager final : public engine::Component {
+class WunchPunchManager final : public PotMouth<ObjectDrag> {
  public:
+  WunchPunchManager() : PotMouth(0.5f, {0.8f, 0.8f, 1}) {}
+
   static void Describe(engine::Type<WunchPunchManager>& type) {
     type.Field("_collider", &WunchPunchManager::_collider, engine::Required)
         .Field("_sweetGifts", &WunchPunchManager::_sweetGifts, engine::Required)
@@ -228,7 +230,7 @@ class WunchPunchManager final : public engine::Component {
     _giftTween.Kill();
     ToggleCollider(false);
     _currentMushroom = MushroomType::None;
-    _enteredObject = nullptr;
+    ForgetCarried();
     ClearBrew();
     for (const Ref<engine::Object>& child : Owner().Children()) {
       if (child->Get<ObjectDrag>()) engine::Destroy(child);
@@ -265,40 +267,12 @@ class WunchPunchManager final : public engine::Component {
     _enteredCount = 0;
   }
 
-  // ---- A finger lets go over the cauldron: anything at all goes in ----
+  // ---- Anything at all that a finger lets go of over the cauldron goes in ----
 
-  void OnTriggerEnter(engine::Collider& other) override {
-    if (_enteredObject) return;
-    const Ref<ObjectDrag> thing = other.Get<ObjectDrag>();
-    if (thing && thing->touching) _enteredObject = thing;
-  }
-  void OnTriggerExit(engine::Collider& other) override {
-    if (_enteredObject && other.Get<ObjectDrag>() == _enteredObject) _enteredObject = nullptr;
-  }
-  void OnFrame() override {
-    if (!_enteredObject || _enteredObject->touching) return;
-    const Ref<ObjectDrag> thing = std::exchange(_enteredObject, {});
-    const Ref<DropToBoat> hold = DropToBoat::Instance;
-    if ((hold && hold->GetEntered() == thing) || thing->isDroppedToBoat) return;
-    JumpToBoiler(thing);
-  }
-
-  void JumpToBoiler(const Ref<ObjectDrag>& thing) {
-    if (thing->eating) return;
-    engine::Object& object = thing->Owner();
-    thing->Stop();
-    thing->SetActive(false);
-    engine::tween::KillAll(&object);
-    engine::tween::Jump(object, _jumpToBoilerPosition->Position(), static_cast<float>(_jumpToBoilerPower), 1,
-                        _durationToBoiler)
-        .SetEase(engine::Ease::Linear);
-    engine::tween::Scale(object, _scaleInBoiler, _durationToBoiler).OnComplete(this, [this, thing] {
-      if (!thing) return;
-      _onBoilerEnter.Dispatch();
-      _visualPartController->PlaySplash(nullptr);
-      HandleIngredient(thing);
-      engine::Destroy(thing->Owner());
-    });
+  void Land(const Ref<ObjectDrag>& thing) override {
+    _onBoilerEnter.Dispatch();
+    _visualPartController->PlaySplash(nullptr);
+    HandleIngredient(thing);
   }
 
   // ---- Brewing ----
@@ -388,15 +362,10 @@ class WunchPunchManager final : public engine::Component {
   float _giftJumpPower = 1;
   float _giftJumpDuration = 1;
   engine::Sequence _giftTween;
-  Ref<engine::Object> _jumpToBoilerPosition;
-  float _durationToBoiler = 0.5f;
-  int _jumpToBoilerPower = 1;
-  Vec3 _scaleInBoiler{0.8f, 0.8f, 1};
   Ref<VisualPartControllerWunchPunch> _visualPartController;
   std::vector<MushroomType>
       _enteredMushrooms;  // all that reached the cauldron since the last gift, None for no mushroom
   MushroomType _currentMushroom = MushroomType::None;  // of the last, if it was a mushroom
-  Ref<ObjectDrag> _enteredObject;                      // carried over the cauldron now
   Ref<engine::Collider> _treeTapCollider, _boilerTapCollider, _fireTapCollider;
   engine::ActionEvent _onBoilerEnter, _onGiftGenerationStart, _onGiftGenerationEnd, _onGiftJumpEnd, _onGiftGrabbed;
   bool _isIslandOpen = false;

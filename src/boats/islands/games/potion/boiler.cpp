@@ -3,7 +3,7 @@
 #include <array>
 
 #include "boats/hero/hero.h"
-#include "boats/hold/drop_to_boat.h"
+#include "boats/islands/games/pot_mouth.h"
 #include "boats/islands/games/potion/recipe.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
@@ -12,7 +12,7 @@ namespace Boats::MiniGame::PotionRecipeMiniGame {
 
 using engine::Ref;
 using engine::Vec3;
-using Game::Games::Boats::DropToBoat;
+using Game::Games::Boats::PotMouth;
 using OrvelCore::Utils::Signals;
 
 namespace {
@@ -158,8 +158,10 @@ class RecipeIngredientsSupplier final : public engine::Component {
 ENGINE_COMPONENT(RecipeIngredientsSupplier);
 
 // The boiler, with a trigger over its mouth, and the rules of the game.
-class PotionRecipeGameManager final : public engine::Component {
+class PotionRecipeGameManager final : public PotMouth<PotionIngredient> {
  public:
+  PotionRecipeGameManager() : PotMouth(0.7f, {0.5f, 0.5f, 1}) {}
+
   static void Describe(engine::Type<PotionRecipeGameManager>& type) {
     type.Field("_collider", &PotionRecipeGameManager::_collider, engine::Required)
         .Field("_recipeGenerators", &PotionRecipeGameManager::_recipeGenerators, engine::Required)
@@ -208,7 +210,7 @@ class PotionRecipeGameManager final : public engine::Component {
     _thoughtBubble->Owner().SetActive(false);
     ResetBoiler();
     ToggleCollider(false);
-    _enteredIngredient = nullptr;
+    ForgetCarried();
     for (const Ref<engine::Object>& child : Owner().Children()) engine::Destroy(child);
   }
 
@@ -232,39 +234,7 @@ class PotionRecipeGameManager final : public engine::Component {
     Signals::Get<InBoiler>().RemoveListener(this, &PotionRecipeGameManager::HandleIngredient);
   }
 
-  // ---- A finger lets go over the boiler ----
-
-  void OnTriggerEnter(engine::Collider& other) override {
-    if (_enteredIngredient) return;
-    const Ref<PotionIngredient> ingredient = other.Get<PotionIngredient>();
-    if (ingredient && ingredient->touching) _enteredIngredient = ingredient;
-  }
-  void OnTriggerExit(engine::Collider& other) override {
-    if (_enteredIngredient && other.Get<PotionIngredient>() == _enteredIngredient) _enteredIngredient = nullptr;
-  }
-  void OnFrame() override {
-    if (!_enteredIngredient || _enteredIngredient->touching) return;
-    const Ref<PotionIngredient> ingredient = std::exchange(_enteredIngredient, {});
-    const Ref<DropToBoat> hold = DropToBoat::Instance;
-    if ((hold && hold->GetEntered() == ingredient) || ingredient->isDroppedToBoat) return;
-    JumpToBoiler(ingredient);
-  }
-
-  void JumpToBoiler(const Ref<PotionIngredient>& ingredient) {
-    if (ingredient->eating) return;
-    engine::Object& thing = ingredient->Owner();
-    ingredient->Stop();
-    ingredient->SetActive(false);
-    engine::tween::KillAll(&thing);
-    engine::tween::Jump(thing, _jumpToBoilerPosition->Position(), static_cast<float>(_jumpToBoilerPower), 1,
-                        _durationToBoiler)
-        .SetEase(engine::Ease::Linear);
-    engine::tween::Scale(thing, _scaleInBoiler, _durationToBoiler).OnComplete(this, [this, ingredient] {
-      if (!ingredient) return;
-      HandleIngredient(ingredient);
-      engine::Destroy(ingredient->Owner());
-    });
-  }
+  void Land(const Ref<PotionIngredient>& ingredient) override { HandleIngredient(ingredient); }
 
   // ---- The recipe ----
 
@@ -370,7 +340,6 @@ class PotionRecipeGameManager final : public engine::Component {
 
   Ref<engine::Collider> _collider;
   bool _isIslandOpen = false;
-  Ref<PotionIngredient> _enteredIngredient;  // carried over the boiler now
   std::vector<Ref<PotionObjectGenerator>> _recipeGenerators;
   std::vector<Ref<ObjectDrag>> _edibleGifts, _inEdibleGifts;
   Vec3 _giftJumpPosition{0}, _giftBeforeJumpPosition{0};
@@ -380,10 +349,6 @@ class PotionRecipeGameManager final : public engine::Component {
   int _giftOrder = 30;
   Vec3 _giftScale{1.2f, 1.2f, 1};
   Ref<ThoughtBubbleRecipe> _thoughtBubble;
-  Ref<engine::Object> _jumpToBoilerPosition;
-  float _durationToBoiler = 0.7f;
-  int _jumpToBoilerPower = 1;
-  Vec3 _scaleInBoiler{0.5f, 0.5f, 1};
   std::vector<Ref<RecipeIngredient>> _recipeObjects;
   std::vector<PotionIngredientType> _currentRecipeTypes;
   std::vector<PotionIngredientType> _enteredIngredients;
