@@ -26,7 +26,6 @@ void ParticleSystem::MoveParticles(float seconds) {
     particle.velocity = (particle.velocity + (pull + force) * seconds) * keptSpeed;
 
     Vec2 drift(velocityX.At(particle.luck.x), velocityY.At(particle.luck.y));
-    if (!velocityOverLife.keys.empty()) drift *= velocityOverLife.Evaluate(particle.Age());
     if (wobbleSpeed != 0) drift.x += wobbleSpeed * QuickSine(particle.remainingLifetime * wobbleRate + particle.luck.y);
     particle.position += Vec3((particle.velocity + drift) * travelTime, 0);
     particle.rotation += particle.spin * seconds;
@@ -37,15 +36,8 @@ void ParticleSystem::MoveParticles(float seconds) {
 }
 
 void ParticleSystem::Collide() {
-  std::vector<Ref<Collider>> hits;
   for (Particle& particle : _particles) {
-    const std::vector<Ref<Collider>> found = CollidersAt(WorldPosition(particle), collidesWith);
-    if (found.empty()) continue;
-    particle.remainingLifetime = 0;
-    if (std::ranges::count(hits, found.front()) == 0) hits.push_back(found.front());
-  }
-  for (const Ref<Collider>& hit : hits) {
-    if (hit && !IsDestroyed()) Owner().Send(&ParticleCollisionListener::OnParticleCollision, hit->Owner());
+    if (!CollidersAt(WorldPosition(particle), collidesWith).empty()) particle.remainingLifetime = 0;
   }
 }
 

@@ -22,15 +22,6 @@ struct Particle {
   Vec2 luck{0};  // two draws from 0 to 1 that stay with it: its sprite, its phase, its share of a range
 };
 
-// For a component beside a system that has `collidesWith` set.
-class ParticleCollisionListener {
- public:
-  virtual void OnParticleCollision(Object& other) = 0;
-
- protected:
-  ~ParticleCollisionListener() = default;
-};
-
 // Emits, moves and draws particles. When its last particle has died after the cycle, the components of its object get
 // OnParticlesStopped. Disabling it removes its particles.
 class ParticleSystem final : public Renderer, public ParticleSettings {

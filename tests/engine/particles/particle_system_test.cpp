@@ -5,13 +5,11 @@
 namespace engine {
 namespace {
 
-class ParticleWitness final : public Component, public ParticleCollisionListener {
+class ParticleWitness final : public Component {
  public:
   void OnParticlesStopped() override { ++stops; }
-  void OnParticleCollision(Object& other) override { hit = other; }
 
   int stops = 0;
-  Ref<Object> hit;
 };
 ENGINE_COMPONENT(ParticleWitness);
 
@@ -111,17 +109,14 @@ TEST_F(ParticleSystemTest, ASubEmitterBurstsWhereAParticleDiesAndOutlastsADispos
   EXPECT_FALSE(system);
 }
 
-TEST_F(ParticleSystemTest, AParticleDiesOnAColliderAndTellsOfIt) {
-  Object& ground =
-      Build(R"({"name": "Ground", "position": [0, -3], "components": [{"type": "BoxCollider", "size": [4, 2]}]})");
+TEST_F(ParticleSystemTest, AParticleDiesOnACollider) {
+  Build(R"({"name": "Ground", "position": [0, -3], "components": [{"type": "BoxCollider", "size": [4, 2]}]})");
   ParticleSystem& system =
       Make(R"("direction": -90, "spread": 0, "startSpeed": 4, "startLifetime": 9, "collidesWith": "all")");
-  const auto& witness = system.Owner().Add<ParticleWitness>();
   system.Emit(1);
   RunSeconds(0.4f);
-  EXPECT_FALSE(witness.hit);
+  EXPECT_EQ(system.Count(), 1);
   RunSeconds(0.2f);
-  EXPECT_EQ(witness.hit.Get(), &ground);
   EXPECT_EQ(system.Count(), 0);
 }
 
