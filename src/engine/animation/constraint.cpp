@@ -29,35 +29,26 @@ void Constraint::Apply() {
 void Constraint::OnEnable() { Service<Roster<Constraint>>().Join(*this); }
 
 void PositionConstraint::Describe(Type<PositionConstraint>& type) {
-  type.Base<Constraint>()
-      .Field("offset", &PositionConstraint::offset)
-      .Field("followX", &PositionConstraint::followX)
-      .Field("followY", &PositionConstraint::followY)
-      .Field("followZ", &PositionConstraint::followZ);
+  type.Base<Constraint>().Field("offset", &PositionConstraint::offset);
 }
 
 void PositionConstraint::Follow(Vec3 position, Quat) {
-  const Vec3 now = Owner().Position();
-  Owner().SetPosition(glm::mix(now, Lerp(now, position + offset, weight), glm::bvec3(followX, followY, followZ)));
+  Owner().SetPosition(Lerp(Owner().Position(), position + offset, weight));
 }
 
-void RotationConstraint::Describe(Type<RotationConstraint>& type) {
-  type.Base<Constraint>().Field("angleOffset", &RotationConstraint::angleOffset);
-}
+void RotationConstraint::Describe(Type<RotationConstraint>& type) { type.Base<Constraint>(); }
 
 void RotationConstraint::Follow(Vec3, Quat rotation) {
-  Owner().SetRotation(Slerp(Owner().Rotation(), rotation * FromAngle(angleOffset), weight));
+  Owner().SetRotation(Slerp(Owner().Rotation(), rotation, weight));
 }
 
 void ParentConstraint::Describe(Type<ParentConstraint>& type) {
-  type.Base<Constraint>()
-      .Field("offset", &ParentConstraint::offset)
-      .Field("angleOffset", &ParentConstraint::angleOffset);
+  type.Base<Constraint>().Field("offset", &ParentConstraint::offset);
 }
 
 void ParentConstraint::Follow(Vec3 position, Quat rotation) {
   Owner().SetPosition(Lerp(Owner().Position(), position + rotation * offset, weight));
-  Owner().SetRotation(Slerp(Owner().Rotation(), rotation * FromAngle(angleOffset), weight));
+  Owner().SetRotation(Slerp(Owner().Rotation(), rotation, weight));
 }
 
 ENGINE_COMPONENT(PositionConstraint);

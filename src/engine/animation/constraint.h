@@ -37,7 +37,6 @@ class PositionConstraint final : public Constraint {
   static void Describe(Type<PositionConstraint>& type);
 
   Vec3 offset{0};  // in the world
-  bool followX = true, followY = true, followZ = true;
 
  private:
   void Follow(Vec3 position, Quat rotation) override;
@@ -46,8 +45,6 @@ class PositionConstraint final : public Constraint {
 class RotationConstraint final : public Constraint {
  public:
   static void Describe(Type<RotationConstraint>& type);
-
-  float angleOffset = 0;
 
  private:
   void Follow(Vec3 position, Quat rotation) override;
@@ -59,7 +56,6 @@ class ParentConstraint final : public Constraint {
   static void Describe(Type<ParentConstraint>& type);
 
   Vec3 offset{0};  // along the sources' axes
-  float angleOffset = 0;
 
  private:
   void Follow(Vec3 position, Quat rotation) override;

@@ -24,9 +24,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
       .Field("pitch", &AudioSource::_pitch)
       .Field("loop", &AudioSource::_loop)
       .Field("playOnEnable", &AudioSource::_playOnEnable)
-      .Field("mute", &AudioSource::_mute)
       .Field("spatialBlend", &AudioSource::_spatialBlend)
-      .Field("rolloff", &AudioSource::_rolloff)
       .Field("minDistance", &AudioSource::_minDistance)
       .Field("maxDistance", &AudioSource::_maxDistance)
       .Property("isPlaying", &AudioSource::IsPlaying)
@@ -82,9 +80,9 @@ float AudioSource::GainAt(float distance) const {
   if (distance >= _maxDistance) {
     carried = 0;
   } else if (distance > _minDistance) {
-    carried = _rolloff == Rolloff::Linear ? InverseLerp(_maxDistance, _minDistance, distance) : _minDistance / distance;
+    carried = InverseLerp(_maxDistance, _minDistance, distance);
   }
-  return _mute ? 0 : UpTo(1, _volume * Lerp(1.f, carried, _spatialBlend));
+  return UpTo(1, _volume * Lerp(1.f, carried, _spatialBlend));
 }
 
 void AudioSource::AdvanceOneFrame() {

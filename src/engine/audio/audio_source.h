@@ -9,7 +9,6 @@
 namespace engine {
 
 // How a positional sound fades from the minimum distance on. Both are silent beyond the maximum distance.
-enum class Rolloff { Linear, Logarithmic };
 
 // Plays its clip, and any number of one-shots over it. What is playing follows the frames, not the sound device, and
 // ignores the time scale. A disabled source is stopped and plays nothing.
@@ -65,9 +64,7 @@ class AudioSource final : public Component {
   float _pitch = 1;
   bool _loop = false;
   bool _playOnEnable = false;
-  bool _mute = false;
   float _spatialBlend = 0;
-  Rolloff _rolloff = Rolloff::Linear;
   float _minDistance = 1;
   float _maxDistance = 70;
   std::vector<Playback> _playbacks;

@@ -81,7 +81,7 @@ void ParticleSystem::Draw(Painter& painter) {
   const auto stampCount = static_cast<float>(stamps.size()) - 0.001f;
   for (const Particle& particle : _particles) {
     const float age = particle.Age() > 0 ? std::min(particle.Age(), 1.f) : 0;
-    const Stamp& stamp = stamps[static_cast<int>((spritesOverLife ? age : particle.luck.x) * stampCount)];
+    const Stamp& stamp = stamps[static_cast<int>(particle.luck.x * stampCount)];
     if (stamp.texture != paint.texture || filled == vertices.size()) flush();
     paint.texture = stamp.texture;
 

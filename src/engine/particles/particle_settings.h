@@ -96,7 +96,6 @@ struct ParticleSettings {
   float drag = 0;     // the rate at which speed dies away, a second
   FloatRange forceX, forceY;
   FloatRange velocityX, velocityY;  // added to the particle's own
-  Curve velocityOverLife;           // multiplies those two
   float speedModifier = 1;          // multiplies all movement
   float wobble = 0;                 // how far it sways to either side
   float wobbleRate = 1;             // sways a second
@@ -104,7 +103,6 @@ struct ParticleSettings {
 
   // --- Looks ---
   std::vector<Asset<Sprite>> sprites;  // each particle takes one at random
-  bool spritesOverLife = false;        // or goes through them all
   Curve sizeOverLife;
   Gradient colorOverLife;
   Color color;                 // tints the whole system, live particles too

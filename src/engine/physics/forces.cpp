@@ -3,14 +3,12 @@
 namespace engine {
 
 void ConstantForce::Describe(Type<ConstantForce>& type) {
-  type.Field("force", &ConstantForce::force)
-      .Field("relativeForce", &ConstantForce::relativeForce)
-      .Field("torque", &ConstantForce::torque);
+  type.Field("force", &ConstantForce::force).Field("torque", &ConstantForce::torque);
 }
 
 void ConstantForce::OnPhysicsStep() {
   if (const Ref<Body> body = Get<Body>()) {
-    body->AddForce(force + Rotated(relativeForce, body->Angle()));
+    body->AddForce(force);
     body->AddTorque(torque);
   }
 }

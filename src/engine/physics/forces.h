@@ -10,7 +10,6 @@ class ConstantForce final : public Component {
   static void Describe(Type<ConstantForce>& type);
 
   Vec2 force{0};
-  Vec2 relativeForce{0};  // turns with the body
   float torque = 0;
 
  private:

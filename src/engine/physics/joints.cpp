@@ -40,7 +40,6 @@ Definition Between(const JointEnds& ends) {
   definition.bodyB = ends.own;
   definition.localAnchorA = ends.connectedAnchor;
   definition.localAnchorB = ends.ownAnchor;
-  definition.collideConnected = ends.collide;
   return definition;
 }
 
@@ -64,7 +63,7 @@ void LimitLength(b2DistanceJoint& joint, float shortest, float longest) {
 
 }  // namespace
 
-void Motor::Describe(Type<Motor>& type) { type.Field("speed", &Motor::speed).Field("maxTorque", &Motor::maxTorque); }
+void Motor::Describe(Type<Motor>& type) { type.Field("speed", &Motor::speed); }
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
@@ -109,9 +108,7 @@ void TargetJoint::Sync(JointProxy& proxy) {
 void LinkJoint::Describe(Type<LinkJoint>& type) {
   type.Base<Joint>()
       .Field("connectedBody", &LinkJoint::connectedBody)
-      .Field("connectedAnchor", &LinkJoint::connectedAnchor)
-      .Field("autoConnectedAnchor", &LinkJoint::autoConnectedAnchor)
-      .Field("collideConnected", &LinkJoint::collideConnected);
+      .Field("connectedAnchor", &LinkJoint::connectedAnchor);
 }
 
 void WheelJoint::Suspension::Describe(Type<Suspension>& type) {

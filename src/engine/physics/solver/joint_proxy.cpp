@@ -12,7 +12,7 @@ bool IsSame(b2Vec2 a, b2Vec2 b) { return IsSamePlace(a.x, b.x) && IsSamePlace(a.
 
 bool IsSame(const JointEnds& a, const JointEnds& b) {
   return a.own == b.own && a.connected == b.connected && IsSame(a.ownAnchor, b.ownAnchor) &&
-         IsSame(a.connectedAnchor, b.connectedAnchor) && IsSame(a.axis, b.axis) && a.collide == b.collide;
+         IsSame(a.connectedAnchor, b.connectedAnchor) && IsSame(a.axis, b.axis);
 }
 
 bool CanHold(const JointEnds& ends) {
@@ -43,8 +43,7 @@ bool JointProxy::Link(LinkJoint& joint, Vec2 axis) {
   JointEnds ends{.own = &own->Native(),
                  .connected = connected ? &connected->Native() : &TheSimulation().Ground(),
                  .ownAnchor = ToB2(joint.anchor * own->Scale()),
-                 .axis = ToB2(axis * Vec2(Sign(own->Scale().x), Sign(own->Scale().y))),
-                 .collide = joint.collideConnected};
+                 .axis = ToB2(axis * Vec2(Sign(own->Scale().x), Sign(own->Scale().y)))};
   const Vec2 connectedScale = connected ? connected->Scale() : Vec2(1);
 
   _isNewlyJoined = ends.own != _ends.own || ends.connected != _ends.connected;

@@ -14,7 +14,6 @@ struct JointEnds {
   b2Vec2 ownAnchor{0, 0};
   b2Vec2 connectedAnchor{0, 0};
   b2Vec2 axis{0, 0};
-  bool collide = false;
 
   float Span() const;  // between the anchors
 };
