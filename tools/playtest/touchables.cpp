@@ -251,11 +251,13 @@ AnswerWatch::AnswerWatch(engine::Object& object, const Poses& before)
     watchAnimators(each);
     return false;
   });
-  // and above it.
+  // and above it, with the body that a part of a thing belongs to, such as the wide area where a finger pokes a ball.
   for (engine::Object* each = object.Parent().Get(); each; each = each->Parent().Get()) {
     keep(*each);
     watchAnimators(*each);
   }
+  const engine::Ref<engine::Body> holder = engine::NearestBody(object);
+  if (holder && &holder->Owner() != &object) _bodies.push_back({holder, holder->Velocity()});
 }
 
 void AnswerWatch::Note(std::string motion) {

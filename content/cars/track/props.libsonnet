@@ -18,22 +18,30 @@ local body(id, mass, scale) = [
   physics.polygon(art.outline(id), fields={ friction: 0.6, bounce: 0.2 }),
 ];
 local placed(id, x, y, scale) = [x, y - art.part(id).bounds[1] * scale];
+// Where a finger pokes a thing on the road: around its drawing, and at least as wide and tall as a child's fingertip
+// needs, 12% of the 21 units that the ride shows of the road, and a little more, so that a cone or a ball takes the
+// finger as a barrel does. It lies on the layer that only fingers find, so that the car, the road and the triggers
+// along it feel the drawing alone.
+local least = 2.6, margin = 0.3;
+local poked(id, scale) = local box = art.part(id).bounds, reach = [std.max(box[2] * scale + 2 * margin, least), std.max(box[3] * scale + 2 * margin, least)];
+  kit.object('Reach', layer='Fingers', components=[
+    physics.box([reach[0] / scale, reach[1] / scale], [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true),
+    { type: 'Roadvale.TapHop' },
+  ]);
 local knocks = { cone: 'knock_plastic', barrel: 'knock_tin', tyre: 'knock_rubber', crate: 'knock_wood', ball: 'boing' };
 // Knocked over and sent flying by the car, and gone once fallen off the world.
 local prop(id, x, y=0, mass=1, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
   body(id, mass, scale),
   sound.source(knocks[id], volume=0.7),
   { type: 'Roadvale.CollisionObject', addForceOnCollide: true, forceControl: 0.25 },
-  { type: 'Roadvale.TapHop' },
-]);
+], children=poked(id, scale));
 // Pushed along by the car, and dragged about by a finger.
 local loose(id, x, y=0, mass=1, scale=1) = kit.object(id, tag='Dragable', position=placed(id, x, y, scale), scale=scale, components=[
   body(id, mass, scale),
   sound.source(knocks[id], volume=0.7),
   { type: 'Roadvale.SoundOnCollision', pitchLow: 0.85, pitchTop: 1.25 },
   { type: 'Roadvale._RaceGeneration.PhysicsObjects', bodies: ['.'] },
-  { type: 'Roadvale.TapHop' },
-]);
+], children=poked(id, scale));
 
 // In the car's way: knocked flying, and then the car drives through it.
 local barrier(id, x, y=0, mass=2, scale=1) = kit.object(id, position=placed(id, x, y, scale), scale=scale, components=[
@@ -41,8 +49,7 @@ local barrier(id, x, y=0, mass=2, scale=1) = kit.object(id, position=placed(id, 
   sound.source(knocks[id], volume=0.7, play=false),
   { type: 'Roadvale.OffPhysics', _directionX: 400 * mass, _directionY: 250 * mass },
   { type: 'Roadvale.CollisionObject' },  // which plays the knock, and clears it away once it has fallen off the world
-  { type: 'Roadvale.TapHop' },
-]);
+], children=poked(id, scale));
 // Too tall to climb: a car pushing at it for a while is let through, and it is solid again once the car has gone.
 local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x, y, scale), scale=scale, components=[
   art.renderer('crate', order=4),

@@ -1,4 +1,6 @@
-// A thing on the road that a finger pokes hops up with a little spin and a knock, as if the car had nudged it.
+// A thing on the road that a finger pokes hops up with a little spin and a knock, as if the car had nudged it. It may
+// sit on a part of the thing, such as the wider area that takes a finger around a small one, and moves the body that
+// part belongs to.
 #include "cars/track/scenery_random.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -15,11 +17,11 @@ class TapHop final : public engine::Component {
  private:
   void OnPress() override {
     ++_hops;
-    if (const engine::Ref<engine::Body> body = Get<engine::Body>()) {
+    if (const engine::Ref<engine::Body> body = engine::NearestBody(Owner())) {
       body->SetVelocity(body->Velocity() + engine::Vec2(0, _hop));
       body->SetAngularVelocity(body->AngularVelocity() + (SceneryRandom().Range(0, 2) == 0 ? _spin : -_spin));
     }
-    if (const engine::Ref<engine::AudioSource> knock = Get<engine::AudioSource>()) knock->Play();
+    if (const auto knock = Owner().GetInParents<engine::AudioSource>()) knock->Play();
   }
 
   float _hop = 5;     // units a second, upward
