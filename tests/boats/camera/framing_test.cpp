@@ -131,18 +131,28 @@ TEST(FramingTest, KeepsThePartsOutOfTheButtonsAndTheHintWithTheLeastChange) {
 // Every port's start shows its whole boathouse, roof and sign and all, at each shape of the screen, and none of it nor
 // of the rest of the port under the Home and sound buttons, each 30 + 180 of the canvas's 1080 units down from the top
 // and in from its side.
-class StartViewTest : public EngineTest {};
+class PortViewTest : public EngineTest {
+ protected:
+  // The Home and sound buttons: each 30 + 180 of the canvas's 1080 units down from the top and in from its side.
+  static constexpr float kButtons = (30.f + 180) / 1080;
+  static constexpr const char* kPorts[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
+                                           "PortWizard",  "PortHalloween", "PortChristmas"};
+  static constexpr Vec2 kScreens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+
+  // The ride's camera as a port finds it, before it frames anything.
+  engine::Object& PortCamera() {
+    return Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
+        {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+  }
+};
+
+class StartViewTest : public PortViewTest {};
 
 TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
-  constexpr float kButtons = (30.f + 180) / 1080;
-  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
-                         "PortWizard",  "PortHalloween", "PortChristmas"};
-  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-  for (const Vec2& screen : screens) {
+  for (const Vec2& screen : kScreens) {
     engine::SetScreenSize(int(screen.x), int(screen.y));
-    for (const char* name : ports) {
-      engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
-          {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+    for (const char* name : kPorts) {
+      engine::Object& camera = PortCamera();
       const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
       RunFrames(2);
       const auto lens = camera.Get<engine::Camera>();
@@ -185,19 +195,14 @@ TEST_F(StartViewTest, EveryBoathouseStandsWholeAndClearOfTheButtons) {
 // showed, with its roof and sign, leaves through the view's left edge, never under the Home button, whether the boat
 // gathers way slowly or briskly; once the house is behind, the view is the ride's.
 TEST_F(StartViewTest, TheHouseLeavesThroughTheEdgeAsTheCameraComesClose) {
-  constexpr float kButtons = (30.f + 180) / 1080;
   constexpr float kClear = (30.f + 180 + 20) / 1080;  // what the port keeps clear
   constexpr float kMargin = 0.4f;
-  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
-                         "PortWizard",  "PortHalloween", "PortChristmas"};
-  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
   const float speeds[] = {2, 6};  // units a second, reached in a second
-  for (const Vec2& screen : screens) {
+  for (const Vec2& screen : kScreens) {
     engine::SetScreenSize(int(screen.x), int(screen.y));
-    for (const char* name : ports) {
+    for (const char* name : kPorts) {
       for (const float speed : speeds) {
-        engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
-            {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+        engine::Object& camera = PortCamera();
         const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
         RunFrames(2);
         const auto lens = camera.Get<engine::Camera>();
@@ -240,18 +245,13 @@ TEST_F(StartViewTest, TheHouseLeavesThroughTheEdgeAsTheCameraComesClose) {
 // boat moored at the pier whole, in the photo cut from the screen's middle too, and none of them under the buttons. Of
 // the port's other things, what stands over them shows whole too, and nothing that shows lies under the buttons, unless
 // it is a backdrop wider than all of those together.
-class FinishViewTest : public EngineTest {};
+class FinishViewTest : public PortViewTest {};
 
 TEST_F(FinishViewTest, EveryFinishShowsItsPierChestHeroAndBoatWholeAndClearOfTheButtons) {
-  constexpr float kButtons = (30.f + 180) / 1080;
-  const char* ports[] = {"PortSeaport", "PortPirate",    "PortNorway",   "PortDino",
-                         "PortWizard",  "PortHalloween", "PortChristmas"};
-  const Vec2 screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-  for (const Vec2& screen : screens) {
+  for (const Vec2& screen : kScreens) {
     engine::SetScreenSize(int(screen.x), int(screen.y));
-    for (const char* name : ports) {
-      engine::Object& camera = Build(R"({"name": "Camera", "position": [0, -1.3, -10], "components": [
-          {"type": "Camera", "orthographicSize": 7}, {"type": "Game.Reusable.LinkPos.LinkPositionCamera"}]})");
+    for (const char* name : kPorts) {
+      engine::Object& camera = PortCamera();
       const engine::Ref<engine::Object> port = engine::Instantiate(engine::LoadTemplate(name), {});
       RunFrames(1);
       const auto finish = port->GetInChildren<Game::Games::Boats::Finish>();
