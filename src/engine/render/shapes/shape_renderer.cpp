@@ -14,6 +14,11 @@ float WidthOf(const ShapeStrip& strip) {
 
 bool CoversPath(const ShapeStrip& strip) { return std::abs(strip.offset) < WidthOf(strip) * 0.501f; }
 
+// How far, in pixels, the drawn pieces may stray from the curve. A view that comes so near that they would stray by
+// more than half a pixel, or goes so far that they would be more than twice as many as it needs, builds them again.
+constexpr float kStray = 1.f / 3;
+constexpr float kStrayRebuilt[] = {kStray / 2, kStray * 1.5f};
+
 // A whole number, so that the pattern goes on across the joint to the next piece.
 float TilesIn(float length, float tileLength) { return std::max(1.f, std::round(length / tileLength)); }
 
@@ -74,8 +79,9 @@ void ShapeRenderer::Describe(Type<ShapeRenderer>& type) {
 ENGINE_COMPONENT(ShapeRenderer);
 
 void ShapeRenderer::Draw(Painter& painter) {
-  const Geometry& geometry = Built();
   painter.SetTransform(Owner().WorldMatrix());
+  const Geometry& geometry = BuiltFor(painter.PixelSpan(Vec3(Traced().box.Center(), 0)));
+  if (geometry.path.size() < 2) return;
   const auto paint = [&](const Asset<Sprite>& sprite) {
     return Paint{.texture = sprite ? &sprite->GetTexture() : nullptr, .material = material.Get(), .tint = color};
   };
@@ -96,28 +102,39 @@ void ShapeRenderer::Draw(Painter& painter) {
   }
 }
 
-Rect ShapeRenderer::WorldBounds() const { return Transformed(Built().bounds, Owner().WorldMatrix()); }
+Rect ShapeRenderer::WorldBounds() const { return Transformed(Traced().bounds, Owner().WorldMatrix()); }
 
-const ShapeRenderer::Geometry& ShapeRenderer::Built() const {
-  if (_geometry) return *_geometry;
-  Geometry& geometry = _geometry.emplace(Geometry{.path = _spline.Sample()});
-  if (geometry.path.size() < 2) return geometry;
+const ShapeRenderer::Trace& ShapeRenderer::Traced() const {
+  if (_traced) return *_traced;
+  Trace& trace = _traced.emplace(Trace{.path = _spline.Sample()});
+  if (trace.path.size() < 2) return trace;
 
   float reach = 0;
-  for (const ShapeStrip& strip : _strips) {
-    geometry.strips.push_back(StrokeOf(strip, geometry.path));
-    reach = std::max(reach, std::abs(strip.offset) + WidthOf(strip) / 2);
+  for (const ShapeStrip& strip : _strips) reach = std::max(reach, std::abs(strip.offset) + WidthOf(strip) / 2);
+  trace.box = BoxAround(trace.path);
+  trace.bounds = {trace.box.min - reach, trace.box.max + reach};
+  if (_filled) trace.bounds = trace.bounds.Including(Vec2(trace.box.min.x, _spline.closed ? trace.box.min.y : _bottom));
+  return trace;
+}
+
+const ShapeRenderer::Geometry& ShapeRenderer::BuiltFor(float pixel) {
+  const float wanted = std::max(Spline::kFinest, pixel * kStray);
+  if (_geometry && (_geometry->tolerance == wanted || (_geometry->tolerance >= pixel * kStrayRebuilt[0] &&
+                                                       _geometry->tolerance <= pixel * kStrayRebuilt[1]))) {
+    return *_geometry;
   }
-  const Rect box = BoxAround(geometry.path);
-  geometry.bounds = {box.min - reach, box.max + reach};
+  Geometry& geometry = _geometry.emplace(Geometry{.tolerance = wanted});
+  geometry.path = wanted == Spline::kFinest ? Traced().path : _spline.Sample(wanted);
+  if (geometry.path.size() < 2) return geometry;
+  for (const ShapeStrip& strip : _strips) geometry.strips.push_back(StrokeOf(strip, geometry.path));
   if (_filled) BuildFill(geometry);
   return geometry;
 }
 
 void ShapeRenderer::BuildFill(Geometry& geometry) const {
-  const Rect box = BoxAround(geometry.path);
+  // From the finest path, so that the texture and the shading stay where they are whatever the pieces.
+  const Rect& box = Traced().box;
   const float lowest = _spline.closed ? box.min.y : _bottom;
-  geometry.bounds = geometry.bounds.Including(Vec2(box.min.x, lowest));
   const Vec2 tile = _fill ? _fill->Size() : Vec2(1);
 
   // Pieces share their vertices, which is how the rim tells the outline from the cuts.

@@ -28,23 +28,33 @@ class ShapeRenderer final : public Renderer {
   void Draw(Painter& painter) override;
   Rect WorldBounds() const override;
 
-  // The spline as it is drawn, for a collider to follow.
-  const std::vector<Vec2>& Path() const { return Built().path; }
+  // The spline at its finest, for a collider to follow. What is drawn strays from it by less than a pixel.
+  const std::vector<Vec2>& Path() const { return Traced().path; }
 
-  void OnFieldsChanged() override { _geometry.reset(); }
+  void OnFieldsChanged() override {
+    _traced.reset();
+    _geometry.reset();
+  }
 
   Color color;  // tints everything
 
  private:
+  struct Trace {
+    std::vector<Vec2> path;
+    Rect box;     // around the path
+    Rect bounds;  // around all that is drawn
+  };
+  // The pieces drawn for one size of pixel: as few as keep the path within a fraction of one.
   struct Geometry {
+    float tolerance = 0;  // units that the pieces may stray from the curve
     std::vector<Vec2> path;
     std::vector<Vertex> fill;
     std::vector<uint32_t> fillIndices;
     std::vector<std::vector<StrokePoint>> strips;
-    Rect bounds;
   };
 
-  const Geometry& Built() const;
+  const Trace& Traced() const;
+  const Geometry& BuiltFor(float pixel);
   void BuildFill(Geometry& geometry) const;
 
   Spline _spline;
@@ -55,7 +65,8 @@ class ShapeRenderer final : public Renderer {
   std::optional<Color> _bottomColor;  // the fill shades to this at its lowest
   std::vector<ShapeStrip> _strips;
 
-  mutable std::optional<Geometry> _geometry;
+  mutable std::optional<Trace> _traced;
+  std::optional<Geometry> _geometry;
   Rim _rim;
 };
 

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 0.003f;  // units that a straight piece may stray from the curve: a third of a pixel
 constexpr float kMostPieces = 64;
 
 // The direction in which the path passes point `i`, given the chord that is being sampled.
@@ -32,8 +31,9 @@ void Spline::Describe(Type<Spline>& type) {
       .Field("levelEnds", &Spline::levelEnds);
 }
 
-std::vector<Vec2> Spline::Sample() const {
+std::vector<Vec2> Spline::Sample(float tolerance) const {
   if (points.size() < 2) return points;
+  if (!(tolerance > kFinest)) tolerance = kFinest;
   std::vector<Vec2> path{points.front()};
   for (size_t i = 0; i < points.size() - (closed ? 0 : 1); ++i) {
     const size_t next = (i + 1) % points.size();
@@ -44,7 +44,7 @@ std::vector<Vec2> Spline::Sample() const {
     const Vec2 c = d - Tangent(*this, next, d - a) * handle;
 
     const float bend = std::max(glm::length(a - 2.0f * b + c), glm::length(b - 2.0f * c + d));
-    const float pieces = std::ceil(std::min(kMostPieces, std::sqrt(0.75f * bend / kTolerance)));
+    const float pieces = std::ceil(std::min(kMostPieces, std::sqrt(0.75f * bend / tolerance)));
     for (int piece = 1; static_cast<float>(piece) < pieces; ++piece) {
       const float t = static_cast<float>(piece) / pieces;
       const float s = 1 - t;
