@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <atomic>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/constraint.h"
 #include "engine/audio/audio.h"
@@ -27,7 +29,9 @@
 namespace engine {
 namespace {
 
-constinit bool quitRequested = false;
+// Lock-free, so that a signal handler may ask too.
+constinit std::atomic<bool> quitRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void AdvanceClock() {
   ++theClock.frame;

@@ -19,6 +19,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/drawing.h"
 #include "engine/runtime.h"
@@ -71,6 +72,7 @@ void Play(const std::string& firstScene) {
     opening.join();
     if (failed) std::rethrow_exception(failed);
   }
+  const StopSignals stops;
   InstallDevice(MakeDesktopDevice());
   OpenSpeaker();
 

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/window.h"
+#include "engine/runtime.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,11 @@ bool PumpEvents(const Window& window) {
   if (IsTextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
     IsTextInputWanted() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
-  if (IsSuspended()) SDL_WaitEvent(nullptr);
+  // Out of sight it sleeps until something happens, looking up now and then for a stop asked from outside.
+  if (IsSuspended()) {
+    while (!SDL_WaitEventTimeout(nullptr, 100) && !IsQuitRequested()) {
+    }
+  }
 
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event);) {
