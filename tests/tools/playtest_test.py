@@ -84,6 +84,13 @@ class PlaytestTest(unittest.TestCase):
             self.assertEqual(recording.getnframes(), recording.getframerate() // 2)
             self.assertGreater(max(memoryview(recording.readframes(-1)).cast("h")), 500)
 
+    def test_touchables_reach_no_toy_that_a_canvas_in_front_keeps_the_finger_from(self):
+        status, answers = play("touchables", "--no-draw", "--scene", "fixtures/covered_toys")
+        self.assertEqual(status, 0, answers)
+        reachable = {each["path"]: each["reachable"] for each in answers[0]["touchables"]}
+        expected = {"UnderButton": False, "UnderBackdrop": False, "UnderList": True, "Open": True, "Canvas/Button": True}
+        self.assertEqual({path: reachable.get(path) for path in expected}, expected)
+
     def test_a_script_gives_its_own_options_and_the_command_line_overrides_them(self):
         script = self.folder / "script"
         script.write_text("# options: --scene nowhere --no-draw\nwait 0\ndraw on\n")

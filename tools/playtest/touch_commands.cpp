@@ -240,12 +240,13 @@ void Sweep(Call call) {
 void ListTouchables(Call call) {
   Json& listed = call.answer["touchables"] = Json::array();
   for (const Touchable& each : FindTouchables()) {
-    const std::optional<Vec2> aim = AimAt(each.area);
+    // Reached where a finger meets it first, as the game hands that finger on; not where something lies in front.
+    const std::optional<Vec2> open = each.picked ? OpenPlaceOn(each) : std::nullopt;
     listed.push_back({{"path", each.object->Path()},
                       {"listener", each.listener},
-                      {"screen", ToFractionsJson(aim.value_or(each.area.Center()))},
+                      {"screen", ToFractionsJson(open.value_or(AimAt(each.area).value_or(each.area.Center())))},
                       {"size", std::round(SizeOf(each.area) * 1000) / 1000},
-                      {"reachable", aim.has_value() && each.picked}});
+                      {"reachable", open.has_value()}});
   }
 }
 

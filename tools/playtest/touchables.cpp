@@ -117,7 +117,8 @@ std::optional<Vec2> AimAt(const Rect& area) {
 }
 
 engine::Ref<engine::Object> TopUnder(Vec2 pixels, bool ofUi) {
-  if (!ofUi) return engine::Pick(pixels);
+  // A button, a panel or a backdrop in front of the world keeps the finger from what lies behind it.
+  if (!ofUi && !engine::CanvasKeepsFinger(pixels)) return engine::Pick(pixels);
   for (const auto& canvas : engine::CanvasesFromFront()) {
     if (const auto graphic = canvas->GraphicAt(pixels)) return &graphic->Owner();
   }

@@ -41,7 +41,8 @@ engine::Ref<engine::Object> FirstTakerAt(const Touchable& touchable, engine::Vec
 // Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or
 // else the first such point of a grid over it; none when it is covered all over.
 std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);
-// What a finger meets first at a pixel: a UI graphic for a UI thing, the nearest collider for one in the world.
+// What a finger meets first at a pixel: a UI graphic for a UI thing; for one in the world, the graphic of a canvas in
+// front that keeps the finger (CanvasKeepsFinger), or else the nearest collider.
 engine::Ref<engine::Object> TopUnder(engine::Vec2 pixels, bool ofUi);
 
 // The local poses of an object and all below it, and those of what holds it, each as a hash.
