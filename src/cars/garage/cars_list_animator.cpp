@@ -1,12 +1,11 @@
 #include "cars/garage/car_movement_simulator.h"
-#include "engine/input/input.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Roadvale {
 
 // Rolls the cars of the selection list on their wheels while the list is scrolled, and rocks them while a finger
-// pulls it along.
+// pulls it along: that finger, not a hand that rests elsewhere on the glass while the list glides on by itself.
 class CarsListAnimator final : public engine::Component {
  public:
   static void Describe(engine::Type<CarsListAnimator>& type) {
@@ -36,7 +35,7 @@ class CarsListAnimator final : public engine::Component {
   void SimulateCars(float delta, CarSimulationDirection direction) {
     for (const engine::Ref<CarMovementSimulator>& car : _carMovementSimulators) {
       if (!car) continue;
-      if (engine::IsAnyFingerDown()) car->Torque(direction, carsListRect->velocity.x);
+      if (carsListRect->IsDragging()) car->Torque(direction, carsListRect->velocity.x);
       car->DriveTrack(direction, delta);
       car->RotateWheels(delta);
     }
