@@ -1,6 +1,7 @@
 #include "engine/content/addressing.h"
 
 #include "engine/content/document.h"
+#include "engine/content/preparation.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
@@ -55,6 +56,7 @@ Ref<Object> LoadTemplate(std::string_view address) {
 }
 
 Pending<Ref<Object>> LoadTemplateAsync(std::string address) {
+  PrepareDocument(address);
   return Begin<Ref<Object>>([address](Operation::State& state) -> Ref<Object> {
     const Asset<Template> loaded = RequireTemplate(address);
     HoldUntilReleased(state, {loaded});
@@ -63,6 +65,7 @@ Pending<Ref<Object>> LoadTemplateAsync(std::string address) {
 }
 
 Pending<Ref<Object>> InstantiateAsync(std::string address, Placement placement) {
+  PrepareDocument(address);
   return Begin<Ref<Object>>([address, placement](Operation::State& state) {
     if (placement.parent.Id().IsSet() && !placement.parent) throw ContentError("the parent of " + address + " is gone");
     const Ref<Object> copy = Instantiate(RequireTemplate(address)->Root(), placement);
@@ -76,6 +79,7 @@ void SceneLoad::AllowActivation() const {
 }
 
 SceneLoad LoadScene(std::string address, SceneOptions options) {
+  PrepareDocument(address);  // while the load waits for its frame
   const auto state = std::make_shared<SceneLoad::State>();
   state->mayActivate = options.activate;
   Enqueue(state, [weak = std::weak_ptr(state), address, options] {
@@ -140,6 +144,7 @@ void AdvanceLoads() {
     waiting[i].step = {};
   }
   std::erase_if(waiting, [](const Load& load) { return !load.step; });
+  detail::LetGoOfUntakenDocuments();
 }
 
 void FinishSceneLoads() {

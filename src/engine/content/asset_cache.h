@@ -10,6 +10,7 @@ namespace engine {
 class AssetCache {
  public:
   Asset<Resource> Load(std::string_view address, detail::ResourceLoader load);
+  bool Holds(std::string_view address) const { return _loaded.contains(address); }
 
   void RequestRelease() { _releaseRequested = true; }
   // Later loads read the content again; what is held now stays as it is. Not while a load is running.

@@ -4,6 +4,7 @@
 
 #include "engine/content/action_event.h"
 #include "engine/content/codecs.h"
+#include "engine/content/preparation.h"
 #include "engine/content/type_info.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/service.h"
@@ -186,8 +187,9 @@ Object& BuildObject(const Reader& description) {
 
 void ReadDocument(const ContentEntry& entry, const std::function<void(const Reader&)>& read) {
   try {
-    const RawValue document = RawValue::Parse(Service<ContentStore>().Read(entry));
+    RawValue document = ParseDocument(entry);
     read(document.Read());
+    DiscardDocument(std::move(document));
   } catch (const ContentError& error) {
     throw ContentError(fmt::format("{}: {}", entry.source, error.what()));
   }

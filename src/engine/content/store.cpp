@@ -1,6 +1,7 @@
 #include "engine/content/store.h"
 
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -91,6 +92,7 @@ ContentStore::~ContentStore() {
 
 void ContentStore::Open(const std::filesystem::path& folder) {
   Catalogue catalogue = ReadCatalogue(folder);
+  const std::scoped_lock changing(_changing);
   _packs = std::move(catalogue.packs);
   _entries = std::move(catalogue.entries);
   std::vector<PackInfo*> shipped;
@@ -112,12 +114,14 @@ void ContentStore::Open(const std::filesystem::path& folder) {
       pack.shipped = false;
       continue;
     }
-    Mount(pack, file);
+    MountLocked(pack, file);
   }
 }
 
 bool ContentStore::Refresh(const std::filesystem::path& folder) {
   Catalogue catalogue = ReadCatalogue(folder);
+  const std::scoped_lock changing(_changing);
+  ++_generation;
   if (_refreshed.empty()) {
     _refreshed = std::filesystem::temp_directory_path() / fmt::format("kivo-refreshed-{}", std::random_device()());
   }
@@ -134,7 +138,7 @@ bool ContentStore::Refresh(const std::filesystem::path& folder) {
       LogWarning("Cannot take in the new {}: {}", pack.file, failed.message());
       continue;
     }
-    Unmount(pack);  // unless a stream still reads it: then the new one goes in front of it
+    UnmountLocked(pack);  // unless a stream still reads it: then the new one goes in front of it
     if (PHYSFS_mount(copy.c_str(), name.c_str(), 0)) {
       _mounted[name] = copy;
       changed = true;
@@ -182,8 +186,29 @@ std::string ContentStore::Read(const ContentEntry& entry) const {
   return bytes;
 }
 
+std::optional<ContentStore::Bytes> ContentStore::ReadOnWorker(std::string_view address, std::string_view kind) const {
+  const std::shared_lock reading(_changing);
+  const ContentEntry* entry = Find(address);
+  if (!entry || entry->kind != kind || !IsMounted(entry->pack)) return std::nullopt;
+  try {
+    return Bytes{Read(*entry), _generation};
+  } catch (const ContentError&) {
+    return std::nullopt;  // the main thread reads it again, and says what is wrong
+  }
+}
+
 bool ContentStore::Mount(const PackInfo& pack, const std::filesystem::path& file) {
-  Unmount(pack);
+  const std::scoped_lock changing(_changing);
+  return MountLocked(pack, file);
+}
+
+void ContentStore::Unmount(const PackInfo& pack) {
+  const std::scoped_lock changing(_changing);
+  UnmountLocked(pack);
+}
+
+bool ContentStore::MountLocked(const PackInfo& pack, const std::filesystem::path& file) {
+  UnmountLocked(pack);
   if (!PHYSFS_mount(file.c_str(), pack.name.c_str(), 1)) {
     LogError("Cannot open the pack {}: {}", file.string(), PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
     return false;
@@ -192,7 +217,7 @@ bool ContentStore::Mount(const PackInfo& pack, const std::filesystem::path& file
   return true;
 }
 
-void ContentStore::Unmount(const PackInfo& pack) {
+void ContentStore::UnmountLocked(const PackInfo& pack) {
   if (const auto mounted = _mounted.extract(pack.name)) PHYSFS_unmount(mounted.mapped().c_str());
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,16 @@ class ContentStore {
   // The entry's bytes. Throws ContentError, also when its pack is not on the device.
   std::string Read(const ContentEntry& entry) const;
 
+  // For a worker thread, beside the main thread's changes to the catalogue and the mounts: the bytes at the address,
+  // when it names an entry of that kind whose pack is on the device, and the catalogue's generation that they are of.
+  struct Bytes {
+    std::string bytes;
+    int generation = 0;
+  };
+  std::optional<Bytes> ReadOnWorker(std::string_view address, std::string_view kind) const;
+  // Goes up with each new bake taken in, so that what was read from an older one can be told apart.
+  int Generation() const { return _generation; }
+
   // Takes in a new bake of the same folder: reads its catalogue again and mounts anew each shipped pack whose
   // checksum has changed. Says whether any did. Throws ContentError, keeping what it had, if the catalogue is unusable.
   bool Refresh(const std::filesystem::path& folder);
@@ -59,6 +71,13 @@ class ContentStore {
   bool IsMounted(std::string_view pack) const { return _mounted.contains(pack); }
 
  private:
+  bool MountLocked(const PackInfo& pack, const std::filesystem::path& file);
+  void UnmountLocked(const PackInfo& pack);
+
+  // Held by a worker while it reads, and by the main thread while it changes what a worker reads; the main thread's
+  // own reads need none.
+  mutable std::shared_mutex _changing;
+  int _generation = 0;
   std::map<std::string, PackInfo, std::less<>> _packs;
   std::map<std::string, ContentEntry, std::less<>> _entries;
   std::map<std::string, std::string, std::less<>> _mounted;  // the file of each mounted pack

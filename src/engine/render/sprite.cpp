@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/content/codecs.h"
+#include "engine/content/preparation.h"
 #include "engine/content/store.h"
+#include "engine/core/service.h"
 
 namespace engine {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 struct Sheet final : Resource {
   static Asset<Sheet> Load(std::string_view address) {
     Asset<Sheet> sheet = MakeAsset<Sheet>();
-    sheet->document = RawValue::Parse(ReadContent(address, "sheet"));
+    sheet->document = ParseDocument(Service<ContentStore>().Require(address, "sheet"));
     return sheet;
   }
 
