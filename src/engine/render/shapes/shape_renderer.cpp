@@ -14,8 +14,9 @@ float WidthOf(const ShapeStrip& strip) {
 
 bool CoversPath(const ShapeStrip& strip) { return std::abs(strip.offset) < WidthOf(strip) * 0.501f; }
 
-// How far, in pixels, the drawn pieces may stray from the curve. A view that comes so near that they would stray by
-// more than half a pixel, or goes so far that they would be more than twice as many as it needs, builds them again.
+// How far, in pixels, the drawn pieces may stray from the curve: a far hill needs few. A view that comes so near that
+// they would stray by more than half a pixel, or goes so far that they would stray by less than a sixth of one, builds
+// them again.
 constexpr float kStray = 1.f / 3;
 constexpr float kStrayRebuilt[] = {kStray / 2, kStray * 1.5f};
 
