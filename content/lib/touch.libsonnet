@@ -31,9 +31,10 @@ local answering(list, idle=anim.state()) = [
   { type: 'InteractiveObject', _states: ['Answer' + i for i in std.range(0, std.length(list) - 1)] },
 ];
 
-// The size of the box that takes the finger around [left, bottom, width, height]: at least `least` a side.
-local reachOf(box) = [std.max(box[2] + 2 * margin, least), std.max(box[3] + 2 * margin, least)];
-local around(box) = physics.box(reachOf(box), [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true);
+// The size of the box that takes the finger around [left, bottom, width, height]: at least `least` a side, where a
+// view that shows more of the world than the menu does asks for more.
+local reachOf(box, shortest=least) = [std.max(box[2] + 2 * margin, shortest), std.max(box[3] + 2 * margin, shortest)];
+local around(box, shortest=least) = physics.box(reachOf(box, shortest), [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true);
 
 // How far behind its neighbours a target of that box stands: a small thing that overlaps a big one, a lamp under a
 // string of bunting or an animal under a tree, takes the finger where both reach, and the big one takes it elsewhere.
@@ -65,10 +66,11 @@ local extentOf(thing) =
       else thing
       for thing in things
     ],
-  poke(thing, list=null, box=null, z=-0.5, components=[])::
+  // `shortest` is the shortest side of its target in world units, for a view that shows more than the menu's 12.
+  poke(thing, list=null, box=null, z=-0.5, components=[], shortest=least)::
     local area = if box != null then box else extentOf(thing);
     local at = if std.objectHas(thing, 'position') && thing.position != null then thing.position else [0, 0];
     kit.object(thing.name + 'Touch', position=[at[0], at[1], z + (if std.length(at) > 2 then at[2] else 0)],
-               components=[around(area), answering(if list != null then list else answers(area[3])), components],
+               components=[around(area, shortest), answering(if list != null then list else answers(area[3])), components],
                children=[thing { position: [0, 0] }]),
 }

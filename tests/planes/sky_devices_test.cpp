@@ -364,6 +364,21 @@ TEST_F(SkyDevicesTest, PenguinsTakeTurnsBalloonsWaitForTheJellySproutsGrowInTheR
   DestroyNow(fortress);
 }
 
+// The plane's bump sets the owl off and makes it hop; a finger on it just after, while it would not take the plane
+// again, makes it hop once more.
+TEST_F(SkyDevicesTest, TheOwlAnswersAFingerJustAfterThePlanesBump) {
+  TakeOff();
+  Cruise(30);
+  Object& owl = PutAhead("Owl", {2, 0});
+  const Animator& hop = *owl.Get<Animator>();
+  ASSERT_TRUE(RunUntil([&] { return hop.IsInState("Hit"); }, 3)) << "bumped";
+  ASSERT_TRUE(RunUntil([&] { return hop.IsInState("Idle"); }, 2));
+  const Vec3 at = Camera::Main()->WorldToScreen(owl.Position() + Vec3(0, 0.8f, 0));  // above the plane that met it
+  Tap({at.x, at.y});
+  EXPECT_TRUE(RunUntil([&] { return hop.IsInState("Hit"); }, 0.2f)) << "tapped";
+  DestroyNow(owl);
+}
+
 // Flown level at the devices' heights for a minute, each thing that comes into the sky comes clear of the big ones:
 // twelve apart from a device, whichever spawner sent the newcomer, and never over the runway.
 TEST_F(SkyDevicesTest, TheBigThingsComeFarFromEverythingAndHighAboveTheRunway) {

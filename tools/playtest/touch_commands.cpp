@@ -57,9 +57,13 @@ std::optional<AnswerWatch> TapAndWatch(Session& session, engine::Object& object,
   const Poses before = PosesOf(object);
   for (int frame = 0; frame < kStillFrames; ++frame) session.Step();
   const std::optional<Touchable> now = object.IsActive() ? TouchableOf(object) : std::nullopt;
-  // A drag system may look past what covers the thing, so a covered one is tapped in its middle all the same.
+  // A drag system may look past what covers the thing, so a covered one is tapped in its middle all the same, unless a
+  // screen in front of it keeps the finger there.
   std::optional<Vec2> place = now ? OpenPlaceOn(*now) : std::nullopt;
-  if (now && !place) place = AimAt(now->area);
+  if (now && !place) {
+    place = AimAt(now->area);
+    if (place && BehindScreen(*now, *place)) place.reset();
+  }
   if (!place) return {};
   at = *place;
   if (size) {

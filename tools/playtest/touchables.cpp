@@ -186,12 +186,35 @@ engine::Ref<engine::Object> FirstTakerAt(const Touchable& touchable, Vec2 at) {
   return {};
 }
 
+bool BehindScreen(const Touchable& touchable, Vec2 at) {
+  if (!touchable.object) return false;
+  const engine::Object& thing = *touchable.object;
+  if (!thing.Get<engine::RectTransform>()) return engine::CanvasKeepsFinger(at);
+  const engine::Ref<engine::Object> top = TopUnder(at, true);
+  if (!top || top->IsWithin(thing)) return false;
+  // The part of the tree that holds what lies on top, below what holds the thing as well: a popup's, or the thing's
+  // own.
+  engine::Object* branch = top.Get();
+  while (branch->Parent() && !thing.IsWithin(*branch->Parent())) branch = branch->Parent().Get();
+  if (!branch->Parent()) return false;
+  const Rect screen{.max = engine::ScreenSize()};
+  return branch->AnyInTree(engine::Search::Active, [&](engine::Object& each) {
+    const auto graphic = each.Get<engine::Graphic>();
+    const auto box = each.Get<engine::RectTransform>();
+    if (!graphic || !graphic->IsEnabled() || !graphic->tappable || !box) return false;
+    const std::optional<Rect> area = UiAreaOf(each, *box);
+    return area && area->Contains(screen.min + 1.f) && area->Contains(screen.max - 1.f);
+  });
+}
+
 std::optional<Vec2> OpenPlaceOn(const Touchable& touchable) {
   const std::optional<Vec2> middle = AimAt(touchable.area);
   if (!middle) return {};
   const bool ofUi = touchable.object->Get<engine::RectTransform>() != nullptr;
-  // Where nothing lies on it, and where its way of hearing fingers gives it the finger rather than a thing near by.
+  // Where nothing lies on it, no canvas in front keeps the finger, and its way of hearing fingers gives it the finger
+  // rather than a thing near by.
   const auto open = [&](Vec2 at) {
+    if (!ofUi && engine::CanvasKeepsFinger(at)) return false;
     const engine::Ref<engine::Object> top = TopUnder(at, ofUi), taker = FirstTakerAt(touchable, at);
     return top && top->IsWithin(*touchable.object) && (!taker || taker->IsWithin(*touchable.object));
   };

@@ -41,6 +41,10 @@ engine::Ref<engine::Object> FirstTakerAt(const Touchable& touchable, engine::Vec
 // Where a finger meets the touchable itself rather than something in front of it: the middle of what shows of it, or
 // else the first such point of a grid over it; none when it is covered all over.
 std::optional<engine::Vec2> OpenPlaceOn(const Touchable& touchable);
+// Whether a finger at a pixel meets a screen in front of the touchable rather than the touchable: for a thing in the
+// world, a canvas that keeps the finger (a button, a panel, a popup's backdrop); for a control, a popup over its own
+// screen, whose backdrop spans the screen. A child cannot reach a thing there, so it is no target just then.
+bool BehindScreen(const Touchable& touchable, engine::Vec2 at);
 // What a finger meets first at a pixel: a UI graphic for a UI thing; for one in the world, the graphic of a canvas in
 // front that keeps the finger (CanvasKeepsFinger), or else the nearest collider.
 engine::Ref<engine::Object> TopUnder(engine::Vec2 pixels, bool ofUi);

@@ -8,9 +8,10 @@ local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local touch = import 'lib/touch.libsonnet';
+local least = (import 'cars/track/props.libsonnet').least;
 
 // A finger on it makes it squash, wiggle or hop, with a sound of its own; `box` is [left, bottom, width, height].
-local answering(picture, box, clips) = touch.poke(picture, touch.answers(box[3], clips), box, z=-1);
+local answering(picture, box, clips) = touch.poke(picture, touch.answers(box[3], clips), box, z=-1, shortest=least);
 
 // Floats at `height` over the road and, as the car passes under it, wakes with a sound, follows it at `offset` for
 // `seconds` and then flies off along `away`. `rig` is its picture, whose `bob` part bobs as it goes.

@@ -19,10 +19,10 @@ local body(id, mass, scale) = [
 ];
 local placed(id, x, y, scale) = [x, y - art.part(id).bounds[1] * scale];
 // Where a finger pokes a thing on the road: around its drawing, and at least as wide and tall as a child's fingertip
-// needs, 12% of the 21 units that the ride shows of the road, and a little more, so that a cone or a ball takes the
-// finger as a barrel does. It lies on the layer that only fingers find, so that the car, the road and the triggers
-// along it feel the drawing alone.
-local least = 2.6, margin = 0.3;
+// needs, 12% of the 27 units that the ride shows of the road at its widest, over a big hill or with the camera drawn
+// back, so that a cone or a ball takes the finger as a barrel does. It lies on the layer that only fingers find, so
+// that the car, the road and the triggers along it feel the drawing alone.
+local least = 3.3, margin = 0.3;
 local poked(id, scale) = local box = art.part(id).bounds, reach = [std.max(box[2] * scale + 2 * margin, least), std.max(box[3] * scale + 2 * margin, least)];
   kit.object('Reach', layer='Fingers', components=[
     physics.box([reach[0] / scale, reach[1] / scale], [box[0] + box[2] / 2, box[1] + box[3] / 2], trigger=true),
@@ -63,7 +63,7 @@ local stack(x, y=0, scale=2.8) = kit.object('Stack', position=placed('crate', x,
 local sign(x, y=0) = kit.object('Sign', position=[x, y, 1], components=[
   physics.box([3, 6], [0, 3], trigger=true),
   { type: 'Roadvale.AnimationObjectOnDetect', _time: 1.6 },
-], children=touch.poke(art.object('arrow_sign'), touch.answers(3, ['knock_metal', 'boing', 'spring']), art.extent('arrow_sign'), z=-1));
+], children=touch.poke(art.object('arrow_sign'), touch.answers(3, ['knock_metal', 'boing', 'spring']), art.extent('arrow_sign'), z=-1, shortest=least));
 
 // Balloons that bob up when the car drives by.
 local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
@@ -74,7 +74,7 @@ local balloons(x, y=0) = kit.object('Balloons', position=[x, y, 1], components=[
   }),
   { type: 'Roadvale.OnColliderPlayAnimation', boolParameterValue: 'Cheer' },
   { type: 'Roadvale.KeepAnimatorState' },
-], children=touch.poke(art.object('balloons', scale=1.4), touch.answers(3, ['pop_balloon', 'squeak', 'boing']), [each * 1.4 for each in art.extent('balloons')], z=-1));
+], children=touch.poke(art.object('balloons', scale=1.4), touch.answers(3, ['pop_balloon', 'squeak', 'boing']), [each * 1.4 for each in art.extent('balloons')], z=-1, shortest=least));
 
 // A tree behind the road with an owl on its branch. Now and then the owl hoots by itself; a finger makes it ruffle up,
 // look about or flap, whichever its own random stream picks, with a hoot of its own. A tap is a trigger, so that the
@@ -135,6 +135,7 @@ local boostArea(x, y=0) = kit.object('Boost', position=[x, y + 0.02], components
 ], children=art.object('boost_pad', order=5, scale=1.2));
 
 {
+  least:: least,  // the shortest side of what takes a finger along the road
   prop:: prop,
   loose:: loose,
   barrier:: barrier,

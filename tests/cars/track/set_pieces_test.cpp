@@ -4,8 +4,10 @@
 #include "cars/cars_signals.h"
 #include "cars/goo/goo_segment.h"
 #include "engine/content/action_event.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
 #include "framework/transition/scene_transition.h"
 #include "tests/support/engine_test.h"
 
@@ -229,6 +231,32 @@ TEST_F(SetPieceTest, AChaserFollowsTheCarForAWhileAndHides) {
   EXPECT_NEAR(ghost.Position().x, CarAt().x - 2, 0.5f);
   RunSeconds(1.5f);
   EXPECT_GT(ghost.Position().y, CarAt().y + 20) << "ran off";
+}
+
+// A ball that the car has rolled over and holds between its wheels answers a finger all the same: it cannot hop up
+// there, so it slips out from under the car, and the car meets it again once it is clear.
+TEST_F(SetPieceTest, ABallHeldUnderTheCarSlipsOutAtATap) {
+  const Vec2 car = CarAt();
+  engine::Object& ball = Build(fmt::format(R"({{"name": "Ball", "position": [{}, -0.2], "components": [
+      {{"type": "Body", "mass": 0.5}}, {{"type": "CircleCollider", "radius": 0.42}}],
+    "children": [{{"name": "Reach", "layer": "Fingers", "position": [0, 0, -2], "components": [
+      {{"type": "BoxCollider", "isTrigger": true, "size": [2.6, 2.6]}}, {{"type": "Roadvale.TapHop"}}]}}]}})",
+                                           car.x));
+  RunSeconds(0.5f);
+  const auto carBody = _car->rb2d->Owner().Get<engine::Collider>();
+  const auto isUnder = [&] {
+    const engine::Rect over = carBody->WorldBounds();
+    return ball.Position().x > over.min.x + 0.3f && ball.Position().x < over.max.x - 0.3f;
+  };
+  ASSERT_TRUE(isUnder()) << "the car stands over the ball";
+
+  const Vec2 at(engine::Camera::Main()->WorldToScreen({ball.Position().x, ball.Position().y, -2}));
+  engine::FeedPress(1, at);
+  RunFrames(2);
+  engine::FeedRelease(1);
+  EXPECT_TRUE(RunUntil([&] { return !isUnder(); }, 2)) << "still under the car at x " << ball.Position().x;
+  const auto own = ball.Get<engine::Collider>();
+  EXPECT_TRUE(RunUntil([&] { return !own->Ignores(*carBody); }, 2)) << "the car meets it again";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ ENGINE_COMPONENT(Tapped);
 // Ten units from bottom to top, so a finger reaches 0.6 of a unit around where it lands. The sea covers the lower part
 // of the view, a crate, a boat and a buoy float on it, two shells lie close together on the open beach above beside a
 // pond with a fish in it, and a pebble that takes no finger lies next to the crate. Up at the left a van, whose body
-// and lamp each take the finger, stands before a sign that its lamp overlaps.
+// and lamp each take the finger, stands before a sign that its lamp overlaps. Up at the right an island far off holds a
+// melon of its own, which is the island's until it opens.
 class FingerPickTest : public TouchTest {
  protected:
   FingerPickTest() {
@@ -37,6 +38,8 @@ class FingerPickTest : public TouchTest {
     Build(R"({"name": "Van", "components": [
       {"type": "BoxCollider", "offset": [-6, 3.5], "size": [1.6, 0.5]},
       {"type": "BoxCollider", "offset": [-5.5, 4.3], "size": [0.2, 0.2]}]})");
+    Build(R"({"name": "Isle", "position": [5, 4.2, 0], "components": [{"type": "BoxCollider", "size": [3, 1]}],
+      "children": [{"name": "Melon", "position": [0.5, 0, 0.2], "components": [{"type": "BoxCollider", "size": [0.3, 0.3]}]}]})");
     RunFrames();
   }
 
@@ -77,6 +80,8 @@ TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
       {"on the sea between the boat and the buoy, nearer the buoy", {6.7f, -2.5f}, "Buoy Sea"},
       {"on the van's lamp", {-5.5f, 4.3f}, "Van Sign"},
       {"on the sign just above the van's lamp, which does not lie on it as a whole", {-5.5f, 4.55f}, "Sign"},
+      {"on the island far off just beside its melon", {5.1f, 4.2f}, "Isle"},
+      {"on the island's melon", {5.5f, 4.2f}, "Isle Melon"},
   };
   for (const auto& each : cases) EXPECT_EQ(Means(each.at), each.means) << each.where;
 }

@@ -70,12 +70,18 @@ std::vector<Ref<Collider>> CollidersUnderFinger(Vec2 screenPoint, LayerMask laye
   std::erase_if(under, [&](const Ref<Collider>& each) { return !camera->Draws(each->Owner()); });
   const auto isThing = [&](const Collider& collider) { return takes(collider) && !IsSurface(collider, *camera); };
   std::vector<Rect> thingsUnder;
+  std::vector<const Object*> holdersUnder;
   for (const Ref<Collider>& each : under) {
-    if (isThing(*each)) thingsUnder.push_back(each->WorldBounds());
+    if (isThing(*each)) thingsUnder.push_back(each->WorldBounds()), holdersUnder.push_back(&each->Owner());
   }
   // A thing under the finger keeps it, unless a thing within reach lies on it, as a fish in its pond: all of that
   // thing, since a thing of many pieces, such as a car whose pictures each take the finger, lies where all of them do.
+  // A part of the thing under the finger, such as the goods on an island far off, is that thing and takes nothing.
   const auto liesOnAllUnder = [&](const Collider& collider) {
+    if (std::ranges::any_of(holdersUnder, [&](const Object* holder) {
+          return &collider.Owner() != holder && collider.Owner().IsWithin(*holder);
+        }))
+      return false;
     Rect bounds = collider.WorldBounds();
     for (const Ref<Collider>& piece : collider.Owner().GetAll<Collider>()) {
       if (piece->IsEnabled()) bounds = bounds.Including(piece->WorldBounds());

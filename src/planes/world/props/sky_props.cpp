@@ -44,9 +44,7 @@ class PepperReaction final : public HeroTriggerAndTouchDetector {
     _blush.Stop();
     _blush = Start(Blush());
   }
-  void ProcessTouchStart() override {
-    if (CanTouch()) PlayOwn();
-  }
+  void ProcessTouchStart() override { PlayOwn(); }
   void PlayOwn() {
     if (const auto animator = Get<engine::Animator>()) animator->SetTrigger(ConstantsPlanes::triggerHit);
     SetDelayForTouching();

@@ -17,8 +17,10 @@ void TouchDetector::OnEnable() {
 
 void TouchDetector::OnDisable() { engine::Gestures().touchStart.RemoveListener(this, &TouchDetector::OnTouchStart); }
 
+// A finger always gets its answer: the delay after one holds back only the plane, which meets a thing again and again
+// as it passes through it, and not a child who taps it again or taps it just after the plane's bump.
 void TouchDetector::OnTouchStart(const engine::Gesture& gesture) {
-  if (canTouch && gesture.picked.Get() == &Owner()) ProcessTouchStart();
+  if (gesture.picked.Get() == &Owner()) ProcessTouchStart();
 }
 
 void TouchDetector::SetDelayForTouching() {

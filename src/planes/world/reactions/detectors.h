@@ -6,7 +6,7 @@
 
 namespace Kivo::Planes::ObjectAndHeroReaction {
 
-// Hears a finger come down on its object.
+// Hears a finger come down on its object, every time.
 class TouchDetector : public engine::Component {
  public:
   static void Describe(engine::Type<TouchDetector>& type);
@@ -14,7 +14,7 @@ class TouchDetector : public engine::Component {
  protected:
   virtual void ProcessTouchStart() { SetDelayForTouching(); }
   void SetDelayForTouching();
-  bool CanTouch() const { return canTouch; }  // not within the delay after a touch
+  bool CanTouch() const { return canTouch; }  // not within the delay after an answer, for the plane to ask
 
  private:
   void OnEnable() final;
@@ -22,7 +22,7 @@ class TouchDetector : public engine::Component {
   void OnTouchStart(const engine::Gesture& gesture);
 
   bool canTouch = true;
-  float delayTouching = 0;  // seconds for which it then ignores fingers
+  float delayTouching = 0;  // seconds for which it then ignores the plane
 };
 
 // Hears the plane too, whatever the fingers do.
