@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/content/addressing.h"
+#include "engine/core/screen.h"
 #include "framework/transition/scene_transition.h"
 #include "planes/camera/plane_camera.h"
 #include "planes/plane_data.h"
 #include "planes/runway/runway_manager.h"
+#include "planes/station/station_view.h"
 #include "planes/vehicle/plane_hit_trigger.h"
 #include "planes/vehicle/plane_takeoff_controller.h"
 #include "planes/world/blocks/block_manager_new.h"
@@ -17,6 +19,7 @@ namespace {
 
 using namespace engine;
 using Kivo::Planes::PlaneCamera;
+using Kivo::Planes::StationView;
 using Kivo::Planes::Blocks::BlockManagerNew;
 using Kivo::Planes::Environment::Spawning::SpawnedObject;
 using Kivo::Planes::Outdoor::PlaneData;
@@ -130,6 +133,24 @@ TEST_F(FlightTest, AFingerOnAThingInTheSkySteersThePlaneAndATapOnItIsTheThings) 
   RunSeconds(0.5f);
   EXPECT_EQ(Plane().Orientation(), Kivo::Planes::Vehicles::PlaneOrientation::Right);
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+}
+
+// On a narrow screen a station's game is too wide to stand beside the way in: the button waits until the game is
+// wholly in the picture, where it came while the workshop's crates still ran off the right edge.
+TEST_F(FlightTest, OnANarrowScreenTheWayInWaitsUntilTheGameIsWhollyInThePicture) {
+  SetScreenSize(1024, 768);
+  TakeOff();
+  Object& station = *Instantiate(*FindObject("RocketWorkshop", Search::IncludeInactive), {.parent = nullptr});
+  const StationView& view = *station.GetInChildren<StationView>(Search::IncludeInactive);
+  station.SetPosition(Plane().Owner().Position() + Vec3(30, 0, 0));
+  station.SetPosition(station.Position() - Vec3(0, view.Area().Center().y - Plane().Owner().Position().y, 0));
+  station.SetActive(true);
+  const Object& enter = *FindObject("StationEnter", Search::IncludeInactive);
+  ASSERT_TRUE(RunUntil([&] { return enter.IsActive(); }, 20));
+  const Camera& lens = *Camera::Main();
+  EXPECT_GE(lens.WorldToScreen({view.Area().min, 0}).x, 0);
+  EXPECT_LE(lens.WorldToScreen({view.Area().max, 0}).x, ScreenSize().x);
+  SetScreenSize(1280, 720);
 }
 
 // While a station's game is played the plane is out of the sky, held in the middle of a turn or not, and nothing new

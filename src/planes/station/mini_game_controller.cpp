@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/renderer.h"
@@ -142,8 +143,9 @@ class MiniGameController final : public engine::Component {
   }
 
   // On a wide screen the middle of a game is in the picture while its edge still lies under the way in, which would
-  // hide what it stands on: the button waits until the game is clear of it, unless the game is too wide to stand
-  // beside it at all, as on a narrow screen.
+  // hide what it stands on: the button waits until the game is clear of it. Where the game is too wide to stand beside
+  // it at all, as on a narrow screen, it waits until the game is wholly in the picture, unless that cannot be either:
+  // else the way in would come while the game still ran off the edge.
   bool IsInPicture() const {
     const engine::Ref<StationView> view = _view ? _view : _cameraTarget->Get<StationView>();
     const engine::Vec2 middle = view ? view->Area().Center() : _cameraTarget->Position2D();
@@ -157,7 +159,10 @@ class MiniGameController final : public engine::Component {
     const engine::Vec3 high = Lens().WorldToScreen({view->Area().max, depth});
     const engine::Rect game{glm::min(engine::Vec2(low), engine::Vec2(high)),
                             glm::max(engine::Vec2(low), engine::Vec2(high))};
-    return !button->Overlaps(game) || game.Width() > button->min.x;
+    if (!button->Overlaps(game)) return true;
+    if (game.Width() <= button->min.x) return false;
+    const float width = engine::ScreenSize().x;
+    return (game.min.x >= 0 && game.max.x <= width) || game.Width() > width;
   }
 
   std::optional<engine::Rect> WayInOnScreen() const {
