@@ -143,7 +143,9 @@ local stickers = kit.sheet(import 'common/garage/stickers.sheet');
       layer('Landmarks', 'Background', 0.5, length, function(long) [touchable(along(this.landmarks, long, -0.9)), this.flyers]),
       layer('BackWater', 'Middle_1', 0.8, length, function(long) water(long, -2, -3.4, 0.25, this.water[1], this.water[1])),
       layer('FrontWater', 'OverVehicle', 1, length, function(long) water(long, -2.9, -5, 0.45, this.water[2], this.water[2])),
-      layer('Swell', 'ForegroundObjects', 1.2, length, function(long) [along(this.near, long, -4), water(long, -4.8, -6.2, 0.7, this.water[3], this.water[3])]),
+      // What floats near rides on the swell's crest, low enough that a tall one, as a pumpkin, stays clear below the
+      // hulls that the front water cuts: the row glides at its own pace, so it passes under every boat in turn.
+      layer('Swell', 'ForegroundObjects', 1.2, length, function(long) [along(this.near, long, -4.45), water(long, -4.8, -6.2, 0.7, this.water[3], this.water[3])]),
     ],
   },
 }
