@@ -165,11 +165,14 @@ class MiniGameController final : public engine::Component {
     return (game.min.x >= 0 && game.max.x <= width) || game.Width() > width;
   }
 
+  // A hidden button is left out of its canvas's layout, so that it still stands where it was made, for the canvas's
+  // own size and not the screen's: it is placed before it is measured.
   std::optional<engine::Rect> WayInOnScreen() const {
     const engine::Object& button = _minigameEnterButton->Owner();
     const auto canvas = button.GetInParents<engine::Canvas>(engine::Search::IncludeInactive);
     const auto box = button.Get<engine::RectTransform>();
     if (!canvas || !box) return {};
+    box->Place();
     std::optional<engine::Rect> shown;
     for (const engine::Vec3& corner : box->WorldCorners()) {
       const engine::Vec2 at = canvas->WorldToScreen(corner);
