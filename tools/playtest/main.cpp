@@ -62,9 +62,9 @@ bool Play(Options options) {
   options.date = engine::UnixSeconds() + 1;
   session.EndApp();
 
-  if (session.UnexpectedErrors() > 0) {
-    fmt::print(stderr, "playtest: the app logged {} errors that the script did not allow\n",
-               session.UnexpectedErrors());
+  if (const int errors = session.UnexpectedErrors(); errors > 0) {
+    fmt::print(stderr, "playtest: the app logged {} error{} that the script did not allow\n", errors,
+               errors == 1 ? "" : "s");
     passed = false;
   }
   if (passed && session.wantsRestart) Restart(options);

@@ -225,11 +225,21 @@ local startLight = kit.object('StartLight', position=[-33, 0, 1.2], components=[
   sound.source('beeps', volume=0.6, play=true),
 ], children=(import 'lib/diorama.libsonnet').put(art, 'traffic_light', 0, 0, 3.2) + { name: 'Light' });
 
+// The start gate, whose green go light looks like a button to a child: a tap on the light makes the gate squash, wiggle
+// or hop with a ring, as the things beside the road answer. The finger's box is the light's, as big as a fingertip
+// needs in the ride, and keeps clear of the sun that stands behind the gate's left knob at the start. It lies on the
+// layer that only fingers find, so that the car drives through the gate without feeling it.
+local gateScale = 1.6;
+local goLight = [0, 4.06 * gateScale];  // the light's middle, from the gate's foot
+local startGate = touch.poke(art.object('start_gate', position=[-30, 0, 2.5], scale=gateScale),
+                             touch.answers(3, ['ding', 'boing', 'chime']), [goLight[0] - 1.25, goLight[1] - 1.25, 2.5, 2.5],
+                             z=0) + { layer: 'Fingers' };
+
 local start(island, look, scenery) = kit.object(island + 'Start', children=[
   startLight,
   road(island + 'Start', [[-80, 0], [0, 0]], look),
   kit.object('Wall', position=[-62, 0], components=physics.box([4, 600], [0, 300]), children=art.object('wall', scale=2)),
-  art.object('start_gate', position=[-30, 0, 2.5], scale=1.6),
+  startGate,
   kit.object('Spawn', position=[-40, 2.5]),
   scenery,
 ]);
