@@ -9,8 +9,8 @@ local sea = kit.sheet(import 'shell/menu/sea.sheet');
 
 // `life` gives the components of parts, by id. A negative scale mirrors the thing.
 // It knows its drawing's `extent`, for lib/touch.libsonnet to make a finger's target of.
-local put(sheet, id, x=0, y=0, scale=1, life={}, children=[]) =
-  kit.extend(sheet.rig(id, { [part]: { components: life[part] } for part in std.objectFields(life) }, [x, y]), [], children)
+local put(sheet, id, x=0, y=0, scale=1, life={}, children=[], order=null) =
+  kit.extend(sheet.rig(id, { [part]: { components: life[part] } for part in std.objectFields(life) }, [x, y], order), [], children)
   + { scale: [scale, std.abs(scale)], extent:: sheet.extent(id) };
 local thing(sheet, id, life={}) = function(x, y, scale=1) put(sheet, id, x, y, scale, life);
 local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) });
@@ -30,8 +30,8 @@ local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) }
   palm(x, y, scale=1):: put(nature, 'palm', x, y, scale, { palm: anim.idle.sway(1.5, 4.4), fronds: anim.idle.sway(5, 3.1) }),
   bush(x, y, scale=1):: put(nature, 'bush', x, y, scale, { bush: anim.idle.breathe() }),
   rock(x, y, scale=1):: put(nature, 'rock', x, y, scale),
-  gull(x, y, scale=1)::
-    put(sea, 'gull', x, y, scale, { gull: anim.idle.bob(0.12, 2.2), gull_wing: anim.player(0.9, anim.scale('.', y=[1, -0.6, 1])) }),
+  gull(x, y, scale=1, order=null)::
+    put(sea, 'gull', x, y, scale, { gull: anim.idle.bob(0.12, 2.2), gull_wing: anim.player(0.9, anim.scale('.', y=[1, -0.6, 1])) }, order=order),
   // The components of something that floats.
   afloat(degrees=3):: [anim.idle.sway(degrees, 3.3), anim.idle.bob(0.05, 2.4)],
 

@@ -8,6 +8,7 @@ local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 local render = import 'lib/render.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local touch = import 'lib/touch.libsonnet';
 
 local shared = kit.sheet(import 'boats/cargo/parts.sheet');
 local floor = kit.sheet(import 'boats/sea/art.sheet');
@@ -73,10 +74,13 @@ local bounds(ground, frame) = kit.object('Bounds', position=[0, 0, 2], component
 // or a frog before the tree, the smaller takes the finger, and the bigger takes it elsewhere.
 local before(art, id, size) = { position: art.part(id).position + [std.min(0.002 * size[0] * size[1], 0.04) - 0.045] };
 
+// A toy takes the finger around its drawing, and over at least 12% of what the open view shows at its widest, 15.5
+// units at 4:3, so that a frog on a branch or the chicks beside the igloo are a child's target too.
+local toyReach = 1.9;
 local toy(art, id, own) = before(art, id, art.bounds(id)[2:4]) + {
   components: [
     std.get(own, 'components', []),
-    physics.boxAround(art.bounds(id), trigger=true),
+    touch.around(art.bounds(id), toyReach),
     { type: 'InteractiveObject', _states: ['Tap'] },
     sound.sound(own.sound),
     anim.animator({

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/canvas.h"
@@ -282,6 +283,17 @@ AnswerWatch::AnswerWatch(engine::Object& object, const Poses& before)
   }
   const engine::Ref<engine::Body> holder = engine::NearestBody(object);
   if (holder && &holder->Owner() != &object) _bodies.push_back({holder, holder->Velocity()});
+  // A part that draws nothing only takes the finger for the thing it belongs to, such as a bird's body: what begins
+  // anywhere in that thing answers, as the bird that ruffles its feathers.
+  engine::Object* shown = &object;
+  const auto draws = [](engine::Object& each) { return each.GetInChildren<engine::Renderer>() != nullptr; };
+  while (!draws(*shown) && shown->Parent()) shown = shown->Parent().Get();
+  if (shown != &object) {
+    shown->AnyInTree(engine::Search::Active, [&](engine::Object& each) {
+      if (!each.IsWithin(object)) keep(each);
+      return false;
+    });
+  }
 }
 
 void AnswerWatch::Note(std::string motion) {

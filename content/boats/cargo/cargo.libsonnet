@@ -36,7 +36,7 @@ local islandButton(name, icon, color) = ui.box(name, ui.corner('topRight'), acti
   // An object of the ride's scene.
   touchSystem: kit.object('TouchSystem', {
     type: 'Game.Reusable.Touchable.TouchSystem',
-    touchMask: ['Default', 'Boat', 'Cargo', 'Stowed', 'Toys'],
+    touchMask: ['Default', 'Boat', 'Cargo', 'Stowed', 'Toys', 'Fingers'],
   }),
 
   // For the ride's canvas; IslandsGeneration shows them.

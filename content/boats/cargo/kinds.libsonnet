@@ -70,7 +70,13 @@ local sheetOf(kind) = if food.has(kind) then food else toys;
       { type: 'Game.Reusable.ObjectView', disableRigidbody2D: true, disableCollider2D: true, disableAnimator: true },
       anim.use('boats/cargo/liveliness'),
       components,
-    ], children=picture { name: 'Picture' }),
+    ], children=[
+      picture { name: 'Picture' },
+      // Where a finger takes it: a little wider than the thing, 2.1 units at its size on the sea, 12% of what the open
+      // island shows at 4:3 and more. It lies on the layer that only fingers find, so that the hold, the shelves and
+      // the water still feel the thing itself.
+      kit.object('Reach', layer='Fingers', components=physics.box([2.6, 2.6], trigger=true)),
+    ]),
 
   object(kind, components=[]):: $.thing(kind, sheetOf(kind).object(kind), food.has(kind), std.get(special, kind, {}), components=components),
 }

@@ -24,10 +24,15 @@ local zone = layout.triggerDepth;
 local behind = layout.behindBoat;
 local before = layout.beforeBoat;
 local below = layout.underWater;
+// What a finger taps on the sea takes it over a box of at least this side, 12% of the 15 units that the sea shows and
+// a little more, however small the bird, the fish or the seahorse is drawn.
+local least = 2;
+local tapBox(size, at=[0, 0]) = physics.box([std.max(size[0], least), std.max(size[1], least)], at, trigger=true);
 
 // ---- Buoys and birds -----------------------------------------------------------------------------------------------
 
-local buoy(name, x) = kit.object(name, position=[x, water + 0.1], components=[
+// It rings as the boat passes; its box lies on the sensors' layer, which fingers pass through to the bird on it.
+local buoy(name, x) = kit.object(name, layer='Sensor', position=[x, water + 0.1], components=[
   physics.box([2, 3], [0, 0.8], trigger=true),
   sound.sound('bell_ship', volume=0.6),
   { type: 'BuoySound' },
@@ -53,15 +58,16 @@ local buoyBird = kit.object('BuoyBird', layer='Sensor', components=[
   },
   { type: 'Game.Games.Boats.OnBoatDetected', _onBoatEnter: kit.bind('.', 'FlyToBuoy') + kit.bind('.', 'BirdArrivesPlaySound') + kit.setEnabled('.:BoxCollider', false) },
 ], children=[
-  diorama.gull(0, 0.3, 1.1),
+  // Drawn before the buoy it perches on, on the float's shoulder beside the bell's post.
+  diorama.gull(0.55, 0.3, 1.1, order=before + 1),
   kit.object('Body', [
-    physics.box([1.6, 1.4], [0, 0.5], trigger=true),
+    tapBox([1.6, 1.4], [0.55, 0.5]),
     { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('..', 'BirdClick') },
   ]),
 ]);
 // A gull that swims on the water until tapped.
 local waterGull = kit.object('WaterGull', components=[
-  physics.box([1.6, 1.4], [0, 0.5], trigger=true),
+  tapBox([1.6, 1.4], [0, 0.5]),
   anim.animator({
     Idle: anim.loop(2.4, [anim.bob('gull', 0.05), anim.sway('gull', 4)]) + anim.to('Fly', 'IsBoatDetected == true'),
     Fly: anim.loop(0.5, [anim.scale('gull_wing', y=[1, -0.7, 1])]) + anim.to('Idle', 'IsBoatDetected == false'),
@@ -120,7 +126,7 @@ local loner(name, x, depth, id) = kit.object(name, position=[x, water - depth], 
   sound.sound('plop', volume=0.7),
   { type: 'Game.Reusable.ObjectView', width: 6 },
 ], children=kit.object('Body', components=[
-  physics.box([2.2, 1.6], trigger=true),
+  tapBox([2.2, 1.6]),
   { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('..', 'FishRandomNumberGenerator') + kit.bind('..', 'PlaySound') },
 ], children=art.rig(id, order=below)));
 
@@ -209,7 +215,7 @@ local seahorse(x) = kit.object('Seahorse', position=[x, water - 3], components=[
     Twirl: anim.once(1, [anim.flip('seahorse', [0, 180, 360]), anim.hop('seahorse', 0.5)]) + anim.on('isBoatTrigger', fade=0.05)
            + anim.event(0.95, 'ResetBoatTrigger') + anim.next('Idle'),
   }),
-  physics.box([1.4, 2.4], trigger=true),
+  tapBox([1.4, 2.4]),
   sound.sound('twinkle'),
   { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.:Animator', 'SetTrigger', 'isBoatTrigger') + kit.bind('.', 'PlaySound') },
 ], children=art.object('seahorse', [0, 0], below, scale=0.8));
@@ -364,7 +370,7 @@ local islandOf(port) = [
   bird: kit.object('BoatBird', components=[
     gullAnimator,
     { type: 'BirdFlying', _birdFlyAwaySound: sound.clip('flap') },
-    physics.box([1.6, 1.4], [0, 0.5], trigger=true),
+    tapBox([1.6, 1.4], [0, 0.5]),
     { type: 'Game.Games.Boats.OnObjectClick', _onClick: kit.bind('.', 'BirdClick') },
   ], children=diorama.gull(0, 0.3, 0.9)),
   templates: [

@@ -28,6 +28,15 @@ bool IsTurned(const engine::Object& bird) {
 
 void Face(engine::Object& bird, float yAngle) { bird.SetLocalEuler({0, yAngle, 0}); }
 
+// A bird already on its way answers a tap all the same: it cries and ruffles its feathers as it goes.
+void Ruffle(engine::Object& bird, engine::Tween& ruffle, const Kivo::Common::Audio::Clip& cry) {
+  PlayOnce(cry);
+  const engine::Ref<engine::Object> picture = bird.FindChild("gull");
+  if (!picture) return;
+  ruffle.Complete();  // back to its own size first, so that quick taps never leave it squashed
+  ruffle = engine::tween::PunchScale(*picture, engine::Vec3(0.18f, -0.12f, 0), 0.35f, {.vibrato = 3});
+}
+
 }  // namespace
 
 // The boat's bird: it lands on the boat once the child has let the screen be for a while, and flies off at the next
@@ -96,7 +105,7 @@ class BirdFlying final : public engine::Component {
   }
   void DisableBird() { _canFlyToBoat = false; }
   void BirdClick() {
-    if (_isFlyingOut) return;
+    if (_isFlyingOut) return Ruffle(Owner(), _ruffle, _birdFlyAwaySound);
     FlyOut();
     BirdFlyAwayPlaySound();
   }
@@ -154,6 +163,7 @@ class BirdFlying final : public engine::Component {
   bool _isFlyingOut = false;
   bool _canFlyToBoat = false;
   engine::Ref<engine::Animator> _animator;
+  engine::Tween _ruffle;
   std::string _animationParameter = "IsBoatDetected";
   engine::Ref<engine::Object> _place;  // the boat's perch
 };
@@ -231,8 +241,10 @@ class PerchingBird : public engine::Component {
         });
   }
 
+  // At rest it flies off; a gull that is still swimming in, or a bird flying off, ruffles up.
   void BirdClick() {
-    if (!_isFlyingOut) FlyOut();
+    if (_isFlyingOut || (kGull && !_isPerched)) return Ruffle(Owner(), _ruffle, _birdFlyAwaySound);
+    FlyOut();
   }
   void BirdArrivesPlaySound() { PlayOnce(_birdArriveSound); }
   void BirdFlyAwayPlaySound() { PlayOnce(_birdFlyAwaySound); }
@@ -273,6 +285,7 @@ class PerchingBird : public engine::Component {
   bool _isFlyingOut = false;
   Kivo::Common::Audio::Clip _birdArriveSound, _birdFlyAwaySound;
   engine::Ref<engine::Animator> _animator;
+  engine::Tween _ruffle;
   std::string _isBoatDetected = "IsBoatDetected";
   std::string _gullIdle = "Gull_Idle";
   engine::Ref<engine::Object> _initParent;

@@ -203,6 +203,11 @@ class FishRandomAnimation final : public engine::Component {
   }
 
   void FishRandomNumberGenerator() {
+    if (_darting && fish) {  // darting away, it still wriggles at a tap
+      _wriggle.Complete();
+      _wriggle = engine::tween::PunchScale(*fish, engine::Vec3(0.2f, -0.15f, 0), 0.3f, {.vibrato = 3});
+      return;
+    }
     RandomNumber = BoatDrag::instance && BoatDrag::instance->isUnderWater ? 4 : engine::RandomRange(1, maxRange);
     if (!_animator) return;
     _animator->SetTrigger("Tap");
@@ -213,6 +218,7 @@ class FishRandomAnimation final : public engine::Component {
     if (NeedHide) return;  // it is already on its way
     _fishInitPosition = fish->Position();
     NeedHide = true;
+    _darting = true;
     if (_animator) _animator->SetEnabled(false);
     if (_objectView) _objectView->SetEnabled(false);
     if (const auto player = Kivo::Common::SoundsPlayer::Instance()) player->PlaySoundOneShot(sailAwaySound);
@@ -244,6 +250,7 @@ class FishRandomAnimation final : public engine::Component {
     if (_animator) _animator->Rebind();
     if (_objectView) _objectView->SetEnabled(true);
     NeedHide = false;
+    _darting = false;
     if (_animator) _animator->SetEnabled(true);
   }
 
@@ -252,6 +259,8 @@ class FishRandomAnimation final : public engine::Component {
   engine::Ref<engine::Animator> _animator;
   int RandomNumber = 0;
   engine::Ref<engine::Object> fish;  // the body that darts away
+  engine::Tween _wriggle;
+  bool _darting = false;
   engine::Vec3 _fishInitPosition{0};
   float _sailAwayTime = 6;
   engine::Ref<Game::Reusable::ObjectView> _objectView;

@@ -1,7 +1,7 @@
 // A thing on the road that a finger pokes hops up with a little spin and a knock, as if the car had nudged it. It may
 // sit on a part of the thing, such as the wider area that takes a finger around a small one, and moves the body that
-// part belongs to. One that the car has rolled over and holds between its wheels cannot hop there: it slips out from
-// under the car on the nearer side, passing through the car until it is clear of it.
+// part belongs to. One that the car has rolled over and holds between its wheels cannot hop there: it hops up and out
+// from under the car on the nearer side, passing through the car until it is clear of it.
 #include "cars/car/car_wheel.h"
 #include "cars/track/scenery_random.h"
 #include "engine/audio/audio_source.h"
@@ -70,7 +70,8 @@ class TapHop final : public engine::Component {
       engine::Vec2 push(0, _hop);
       if (const auto car = CarWheel::instance; car && car->rb2d && IsUnder(*car, *body)) {
         const float side = body->Position().x < car->rb2d->Position().x ? -1.f : 1.f;
-        push = car->rb2d->Velocity() - body->Velocity() + engine::Vec2(side * _slip, _hop / 2);
+        const engine::Vec2 carried = car->rb2d->Velocity() - body->Velocity();
+        push = {carried.x + side * _slip, std::max(carried.y, 0.f) + _hop};
         PassThrough(*car, *body, true);
         _slipping = body;
       }
@@ -90,12 +91,12 @@ class TapHop final : public engine::Component {
     _slipping = nullptr;
   }
 
-  // Whether the car's body lies over it, close above, so that it is held down between the wheels.
+  // Whether it lies within the car's outline, below its top: between its wheels, under its floor or its tracks.
   static bool IsUnder(const CarWheel& car, const engine::Body& body) {
-    const std::optional<engine::Rect> bounds = BoundsOf(SolidOf(body));
-    if (!bounds) return false;
-    constexpr float kAbove = 0.6f;  // units over its top
-    return CarIn(car, {bounds->Center().x, bounds->max.y + kAbove / 2}, {bounds->Width() * 0.6f, kAbove});
+    const std::optional<engine::Rect> bounds = BoundsOf(SolidOf(body)), outline = BoundsOf(CarColliders(car));
+    if (!bounds || !outline) return false;
+    const float middle = bounds->Center().x;
+    return middle > outline->min.x && middle < outline->max.x && bounds->max.y < outline->max.y;
   }
 
   static void PassThrough(const CarWheel& car, const engine::Body& body, bool through) {

@@ -17,19 +17,23 @@ struct Tapped final : Component {
 ENGINE_COMPONENT(Tapped);
 
 // Ten units from bottom to top, so a finger reaches 0.6 of a unit around where it lands. The sea covers the lower part
-// of the view, a crate, a boat and a buoy float on it, two shells lie close together on the open beach above beside a
-// pond with a fish in it, and a pebble that takes no finger lies next to the crate. Up at the left a van, whose body
-// and lamp each take the finger, stands before a sign that its lamp overlaps. Up at the right an island far off holds a
-// melon of its own, which is the island's until it opens.
+// of the view, a crate, a boat and a buoy float on it, and a pike swims deep below its box. Two shells lie close
+// together on the open beach above, the right one behind a wisp of mist, beside a pond with a fish in it, and a pebble
+// that takes no finger lies next to the crate. Up at the left a van, whose body and lamp each take the finger, stands
+// before a sign that its lamp overlaps. Up at the right an island far off holds a melon behind its own box, which is
+// the island's until it opens, and a flag before it, which takes the finger.
 class FingerPickTest : public TouchTest {
  protected:
   FingerPickTest() {
     Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})");
     Place("Sea", {0, -4.5, 1}, {40, 10});
     Place("Crate", {-3, -2, 0}, {0.5, 0.5});
+    Place("Pike", {1.5f, -2, 2}, {0.5, 0.5});
     Place("Pebble", {-2.3f, -2, -0.5f}, {0.5, 0.5});
     Place("LeftShell", {-0.6, 2, 0}, {0.5, 0.5});
     Place("RightShell", {0.6, 2, 0}, {0.5, 0.5});
+    Build(
+        R"({"name": "Mist", "position": [0.6, 2, -1], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 1]}]})");
     Place("Pond", {5, 2, 0.5f}, {3, 2});
     Place("Fish", {5, 2, 0}, {0.4f, 0.4f});
     Place("Boat", {5.5f, -2.5f, 0}, {2, 1});
@@ -39,7 +43,8 @@ class FingerPickTest : public TouchTest {
       {"type": "BoxCollider", "offset": [-6, 3.5], "size": [1.6, 0.5]},
       {"type": "BoxCollider", "offset": [-5.5, 4.3], "size": [0.2, 0.2]}]})");
     Build(R"({"name": "Isle", "position": [5, 4.2, 0], "components": [{"type": "BoxCollider", "size": [3, 1]}],
-      "children": [{"name": "Melon", "position": [0.5, 0, 0.2], "components": [{"type": "BoxCollider", "size": [0.3, 0.3]}]}]})");
+      "children": [{"name": "Melon", "position": [0.5, 0, 0.2], "components": [{"type": "BoxCollider", "size": [0.3, 0.3]}]},
+        {"name": "Flag", "position": [-0.8, 0, -0.2], "components": [{"type": "BoxCollider", "size": [0.3, 0.3]}]}]})");
     RunFrames();
   }
 
@@ -54,7 +59,9 @@ class FingerPickTest : public TouchTest {
   // The names of what a finger at that point of the world means, nearest first.
   static std::string Means(Vec2 world) {
     std::string names;
-    const auto takes = [](const Collider& collider) { return collider.Owner().Name() != "Pebble"; };
+    const auto takes = [](const Collider& collider) {
+      return collider.Owner().Name() != "Pebble" && collider.Owner().Name() != "Mist";
+    };
     for (const Ref<Collider>& each : CollidersUnderFinger(OnScreen(world), LayerMask::All(), takes)) {
       names += (names.empty() ? "" : " ") + each->Owner().Name();
     }
@@ -71,9 +78,11 @@ TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
       {"on the crate", {-3, -2}, "Crate Sea"},
       {"on the sea just beside the crate", {-3.7f, -2}, "Crate Sea"},
       {"on the open sea", {-5, -2}, "Sea"},
+      {"on a pike deep below the sea's own box", {1.5f, -2}, "Pike Sea"},
       {"on the pebble, the crate near", {-2.4f, -2}, "Crate Pebble Sea"},
       {"on the beach just above a shell", {-0.6f, 2.6f}, "LeftShell"},
       {"between the shells, nearer the right", {0.1f, 2}, "RightShell"},
+      {"on the right shell through the mist before it, which feels but takes no finger", {0.6f, 2}, "RightShell"},
       {"on the open beach", {-3, 3}, ""},
       {"on the pond just beside the fish in it", {5.5f, 2}, "Fish Pond"},
       {"on the boat just beside a buoy", {6.4f, -2.5f}, "Boat Sea"},
@@ -82,6 +91,7 @@ TEST_F(FingerPickTest, AFingerThatMeetsNoThingTakesTheNearestWithinItsReach) {
       {"on the sign just above the van's lamp, which does not lie on it as a whole", {-5.5f, 4.55f}, "Sign"},
       {"on the island far off just beside its melon", {5.1f, 4.2f}, "Isle"},
       {"on the island's melon", {5.5f, 4.2f}, "Isle Melon"},
+      {"on the island just beside its flag", {4.6f, 4.2f}, "Flag Isle"},
   };
   for (const auto& each : cases) EXPECT_EQ(Means(each.at), each.means) << each.where;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer/picking.h"
 
+#include <algorithm>
+
 #include "engine/physics/queries.h"
 #include "engine/render/camera/camera.h"
 #include "engine/ui/canvas.h"
@@ -65,21 +67,30 @@ std::vector<Ref<Collider>> CollidersUnderFinger(Vec2 screenPoint, LayerMask laye
   const Ref<Camera> camera = Camera::Main();
   if (!camera || CanvasKeepsFinger(screenPoint)) return {};
   const Ray ray = camera->ScreenRay(screenPoint);
-  // None that the camera leaves undrawn.
   std::vector<Ref<Collider>> under = CollidersOnSightLine(ray, layers);
-  std::erase_if(under, [&](const Ref<Collider>& each) { return !camera->Draws(each->Owner()); });
+  // None that the camera leaves undrawn, and no trigger that takes no finger: a zone that only feels what comes near,
+  // such as where a shoal waits for the boat, lets the finger through to the fish and the birds in it.
+  std::erase_if(under, [&](const Ref<Collider>& each) {
+    return !camera->Draws(each->Owner()) || (each->IsTrigger() && !takes(*each));
+  });
   const auto isThing = [&](const Collider& collider) { return takes(collider) && !IsSurface(collider, *camera); };
+  // A thing under the finger comes before a surface that it takes too, even one nearer the camera: a bird on a buoy
+  // before the sea's own wide box.
+  std::ranges::stable_partition(under,
+                                [&](const Ref<Collider>& each) { return !takes(*each) || !IsSurface(*each, *camera); });
   std::vector<Rect> thingsUnder;
-  std::vector<const Object*> holdersUnder;
+  std::vector<Ref<Collider>> holdersUnder;
   for (const Ref<Collider>& each : under) {
-    if (isThing(*each)) thingsUnder.push_back(each->WorldBounds()), holdersUnder.push_back(&each->Owner());
+    if (isThing(*each)) thingsUnder.push_back(each->WorldBounds()), holdersUnder.push_back(each);
   }
   // A thing under the finger keeps it, unless a thing within reach lies on it, as a fish in its pond: all of that
   // thing, since a thing of many pieces, such as a car whose pictures each take the finger, lies where all of them do.
-  // A part of the thing under the finger, such as the goods on an island far off, is that thing and takes nothing.
+  // A part of the thing under the finger that lies behind it, such as the goods of an island far off behind the
+  // island's own box, is that thing's and takes nothing; a thing in a boat's hold, before the boat, is still reached.
   const auto liesOnAllUnder = [&](const Collider& collider) {
-    if (std::ranges::any_of(holdersUnder, [&](const Object* holder) {
-          return &collider.Owner() != holder && collider.Owner().IsWithin(*holder);
+    const Object& thing = collider.Owner();
+    if (std::ranges::any_of(holdersUnder, [&](const Ref<Collider>& holder) {
+          return &thing != &holder->Owner() && thing.IsWithin(holder->Owner()) && DepthOf(collider) > DepthOf(*holder);
         }))
       return false;
     Rect bounds = collider.WorldBounds();

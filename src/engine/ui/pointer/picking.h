@@ -26,7 +26,8 @@ using TakesFinger = std::function<bool(const Collider&)>;
 bool CanvasKeepsFinger(Vec2 screenPoint);
 
 // What a finger that comes down at a pixel means, as the main camera shows it: the colliders under it, nearest first,
-// or none where a canvas keeps the finger.
+// or none where a canvas keeps the finger; a trigger that `takes` nothing lets it through, and a thing comes before a
+// surface.
 // Where none of them is a thing that `takes` the finger, only a surface (a collider that spans more than half of what
 // the camera shows, such as the sea, the sky or a page) or nothing at all, the nearest such thing within the finger's
 // reach comes first, and the surface keeps every press that has none near it. A thing that lies wholly on the things
