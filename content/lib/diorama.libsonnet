@@ -47,11 +47,12 @@ local swaying(id, degrees) = thing(nature, id, { [id]: anim.idle.sway(degrees) }
         _textureOffset: [kit.random(3).value(y), 0],
       },
     ]),
-  sun(x, y)::
+  // `reach` is the radius over which it takes a finger, for a sky that shows it smaller than the menu does.
+  sun(x, y, reach=1.5)::
     local sky = kit.sheet(import 'common/sky.sheet');
     // A tap makes it beam, shake its head and blink.
     kit.object('Sun', position=[x, y, -0.5], scale=0.8, components=[
-      physics.circle(1.5, trigger=true),
+      physics.circle(reach, trigger=true),
       touch.answering([
         [0.8, anim.scale('.', [[0, 1], [0.2, 1.25], [0.45, 0.92], [0.7, 1.06], [1, 1]]), 'chime'],
         [0.8, anim.wiggle('.', 16), 'ding'],

@@ -319,7 +319,8 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
     finish(island, look, finishScenery),
     starsPool(14),
     kit.object('SunHolder', { type: 'FollowGameObject', leftHLimit: -100, rightHLimit: 2400 }, position=[0, 70, 320],
-               children=(import 'lib/diorama.libsonnet').sun(60, 0) + { scale: 18 }),
+               // Far off, it takes a finger a little beyond its rays: 12% of the screen with the camera drawn back.
+               children=(import 'lib/diorama.libsonnet').sun(60, 0, reach=2.2) + { scale: 18 }),
     flying(std.get(look, 'flying', [])),
     kit.object('Drag', { type: 'Roadvale._DragableObjects.DragableObjects' }),
     water.mudSounds,
