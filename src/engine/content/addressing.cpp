@@ -144,7 +144,7 @@ void AdvanceLoads() {
     waiting[i].step = {};
   }
   std::erase_if(waiting, [](const Load& load) { return !load.step; });
-  detail::LetGoOfUntakenDocuments();
+  detail::AdvancePreparations();
 }
 
 void FinishSceneLoads() {

@@ -106,18 +106,28 @@ class Preparation {
     return found == _documents.end() ? std::nullopt : std::optional(found->second.done);
   }
 
-  void LetGoOfUntaken() {
-    const std::scoped_lock lock(_mutex);
-    for (auto each = _documents.begin(); each != _documents.end();) {
-      Document& document = each->second;
-      if (!document.done || document.askedIn + kPreparedFrames >= FrameCount()) {
-        ++each;
-        continue;
+  // Asks for what the documents parsed since the last frame name, and lets go of what no build took in time.
+  void Advance() {
+    std::vector<Named> named;
+    {
+      const std::scoped_lock lock(_mutex);
+      for (auto each = _documents.begin(); each != _documents.end();) {
+        Document& document = each->second;
+        if (!document.done) {
+          ++each;
+        } else if (document.askedIn + kPreparedFrames >= FrameCount()) {
+          if (document.parsed && !std::exchange(document.namedAsked, true)) {
+            named.insert(named.end(), document.parsed->named.begin(), document.parsed->named.end());
+          }
+          ++each;
+        } else {
+          if (document.parsed) _discarded.push_back(std::move(document.parsed->document));
+          each = _documents.erase(each);
+        }
       }
-      if (document.parsed) _discarded.push_back(std::move(document.parsed->document));
-      each = _documents.erase(each);
+      if (!_discarded.empty()) _work.notify_one();
     }
-    if (!_discarded.empty()) _work.notify_one();
+    if (!named.empty()) Prepare(named);
   }
 
  private:
@@ -130,6 +140,7 @@ class Preparation {
     int generation;
     bool begun = false;
     bool done = false;
+    bool namedAsked = false;
     std::optional<Parsed> parsed;
   };
 
@@ -203,8 +214,7 @@ RawValue ParseDocument(const ContentEntry& entry) {
   const ContentStore& store = Service<ContentStore>();
   Preparation& preparation = Service<Preparation>();
   if (std::optional<Parsed> prepared = preparation.Take(entry.address, store.Generation())) {
-    // What it names is parsed while it is built.
-    preparation.Prepare(prepared->named);
+    preparation.Prepare(prepared->named);  // unless asked for already
     return std::move(prepared->document);
   }
   return RawValue::Parse(store.Read(entry));
@@ -214,8 +224,8 @@ void DiscardDocument(RawValue document) { Service<Preparation>().Discard(std::mo
 
 namespace detail {
 
-void LetGoOfUntakenDocuments() {
-  if (Preparation* preparation = ExistingService<Preparation>()) preparation->LetGoOfUntaken();
+void AdvancePreparations() {
+  if (Preparation* preparation = ExistingService<Preparation>()) preparation->Advance();
 }
 
 std::optional<bool> PreparedState(std::string_view address) { return Service<Preparation>().State(address); }

@@ -1,5 +1,6 @@
 #include "framework/transition/scene_transition.h"
 
+#include "engine/content/preparation.h"
 #include "engine/core/scope_exit.h"
 #include "engine/input/input.h"
 
@@ -71,6 +72,7 @@ engine::Routine SceneTransition::Untouched(engine::Routine load) {
 
 engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float delayTime, std::string loadedFor) {
   co_await engine::Seconds(delayTime);
+  engine::PrepareDocument(sceneName);  // read while the cover comes up
   co_await CoverAndUnload(sceneName, engine::SceneMode::Additive);
 
   const engine::SceneLoad load = engine::LoadScene(sceneName, {.loadedFor = std::move(loadedFor)});
@@ -83,6 +85,7 @@ engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float dela
 
 engine::Routine SceneTransition::LoadFromBuildList(std::string sceneName, float delayTime) {
   co_await engine::Seconds(delayTime);
+  engine::PrepareDocument(sceneName);  // read while the cover comes up
   co_await CoverAndUnload(sceneName, engine::SceneMode::Single);
   if (GetSceneBuildIndexFromName(sceneName) < 0)
     co_return co_await RecoverFrom(sceneName, "it is not in the build list");

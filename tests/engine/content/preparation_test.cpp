@@ -46,16 +46,18 @@ class PreparationTest : public testing::Test {
   Runtime runtime{{.contentFolder = bake.folder.Path()}};
 };
 
-TEST_F(PreparationTest, WhatADocumentPointsIntoIsPreparedOnceItIsTaken) {
+TEST_F(PreparationTest, WhatADocumentPointsIntoIsPreparedByTheNextFrameOrAsItIsTaken) {
   PrepareDocument("t/a");
   WaitUntilParsed("t/a");
   EXPECT_EQ(detail::PreparedState("t/b"), std::nullopt);
-  EXPECT_EQ(Parse("t/a"), R"({"friend":"@t/b:Probe","sprite":"t/c#dot"})");
-  EXPECT_EQ(detail::PreparedState("t/a"), std::nullopt);
-  EXPECT_NE(detail::PreparedState("t/b"), std::nullopt);  // t/c is no sheet
-  EXPECT_EQ(detail::PreparedState("t/c"), std::nullopt);
+  runtime.RunFrame();
+  EXPECT_NE(detail::PreparedState("t/b"), std::nullopt);
+  EXPECT_EQ(detail::PreparedState("t/c"), std::nullopt);  // no sheet
   EXPECT_EQ(Parse("t/b"), "[1]");
   EXPECT_EQ(detail::PreparedState("t/b"), std::nullopt);
+
+  EXPECT_EQ(Parse("t/a"), R"({"friend":"@t/b:Probe","sprite":"t/c#dot"})");
+  EXPECT_NE(detail::PreparedState("t/b"), std::nullopt);  // asked for again, as it was taken
 }
 
 TEST_F(PreparationTest, WhatWasParsedFromAnOlderBakeIsReadAgain) {
