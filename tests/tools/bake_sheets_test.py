@@ -131,6 +131,27 @@ class SheetsTest(BakeTest):
         self.write({"f/sheds.svg": svg(tile, 'data-pages="apart"')})
         self.assertIn('data-pages is "per-root"', self.bake_errors())
 
+    def test_the_sprites_on_a_list_share_pages_that_hold_none_of_the_rest(self):
+        def boxes(*ids):
+            return svg("".join(f'<g id="{id}"><rect width="300" height="200" fill="#f0f"/></g>' for id in ids))
+
+        first = "# What the first screen draws\n\nlogo#*\nui#tick\n"
+        self.write({"f/logo.svg": boxes("k", "i"), "f/ui.svg": boxes("tick", "cross"), "f/first.pages": first})
+        self.write({"f/sky.svg": boxes("sun"), "f/sky.pages": "sky#sun\n"})
+        self.bake()
+        texture = {address: self.sprite(f"f/{address}")[0]["texture"] for address in ("logo#k", "logo#i", "ui#tick")}
+        self.assertEqual(len(set(texture.values())), 1, texture)
+        rest = {self.sprite(f"f/{address}")[0]["texture"] for address in ("ui#cross", "sky#sun")}
+        self.assertEqual(len(rest | set(texture.values())), 3, "each list has its pages, the rest of the folder its own")
+        page = Image.open(io.BytesIO(self.data(texture["ui#tick"])))
+        self.assertLess(page.width * page.height, 1.15 * 3 * 308 * 208, "a list's page is cut to what it holds")
+        self.assertEqual(self.sprite("f/logo#i")[1].getpixel((150, 100)), (255, 0, 255, 255))
+
+        self.write({"f/first.pages": first + "ui#arrow\n"})
+        self.assertIn("first.pages: no sprite is 'ui#arrow'", self.bake_errors())
+        self.write({"f/first.pages": first + "sky#*\n"})
+        self.assertIn("'f/sky#sun' is on another list too", self.bake_errors())
+
     def test_a_rig_follows_the_sheet_and_takes_overrides(self):
         overrides = """{
           Body: { order: 5, tag: 'Car', components: [null, [kit.component('Paint')]], children: [kit.object('Hero')] },

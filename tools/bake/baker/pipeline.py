@@ -10,7 +10,7 @@ from pathlib import Path
 from baker import packs, steps
 from baker.cache import Cache
 from baker.runner import Runner, Task
-from baker.steps import fonts, islands, terms
+from baker.steps import atlases, fonts, islands, terms
 
 
 def tasks_by_suffix(names: Iterable[str]) -> list[Task]:
@@ -28,11 +28,14 @@ def tasks_by_suffix(names: Iterable[str]) -> list[Task]:
 
 
 def atlas_tasks(names: Iterable[str]) -> list[Task]:
-    folders = defaultdict(list)
+    """One for each folder of sheets, given its cuts and the lists of sprites that have pages of their own."""
+    folders, lists = defaultdict(list), defaultdict(list)
     for name in names:
         if name.endswith(".cuts"):
             folders[posixpath.dirname(name)].append(name)
-    return [Task("atlases", posixpath.join(folder, ""), folder, cuts) for folder, cuts in folders.items()]
+        elif name.endswith(atlases.LIST_SUFFIX):
+            lists[posixpath.dirname(name)].append(name)
+    return [Task("atlases", posixpath.join(folder, ""), folder, cuts + lists[folder]) for folder, cuts in folders.items()]
 
 
 def bake(sources: dict[str, Path], cache: Cache, out: Path, ship: list[str] | None, verbose: bool) -> list[str]:

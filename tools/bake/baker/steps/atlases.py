@@ -7,8 +7,12 @@ A drawing may say on its root how its pictures are to be packed:
   run;
 - `data-pages="per-root"` gives each outermost group, with all inside it, pages of its own, for a drawing of
   alternatives of which a scene shows one, as the hangars of the islands are: the scene then loads only that one's.
+A list beside the sheets, `<name>.pages`, names sprites that share pages of their own, one `sheet#id` a line, where
+`*` stands for any part of a name and a line that begins with `#` is a remark: what the first screen draws of a folder
+that every scene takes from, so that it loads, decodes and holds none of the rest until a later scene draws it.
 """
 
+import fnmatch
 import io
 import json
 import posixpath
@@ -23,10 +27,12 @@ from baker.sources import repository_path
 PAGE_SIZE = 2048  # pixels
 PADDING = 4  # pixels on each side of a sprite, filled by stretching its edge: enough for three mipmaps
 PER_ROOT = "per-root"
+LIST_SUFFIX = ".pages"
 
 
 def bake(job: Job) -> list[Output]:
-    sheets = {name.removesuffix(".cuts"): json.loads(job.read(name)) for name in job.argument}
+    lists = [name for name in job.argument if name.endswith(LIST_SUFFIX)]
+    sheets = {name.removesuffix(".cuts"): json.loads(job.read(name)) for name in job.argument if name not in lists}
     roots = {}  # of each part, for the sheets whose roots have pages of their own
     for address, sheet in list(sheets.items()):
         drawing = root_attributes(job, sheet["source"])
@@ -40,6 +46,7 @@ def bake(job: Job) -> list[Output]:
         if "data-pages" in drawing:
             roots[address] = roots_of(json.loads(job.read(f"{address}.sheet"))["parts"])
 
+    listed = listed_sprites(job, lists, sheets)
     pages = {}
     places = {}  # (set, picture): (texture, x, y). Equal pictures, as variants have many, share a place in a set.
 
@@ -50,10 +57,13 @@ def bake(job: Job) -> list[Output]:
         places[key] = (texture, x + padding, y + padding)
 
     def key_of(address: str, id: str, cut: dict) -> tuple:
+        if f"{address}#{id}" in listed and not cut["own"]:
+            return (LIST_SUFFIX, listed[f"{address}#{id}"]), picture_key(cut)
         shared = cut["own"] or address not in roots
         return (None if shared else (address, roots[address][id])), picture_key(cut)
 
-    sets = defaultdict(dict)  # the pictures that share pages: those of the folder, then each root's that has its own
+    # The pictures that share pages: each list's, those of the folder, then each root's that has its own.
+    sets = defaultdict(dict, {(LIST_SUFFIX, name): {} for name in sorted(lists)})
     for address, sheet in sheets.items():
         for id, cut in sheet["sprites"].items():
             key = key_of(address, id, cut)
@@ -63,7 +73,7 @@ def bake(job: Job) -> list[Output]:
             elif key not in places:
                 place(f"{address}.{id}.texture", key, 0, 0, padding=0)
     first = 0
-    for pictures in sets.values():
+    for pictures in filter(None, sets.values()):
         packed = packing.pack(pictures, PAGE_SIZE)
         for key, (page, x, y) in packed.items():
             place(posixpath.join(job.address, f"atlas.{first + page}"), key, x, y, PADDING)
@@ -78,6 +88,24 @@ def bake(job: Job) -> list[Output]:
         details = {"source": repository_path(sheet["source"])}
         outputs.append(Output(address, "sheet", "json", to_json({"sprites": sprites}), details))
     return outputs
+
+
+def listed_sprites(job: Job, lists: list[str], sheets: dict[str, dict]) -> dict[str, str]:
+    """The list that names each sprite on one, by its address."""
+    addresses = [f"{address}#{id}" for address, sheet in sheets.items() for id in sheet["sprites"]]
+    listed = {}
+    for name in sorted(lists):
+        for line in job.read(name).decode().splitlines():
+            pattern = line.strip()
+            if not pattern or pattern.startswith("#"):
+                continue
+            found = fnmatch.filter(addresses, posixpath.join(job.address, pattern))
+            if not found:
+                raise BakeError(f"{posixpath.basename(name)}: no sprite is '{pattern}'")
+            for address in found:
+                if listed.setdefault(address, name) != name:
+                    raise BakeError(f"{posixpath.basename(name)}: '{address}' is on another list too")
+    return listed
 
 
 def root_attributes(job: Job, source: str) -> dict[str, str]:
