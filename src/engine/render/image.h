@@ -50,8 +50,29 @@ struct Image {
   std::vector<Color32> pixels;
 };
 
+// A smaller picture as linear filtering samples a larger one at the centre of each of its pixels. Along one side, for
+// the pixels `first` to `first + count` of `side`, each the pixel of the larger `belowSide` before that centre and the
+// one after, within `room` pixels that begin at `origin`, and the weight of the second out of 256.
+struct FilterTap {
+  int from, to, weight;
+};
+std::vector<FilterTap> FilterTaps(int first, int count, int origin, int belowSide, int side, int room);
+// One row of the smaller picture, from the two rows below that its tap names, with the weight of the second.
+void FilterRow(const Color32* from, const Color32* to, int weight, std::span<const FilterTap> columns, Color32* out);
+// One row of a picture half as large on both sides: each pixel the mean of the two by two under it.
+void HalveRow(const Color32* low, const Color32* high, int count, Color32* out);
+
 // Both are empty for anything but a sound PNG. Measuring reads only the header.
 std::optional<Image> DecodePng(std::string_view bytes);
+// Decodes a PNG straight into a smaller size, premultiplied, as `FilterRow` (or `HalveRow`, at half the size) gives
+// it from the premultiplied pixels, holding no more than two rows of its own size: a large page that is shown shrunk
+// is never held whole. Empty for anything but a sound PNG that is not interlaced and no smaller than `width` by
+// `height`.
+struct ShrunkImage {
+  Image premultiplied;
+  uint8_t leastAlpha = 255;  // of the pixels of its own size
+};
+std::optional<ShrunkImage> DecodePngInto(std::string_view bytes, int width, int height);
 std::optional<PixelRect> MeasurePng(std::string_view bytes);
 // Throws std::runtime_error for an image without pixels.
 std::string EncodePng(const Image& image);

@@ -54,10 +54,13 @@ void Texture::DecodeEach(std::span<const Texture* const> textures, std::int64_t 
                          const std::function<void(const Texture&)>& use) {
   std::vector<const Texture*> baked, ready;
   for (const Texture* texture : textures) {
-    const bool decodes = texture->_image.pixels.empty() && !texture->_png.empty() && !texture->_decoded;
+    const bool decodes =
+        texture->_image.pixels.empty() && !texture->_png.empty() && !texture->_decoded && !texture->_decodedShrunk;
     (decodes ? baked : ready).push_back(texture);
   }
-  const auto bytes = [](const Texture* texture) { return BytesOf(texture->_area, Channels::Rgba); };
+  const auto bytes = [](const Texture* texture) {
+    return BytesOf(texture->_decodeInto.IsEmpty() ? texture->_area : texture->_decodeInto, Channels::Rgba);
+  };
   std::ranges::sort(baked, std::greater{}, bytes);
   const std::int64_t bound = baked.empty() ? 0 : bytes(baked.front()) + bytesBeyondLargest;
 
@@ -84,9 +87,18 @@ void Texture::DecodeEach(std::span<const Texture* const> textures, std::int64_t 
       begun[*next] = true;
       held += bytes(texture);
       lock.unlock();
-      std::optional<Image> image = DecodePng(texture->_png);  // a damaged one is decoded again when read, which says so
+      // A damaged one is decoded again when read, which says so.
+      const PixelRect into = texture->_decodeInto;
+      std::optional<Image> image;
+      std::optional<ShrunkImage> shrunk;
+      if (into.IsEmpty()) {
+        image = DecodePng(texture->_png);
+      } else {
+        shrunk = DecodePngInto(texture->_png, into.width, into.height);
+      }
       lock.lock();
       texture->_decoded = std::move(image);
+      texture->_decodedShrunk = std::move(shrunk);
       decoded.push_back(texture);
       changed.notify_all();
     }

@@ -57,7 +57,11 @@ class Texture final : public Resource {
   // A copy of a part, which keeps nothing in memory beyond it.
   Image Read(const PixelRect& area) const;
   // Lets go of pixels decoded ahead that nobody has read.
-  void ForgetDecoded() const { _decoded.reset(); }
+  void ForgetDecoded() const {
+    _decoded.reset();
+    _decodedShrunk.reset();
+    _decodeInto = {};
+  }
 
   // For painting in place. The caller promises to write only within `changed`.
   Image& Edit(const PixelRect& changed);
@@ -79,7 +83,10 @@ class Texture final : public Resource {
   mutable std::string _png;
   mutable Image _image;                   // empty until it is needed
   mutable std::optional<Image> _decoded;  // from the PNG ahead of its first read, which takes it
-  mutable PixelRect _changed;             // since the last upload
+  // Or, where the graphics card is to hold it smaller, decoded straight into that size ahead of its first upload.
+  mutable PixelRect _decodeInto;
+  mutable std::optional<ShrunkImage> _decodedShrunk;
+  mutable PixelRect _changed;  // since the last upload
   mutable std::shared_ptr<gl::ResidentTexture> _resident;
 };
 

@@ -25,6 +25,49 @@ TEST_F(TextureTest, PngKeepsPixelsAndDamageIsHarmless) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
+// A page decoded straight into a smaller size, row by row, holds what decoding it whole, premultiplying it and
+// filtering it down would: with sides that halve evenly, with sides that do not, and at its own size; with clear,
+// soft and opaque pixels, the least alpha being that of its own pixels.
+TEST_F(TextureTest, APngDecodedIntoASmallerSizeIsItsPremultipliedPixelsFilteredDown) {
+  Image pixels(41, 30);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      pixels.At(x, y) = {uint8_t(x * 6), uint8_t(y * 8), uint8_t(x * y), uint8_t(y < 3 ? 0 : 120 + x * 3)};
+    }
+  }
+  const auto filtered = [](const Image& whole, int width, int height) {
+    Image premultiplied = whole, small(width, height);
+    for (Color32& pixel : premultiplied.pixels) pixel = Premultiplied(pixel);
+    const std::vector<FilterTap> columns = FilterTaps(0, width, 0, whole.width, width, whole.width);
+    const std::vector<FilterTap> rows = FilterTaps(0, height, 0, whole.height, height, whole.height);
+    for (int y = 0; y < height; ++y) {
+      if (whole.width == 2 * width && whole.height == 2 * height) {
+        HalveRow(&premultiplied.At(0, 2 * y), &premultiplied.At(0, 2 * y + 1), width, &small.At(0, y));
+      } else {
+        FilterRow(&premultiplied.At(0, rows[y].from), &premultiplied.At(0, rows[y].to), rows[y].weight, columns,
+                  &small.At(0, y));
+      }
+    }
+    return small;
+  };
+  struct Case {
+    int ownWidth, width, height;
+  };
+  for (const auto& [ownWidth, width, height] :
+       {Case{40, 20, 15}, Case{41, 34, 25}, Case{41, 20, 15}, Case{41, 41, 30}}) {
+    SCOPED_TRACE(fmt::format("{} wide into {} by {}", ownWidth, width, height));
+    const Image whole = pixels.Crop({0, 0, ownWidth, 30});
+    const std::optional<ShrunkImage> shrunk = DecodePngInto(EncodePng(whole), width, height);
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->premultiplied.pixels, filtered(whole, width, height).pixels);
+    EXPECT_EQ(shrunk->leastAlpha, 0);
+  }
+  const std::string opaque = EncodePng(Image(16, 16, {9, 9, 9, 255}));
+  EXPECT_EQ(DecodePngInto(opaque, 11, 11)->leastAlpha, 255);
+  EXPECT_FALSE(DecodePngInto(opaque, 17, 8)) << "larger than its own";
+  EXPECT_FALSE(DecodePngInto(opaque.substr(0, 60), 8, 8)) << "damaged";
+}
+
 // Painted, baked and damaged textures of many sizes, more than there are workers: each reaches `use` once, on the
 // calling thread, with its own pixels; and what `use` throws comes out once the workers have stopped.
 TEST_F(TextureTest, DecodingHandsEachTextureOnceWithItsPixelsAndStopsAtAThrow) {

@@ -54,7 +54,10 @@ int Device::Draw(std::span<const DrawPass> passes) {
   // as soon as it is ready.
   const std::map<const Texture*, Need> needs = NewTextures(passes);
   std::vector<const Texture*> textures;
-  for (const auto& [texture, need] : needs) textures.push_back(texture);
+  for (const auto& [texture, need] : needs) {
+    if (need.drawn) _textures.DecodeAtHeldSize(*texture, need.finest);
+    textures.push_back(texture);
+  }
   glActiveTexture(GL_TEXTURE0 + Programs::kPictureUnit);
   Texture::DecodeEach(textures, kDecodedBytesBeyondLargest, [&](const Texture& texture) {
     if (const Need& need = needs.at(&texture); need.drawn) _textures.Bind(texture, need.minified, need.finest);

@@ -45,47 +45,14 @@ Image Shrunk(const Image& below, glm::ivec2 origin, glm::ivec2 belowSide, const 
   if (belowSide == side * 2) {
     for (int y = 0; y < part.height; ++y) {
       const Color32* low = &below.At(2 * (part.x - origin.x / 2), 2 * (part.y + y) - origin.y);
-      const Color32* high = low + below.width;
-      for (int x = 0; x < part.width; ++x, low += 2, high += 2) {
-        const auto mean = [](int a, int b, int c, int d) { return static_cast<uint8_t>((a + b + c + d + 2) / 4); };
-        half.At(x, y) = {mean(low[0].r, low[1].r, high[0].r, high[1].r), mean(low[0].g, low[1].g, high[0].g, high[1].g),
-                         mean(low[0].b, low[1].b, high[0].b, high[1].b),
-                         mean(low[0].a, low[1].a, high[0].a, high[1].a)};
-      }
+      HalveRow(low, low + below.width, part.width, &half.At(0, y));
     }
     return half;
   }
-  // Where each column and row falls below, as the nearer pixel and the weight, out of 256, of the one after it.
-  struct Tap {
-    int from, to, weight;
-  };
-  const auto taps = [](int first, int count, int origin, int belowSide, int side, int room) {
-    std::vector<Tap> taps;
-    for (int i = first; i < first + count; ++i) {
-      const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(belowSide) / static_cast<float>(side) -
-                       0.5f - static_cast<float>(origin);
-      const int from = static_cast<int>(std::floor(at));
-      taps.push_back({std::clamp(from, 0, room - 1), std::clamp(from + 1, 0, room - 1),
-                      static_cast<int>(std::lround((at - static_cast<float>(from)) * 256))});
-    }
-    return taps;
-  };
-  const std::vector<Tap> columns = taps(part.x, part.width, origin.x, belowSide.x, side.x, below.width);
-  const std::vector<Tap> rows = taps(part.y, part.height, origin.y, belowSide.y, side.y, below.height);
+  const std::vector<FilterTap> columns = FilterTaps(part.x, part.width, origin.x, belowSide.x, side.x, below.width);
+  const std::vector<FilterTap> rows = FilterTaps(part.y, part.height, origin.y, belowSide.y, side.y, below.height);
   for (int y = 0; y < part.height; ++y) {
-    const Tap row = rows[y];
-    for (int x = 0; x < part.width; ++x) {
-      const Tap column = columns[x];
-      const Color32 a = below.At(column.from, row.from), b = below.At(column.to, row.from);
-      const Color32 c = below.At(column.from, row.to), d = below.At(column.to, row.to);
-      const auto mix = [&](int p, int q, int r, int s) {
-        const int low = p * (256 - column.weight) + q * column.weight;
-        const int high = r * (256 - column.weight) + s * column.weight;
-        return static_cast<uint8_t>((low * (256 - row.weight) + high * row.weight + (1 << 15)) >> 16);
-      };
-      half.At(x, y) = {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-                       mix(a.a, b.a, c.a, d.a)};
-    }
+    FilterRow(&below.At(0, rows[y].from), &below.At(0, rows[y].to), rows[y].weight, columns, &half.At(0, y));
   }
   return half;
 }
@@ -107,9 +74,11 @@ void Upload(const Texture& texture, GLint level, const PixelRect& part, const Im
 
 // Uploads a part of the texture, premultiplied, since filtering premultiplied pixels keeps the colour of transparent
 // ones out of a sprite's edge. With mipmaps, the same part of each smaller level follows, made here: a software driver
-// takes far longer to make them itself. A texture held below its own size is always uploaded whole.
+// takes far longer to make them itself. A texture held below its own size is always uploaded whole, from its pixels
+// decoded straight into that size where they are.
 // True if all the pixels are opaque.
-bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, int shrink) {
+bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, int shrink,
+                         std::optional<ShrunkImage>& decoded) {
   // Each pixel of the smallest level comes from a block of whole pixels at the top, where the sides halve evenly;
   // otherwise its pixels do not line up with any, and all is made anew.
   constexpr int kBlock = 1 << kSmallestMipmap;
@@ -121,17 +90,24 @@ bool UploadPremultiplied(const Texture& texture, PixelRect area, bool mipmaps, i
     area.y -= area.y % kBlock;
     area = Intersection({area.x, area.y, right - area.x, top - area.y}, texture.Area());
   }
-  Image image = texture.Read(area);
-  uint8_t leastAlpha = 255;
-  for (Color32& pixel : image.pixels) {
-    leastAlpha = std::min(leastAlpha, pixel.a);
-    pixel = Premultiplied(pixel);
-  }
   PixelRect part = area;
   glm::ivec2 side(texture.Width(), texture.Height());
+  const glm::ivec2 held = HeldSize(texture, shrink);
+  Image image;
+  uint8_t leastAlpha = 255;
+  if (shrink && decoded && glm::ivec2(decoded->premultiplied.width, decoded->premultiplied.height) == held) {
+    image = std::move(decoded->premultiplied);
+    leastAlpha = decoded->leastAlpha;
+    decoded.reset();
+  } else {
+    image = texture.Read(area);
+    for (Color32& pixel : image.pixels) {
+      leastAlpha = std::min(leastAlpha, pixel.a);
+      pixel = Premultiplied(pixel);
+    }
+    if (shrink) image = Shrunk(image, {0, 0}, side, {0, 0, held.x, held.y}, held);
+  }
   if (shrink) {
-    const glm::ivec2 held = HeldSize(texture, shrink);
-    image = Shrunk(image, {0, 0}, side, {0, 0, held.x, held.y}, held);
     side = held;
     part = {0, 0, held.x, held.y};
   }
@@ -177,7 +153,8 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, Te
   const bool drawnInto = resident.framebuffer != 0;
   const PixelRect changed = std::exchange(texture._changed, {});
   if (!changed.IsEmpty()) {
-    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto, resident.shrink);
+    const bool opaque = UploadPremultiplied(texture, changed, resident.hasMipmaps && !drawnInto, resident.shrink,
+                                            texture._decodedShrunk);
     resident.opaque = opaque && (resident.opaque || changed == texture.Area());
     resident.hasMipmaps &= !drawnInto;
     ++_uploads;
@@ -190,6 +167,13 @@ ResidentTexture& TextureCache::Bind(const Texture& texture, bool withMipmaps, Te
     if (!std::exchange(resident.hasMipmapRoom, true)) glFinish();
   }
   return resident;
+}
+
+void TextureCache::DecodeAtHeldSize(const Texture& texture, TexelDensity finest) const {
+  const bool baked = texture._image.pixels.empty() && !texture._png.empty() && !texture.IsAlphaOnly();
+  const int shrink = baked && !Holds(texture) ? ShrinkFor(finest) : 0;
+  const glm::ivec2 held = HeldSize(texture, shrink);
+  texture._decodeInto = shrink ? PixelRect{0, 0, held.x, held.y} : PixelRect{};
 }
 
 GLuint TextureCache::FramebufferOf(const Texture& texture) {

@@ -47,6 +47,9 @@ class TextureCache final {
   // pixels to a screen pixel. A baked texture that every draw so far has shown smaller than its own size is held as
   // small as those draws need, down to a half, with the same texture coordinates, until a finer draw needs more.
   ResidentTexture& Bind(const Texture& texture, bool withMipmaps = false, TexelDensity finest = {0, 0});
+  // Before the texture is decoded ahead of its first upload, for draws that show no fewer than `finest` of its
+  // pixels to a screen pixel: one that will be held below its own size is decoded straight into that size.
+  void DecodeAtHeldSize(const Texture& texture, TexelDensity finest) const;
   GLuint FramebufferOf(const Texture& texture);
   bool Holds(const Texture& texture) const { return texture._resident && texture._resident->id; }
   // Once a frame: frees the copies of textures that are gone, and those of baked pictures unseen for a while or beyond
