@@ -104,6 +104,11 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("WheelJoint", result.stdout.split())
         self.assertNotIn("Body", result.stdout.split())
+        # A type counts where the chosen scene holds it, or a template that the scene names by its address or by
+        # the folder that a key is joined to; a template that nothing names places nothing.
+        unused = check("--unused", "fixtures/outing/scene").stdout.split()
+        self.assertEqual([kind in unused for kind in ("AudioListener", "AudioLowPassFilter", "AudioSource")],
+                         [False, False, True])
         self.assertEqual(check("nothing/by/this/name").returncode, 1)
         result = check("fixtures/bad_field")
         self.assertEqual(result.returncode, 1)

@@ -3,13 +3,6 @@ local kit = import 'lib/kit.libsonnet';
 local dialog(message, button) = { TitleTerm: 'permission_title', MessageTerm: message, YesTextTerm: button };
 
 [
-  // The address is the setting "supportAddress".
-  kit.asset('OrvelCore.Utils.Mail.MailConfiguration', address='MailConfiguration', fields={
-    _nameApp: 'app_name',
-    _nameOfAppText: 'mail_app',
-    _versionAppText: 'mail_version',
-  }),
-
   // The game plays without any permission, so none is critical.
   kit.asset('OrvelCore.Utils.AndroidPermissions.PermissionsConfiguration', address='PermissionsConfiguration', fields={
     _permissions: [{

@@ -47,7 +47,7 @@ TEST_F(DeviceServices, TheSupportMailIsEscapedAndNamesTheVersions) {
   engine::OverrideSetting("supportAddress", "help@example.org");
   device.facts.operatingSystem = "Android ö&13 / API-33";
   EXPECT_EQ(
-      engine::LoadAsset<Mail::MailConfiguration>("MailConfiguration")->GetMailRequest(),
+      engine::LoadAsset<Mail::MailConfiguration>("fixtures/services/mail")->GetMailRequest(),
       fmt::format(
           "mailto:help@example.org?subject=Kivo&body=App%3A%20Kivo%0AVersion%3A%20{}%20%28Android%20%C3%B6%2613%29%0A",
           engine::kAppVersion));
