@@ -175,7 +175,7 @@ local root(name, art, look) =
       _enabledStates: if look.blades then [] else ['Manual', 'Climbing', 'Falling', 'Turbo'],
     },
     {
-      type: type('Vehicles.PlaneView'),
+      type: type('Outdoor.PlaneView'),
       _bodySprite: 'body',
       paintingScenePosition: [0, look.garageY],
       planesScenePosition: [0, groundY + wheelsDown],
@@ -252,7 +252,7 @@ local bounds(art, look) = local box = art.bounds('body'); [box[0] - 0.3, -wheels
     // As it waits in a garage of the carousel "OutDoor": a picture with its view, named for its template's address.
     // `at` is where it stands on its page of the list, from the page's left middle, in the list's units.
     showroom(folder, scale, at):: kit.object(folder + '_' + name, [
-      { type: type('Vehicles.PlaneView'), _bodySprite: 'body', outdoorAnchorPosition: at, outdoorPlaneScale: scale },
+      { type: type('Outdoor.PlaneView'), _bodySprite: 'body', outdoorAnchorPosition: at, outdoorPlaneScale: scale },
       physics.kinematic(),
     ], picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } })),
     choice:: selection.vehicle(name, picture(art, living(full) + { plane: { components: anim.player(0.16, spinning) } }), bounds(art, full), full.sound, art.shape('plane', unpictured)),

@@ -47,7 +47,7 @@ void PlaneData::OnVehicleKept(engine::Object& plane) {
   currentPlaneManualModeController = plane.Get<Vehicles::PlaneManualModeController>();
   currentPlaneTakeoffController = plane.Get<Vehicles::PlaneTakeoffController>();
   currentPlaneLandingController = plane.GetInChildren<Vehicles::PlaneLandingController>();
-  currentPlaneView = plane.Get<Vehicles::PlaneView>();
+  currentPlaneView = plane.Get<PlaneView>();
   currentPlaneHitTrigger = plane.GetInChildren<Vehicles::PlaneHitTrigger>();
   currentTrailController = plane.Get<Trail::TrailController>();
   currentPlaneSound = plane.GetInChildren<Audio::AirVehicle::AirVehicleSound>();

@@ -19,10 +19,11 @@ class PlaneHitTrigger;
 class PlaneLandingController;
 class PlaneManualModeController;
 class PlaneTakeoffController;
-class PlaneView;
 }  // namespace Kivo::Planes::Vehicles
 
 namespace Kivo::Planes::Outdoor {
+
+class PlaneView;
 
 // Keeps the chosen plane and its pilot from scene to scene, and switches the plane's parts on and off for each.
 class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
@@ -46,7 +47,7 @@ class PlaneData final : public Kivo::Common::Vehicles::VehicleData<PlaneData> {
   engine::Ref<Vehicles::PlaneController> currentPlaneController;
   engine::Ref<Vehicles::PlaneBehaviour> currentPlaneBehaviour;
   engine::Ref<Vehicles::PlaneManualModeController> currentPlaneManualModeController;
-  engine::Ref<Vehicles::PlaneView> currentPlaneView;
+  engine::Ref<PlaneView> currentPlaneView;
   engine::Ref<Vehicles::PlaneTakeoffController> currentPlaneTakeoffController;
   engine::Ref<Vehicles::PlaneLandingController> currentPlaneLandingController;
   engine::Ref<Vehicles::PlaneHitTrigger> currentPlaneHitTrigger;

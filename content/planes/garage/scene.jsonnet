@@ -17,7 +17,7 @@ local room = (import 'hangar.libsonnet') {
   ],
 };
 
-garage.scene('PaintingGarageIndoorPlanes', { type: 'Kivo.Planes.PlanePaintingInitializator' }, vehicleTag='Player', size=5.8, floor=-2.3,
+garage.scene('PaintingGarageIndoorPlanes', { type: 'Kivo.Planes.Garage.PlanePaintingInitializator' }, vehicleTag='Player', size=5.8, floor=-2.3,
              room=room, objects=[
   // After a while with no finger on the glass, the pilot waves hello.
   kit.object('PlayerActivity', { type: 'Kivo.Common.PlayerActivity.PlayerActivity' }),

@@ -96,7 +96,7 @@ void OutdoorPlanes::CreateList(ObjectsPool& planesPool) {
     if (const auto button = item->Get<engine::Button>())
       button->onClick.AddListener(this, [this, plane] { OnItemClicked(plane); });
     plane->SetParent(item, engine::Keep::LocalPose);
-    if (const auto view = plane->Get<Vehicles::PlaneView>()) {
+    if (const auto view = plane->Get<PlaneView>()) {
       plane->SetLocalPosition({view->outdoorAnchorPosition.x, view->outdoorAnchorPosition.y, -1000});
       plane->SetLocalScale({view->outdoorPlaneScale, view->outdoorPlaneScale, 1});
     }

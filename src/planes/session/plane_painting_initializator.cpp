@@ -5,7 +5,7 @@
 #include "planes/vehicle/plane_view.h"
 #include "vehicles/garage/painting_initializator.h"
 
-namespace Kivo::Planes {
+namespace Kivo::Planes::Garage {
 
 // Parks the chosen plane in the painting garage.
 class PlanePaintingInitializator final
@@ -49,4 +49,4 @@ class PlanePaintingInitializator final
 };
 ENGINE_COMPONENT(PlanePaintingInitializator);
 
-}  // namespace Kivo::Planes
+}  // namespace Kivo::Planes::Garage

@@ -1,6 +1,6 @@
 #include "planes/vehicle/plane_view.h"
 
-namespace Kivo::Planes::Vehicles {
+namespace Kivo::Planes::Outdoor {
 
 void PlaneView::Describe(engine::Type<PlaneView>& type) {
   type.Base<VehicleView>()
@@ -12,4 +12,4 @@ void PlaneView::Describe(engine::Type<PlaneView>& type) {
 
 ENGINE_COMPONENT(PlaneView);
 
-}  // namespace Kivo::Planes::Vehicles
+}  // namespace Kivo::Planes::Outdoor

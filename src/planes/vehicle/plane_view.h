@@ -2,7 +2,7 @@
 
 #include "vehicles/vehicle_view.h"
 
-namespace Kivo::Planes::Vehicles {
+namespace Kivo::Planes::Outdoor {
 
 // Where a plane stands in each scene.
 class PlaneView final : public Kivo::Common::Vehicles::VehicleView {
@@ -17,4 +17,4 @@ class PlaneView final : public Kivo::Common::Vehicles::VehicleView {
   engine::Vec2 planesScenePosition{0};  // in the hangar
 };
 
-}  // namespace Kivo::Planes::Vehicles
+}  // namespace Kivo::Planes::Outdoor
