@@ -138,7 +138,9 @@ local toy(art, id, own) = before(art, id, art.bounds(id)[2:4]) + {
   // of the island is more `children`, started by `onOpen` and put back by `onClose`, which run as the island does;
   // `onOpened` runs once the island stands in its open place, for a game that reads where things are in the world.
   // `greeting` is the islander's trigger as the boat comes and the island opens: none for one that greets in its own way.
-  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], frame=[0, 0], children=[], onOpen=[], onOpened=[], onClose=[], greeting='Greet')::
+  // `heroes` are the templates of the heroes that its games dress in the costumes of their `homes`: the route makes them.
+  island(name, art, voice, goods, toys={}, parts={}, ground=0.9, foot=['#f0cf8e', '#d9b273'], frame=[0, 0], children=[], onOpen=[], onOpened=[], onClose=[], greeting='Greet',
+         heroes=[])::
     local greet = if greeting == null then [] else kit.bind('Islander', 'SetTrigger', greeting);
     local drawn = art.extent('Island');
     local framed = [std.min(std.min(view.left, drawn[0] - margin), frame[0]), std.max(std.max(view.right, drawn[0] + drawn[2] + margin), frame[1])];
@@ -209,17 +211,19 @@ local toy(art, id, own) = before(art, id, art.bounds(id)[2:4]) + {
       kit.object('Berth', position=berth),
       kit.object('Start', position=[2 * view.left, 0]),  // twice as far, since they are read while it is half its size
       kit.object('End', position=[2 * view.right, 0]),
-    ] + children),
+    ] + children) + { heroes:: heroes },
 
   // The documents of a port's islands: a template for each, and the list that spreads them along the route in this order.
   // An island given a `window` of its own ([from x, to x]) stands in it, and leaves the others where they would be
-  // without it: the same shuffle and the same stretches. The list brings the sea's life of the port's own route along.
+  // without it: the same shuffle and the same stretches. The list brings the sea's life of the port's own route along,
+  // and the templates of the heroes that the islands' games dress in the port's costume, each once.
   route(address, port, islands, children=[])::
     local windowed(island) = std.objectHasAll(island, 'window');
     local spread = [island for island in islands if !windowed(island)];
     local stretch = 820 / std.length(spread);
     local addressOf(island) = address + '/' + island.name;
-    [kit.template(island, addressOf(island)) for island in islands] + [kit.template(kit.object('Islands', children=[life.objects(port)] + children, components={
+    local heroes = { [hero.address]: hero for island in islands if std.objectHasAll(island, 'heroes') for hero in island.heroes };
+    [kit.template(island, addressOf(island)) for island in islands] + std.objectValues(heroes) + [kit.template(kit.object('Islands', children=[life.objects(port)] + children, components={
       type: 'Game.Games.Boats.Water.IslandsGenerationList',
       _prefabs: [{
         portName: port,

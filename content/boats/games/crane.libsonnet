@@ -30,6 +30,8 @@ local order = { ship: -27, crate: -26, hook: -25 };
   // `trolley` is where the trolley starts under the jib, `stack` the top of the crates' stack, `ship` the ship's
   // waterline amidships, `quay` the quay's top [from x, to x, y], `seat` the driver's; `homes` the manifests of the
   // islands whose costumes the driver may wear (their packs come with this island), the first for any other boat.
+  // The templates of the hero in the costumes of `homes`, for the island's `heroes`.
+  heroes(homes):: [craneman.template(home) for home in homes],
   game(trolley, stack, ship, quay, seat, reach, homes)::
     local hookStart = kit.add(trolley, [0, -3.3]);  // two below its rest, as the hook measures it
     [kit.object('Harbour Crane', [], [

@@ -24,6 +24,8 @@ local states = {
   controllerAddress: 'boats/games/fisher',
   controller: anim.controller(states, parameters={ Random: 'int', Fun: 'trigger', Caught: 'trigger', Sad: 'trigger' }),
   address(costume):: 'boats/games/fisher_' + costume,
+  // The hero in the costume of `home`, an island's manifest, for the route of an island whose game it plays.
+  template(home):: kit.template($.object(home.costume.sheet), $.address(home.costume.name)),
 
   object(costume):: hero.object(
     costume,

@@ -125,6 +125,8 @@ local objects(rodTip, hold, kinds, junk, box, held, controller, children) =
   // The hero fishes from `fisherAt`, in a costume of `homes`: the manifests of the islands whose pack is sure to be
   // there whenever this island is, since the fisher's templates are loaded with it. The first serves any other boat.
   // The catch goes to the boat's hold. `kinds` and `junk` name what the lanes carry (catch.libsonnet).
+  // The templates of the hero in the costumes of `homes`, for the island's `heroes`.
+  heroes(homes):: [fisher.template(home) for home in homes],
   game(fisherAt, rodTip, hold, homes, kinds=catches.fish, junk=catches.junk)::
     objects(rodTip, hold, kinds, junk, false, '.', { _onStart: kit.bind('Fisher', 'RebindAnimator') }, [hero.fisher(fisherAt, homes)]),
   // Bound to the island's onOpened, since the game reads where the rod's tip and the lanes' ends are.

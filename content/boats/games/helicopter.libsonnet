@@ -14,6 +14,8 @@ local order = { body: -31, blades: -29, glass: -24 };  // the pilot sits between
 {
   // `pad` is where the helicopter stands, `exit` the rainbow cloud; `homes` the manifests of the islands whose costumes
   // the pilot may wear (their packs come with this island), the first for any other boat.
+  // The templates of the hero in the costumes of `homes`, for the island's `heroes`.
+  heroes(homes):: [craneman.template(home) for home in homes],
   game(pad, exit, homes)::
     local seat = art.place('Seat', 'Helicopter');
     [

@@ -2,6 +2,7 @@
 // animator told what the trampoline does ("IsJumping", "IsFalling", "IsDragging", "Landing", "JumpPower").
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
+local kit = import 'lib/kit.libsonnet';
 local physics = import 'lib/physics.libsonnet';
 
 local moves = hero.standing;
@@ -21,6 +22,8 @@ local states = {
   controllerAddress: 'boats/games/jumper',
   controller: anim.controller(states, parameters={ JumpPower: 'int', DragPower: 'int', Landing: 'trigger' }),
   address(costume):: 'boats/games/jumper_' + costume,
+  // The hero in the costume of `home`, an island's manifest, for the route of an island whose game it plays.
+  template(home):: kit.template($.object(home.costume.sheet), $.address(home.costume.name)),
   mass: 10,  // the trampoline's impulses of 70 to 260 suit it
 
   object(costume):: hero.object(

@@ -12,6 +12,8 @@ local open = sea.waterLine;  // the height of an open island's origin in the wor
 {
   // `at` is the middle of the cloth at rest, `halfWidth` from there to the rim; `homes` the manifests of the islands
   // whose costumes the hero may wear (their packs come with this island), the first for any other boat.
+  // The templates of the hero in the costumes of `homes`, for the island's `heroes`.
+  heroes(homes):: [jumper.template(home) for home in homes],
   game(at, halfWidth, homes)::
     local clothY = open + at[1];
     [

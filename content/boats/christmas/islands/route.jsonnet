@@ -80,6 +80,7 @@ local iceFishing = route.island(
   parts={ Pipe: { children: particles.smoke('Puffs', behind { startColor: '#ffffff' }) { scale: 0.6 } }, Land: snowing },
   foot=icy,
   children=fishing.game(fisherAt=[-3.6, 1.42], rodTip=[-5.05, 4.54], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
+  heroes=fishing.heroes([import '../island.libsonnet']),
   onOpened=fishing.onOpen,
   onClose=fishing.onClose,
 );

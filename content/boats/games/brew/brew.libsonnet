@@ -185,5 +185,6 @@ local shelf(mushroom, index) = {
       onOpen=kit.bind('Brew/Pot', 'OnIslandOpenWunchPunch') + kit.bind('Brew/Cook', 'OnEnter') + kit.bind('Brew/Clusters', 'OnOpen'),
       onOpened=kit.bind('Brew/Clusters', 'OnOpenComplete'),
       onClose=kit.bind('Brew/Pot', 'OnIslandCloseWunchPunch') + kit.bind('Brew/Cook', 'OnExit') + kit.bind('Brew/Clusters', 'OnClose'),
+      heroes=[brewer.template(home) for home in homes],
     ),
 }

@@ -56,6 +56,8 @@ local states = {
     isStrongStir: false, isWowFollow: false, isStalk: false, isOpenMouth: false, HappyID: 'int', GladID: 'int',
   }),
   address(costume):: 'boats/games/brewer_' + costume,
+  // The hero in the costume of `home`, an island's manifest, for the route of an island whose game it plays.
+  template(home):: kit.template($.object(home.costume.sheet), $.address(home.costume.name)),
 
   object(costume):: hero.object(
     costume,

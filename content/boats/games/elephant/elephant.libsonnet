@@ -167,5 +167,6 @@ local firstSix = [
       onOpen=kit.bind('Elephant Tree/Spawn', 'OnIslandOpened') + kit.bind('Elephant Tree/Spawn', 'EnableCollider', true)
              + kit.bind('Elephant Tree/Friend', 'Initialize') + kit.bind('Elephant Tree/Friend', 'EnableHero') + kit.bind('Scenery/Islander', 'Active'),
       onClose=kit.bind('Elephant Tree/Spawn', 'EnableCollider', false) + kit.bind('Elephant Tree/Friend', 'DisableHero') + kit.bind('Scenery/Islander', 'Rest'),
+      heroes=[friend.template(home) for home in homes],
     ),
 }

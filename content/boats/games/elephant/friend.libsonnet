@@ -2,6 +2,7 @@
 // cheers when the island's friend is delighted ("Cheer") and sighs with it ("Sigh").
 local anim = import 'lib/animation.libsonnet';
 local hero = import 'lib/hero.libsonnet';
+local kit = import 'lib/kit.libsonnet';
 
 local moves = hero.standing;
 
@@ -18,6 +19,8 @@ local states = {
   controllerAddress: 'boats/games/elephant/friend',
   controller: anim.controller(states, parameters={ Watching: false, Cheer: 'trigger', Sigh: 'trigger', Laugh: 'trigger' }),
   address(costume):: 'boats/games/elephant/friend_' + costume,
+  // The hero in the costume of `home`, an island's manifest, for the route of an island whose game it plays.
+  template(home):: kit.template($.object(home.costume.sheet), $.address(home.costume.name)),
   object(costume):: hero.object(costume, anim.use($.controllerAddress), order=-30, name='Friend', scale=[0.7, 0.7, 1]),
 
   // The stand-in itself, at `at` of the island, dressed for one of `homes`.

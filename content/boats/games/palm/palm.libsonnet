@@ -68,5 +68,6 @@ local trinket(t, at) = kit.object(t.name, tag='Dragable', layer='Cargo', positio
       onOpen=std.flatMap(function(t) kit.bind('Trinkets/' + t.name, 'OnOpenIsland'), trinkets)
              + kit.bind('Friend', 'Initialize') + kit.bind('Friend', 'EnableHero'),
       onClose=std.flatMap(function(t) kit.bind('Trinkets/' + t.name, 'OnCloseIsland'), trinkets) + kit.bind('Friend', 'DisableHero'),
+      heroes=[friend.template(home) for home in homes],
     ),
 }

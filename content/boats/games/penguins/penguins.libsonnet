@@ -103,6 +103,7 @@ local hero = kit.bind('Stand/Friend', 'Initialize') + kit.bind('Stand/Friend', '
       onOpen=std.flatMap(function(id) kit.setEnabled('Penguins/Penguin ' + id + ':BoxCollider', true), g.named)
              + std.flatMap(function(seat) kit.bind(seat, 'DropInDefaultPenguin'), g.seats) + hero,
       onClose=std.flatMap(function(id) kit.bind('Penguins/Penguin ' + id, 'ResetPenguin'), g.named) + kit.bind('Stand/Friend', 'DisableHero'),
+      heroes=[friend.template(home) for home in homes],
     ),
 
   // The Christmas island, with a snowy owl.
@@ -125,5 +126,6 @@ local hero = kit.bind('Stand/Friend', 'Initialize') + kit.bind('Stand/Friend', '
       children=g.children,
       onOpen=std.flatMap(function(seat) kit.bind(seat, 'DropInDefaultPenguin'), g.seats) + kit.bind('Penguin Keeper', 'IslandOpened') + hero,
       onClose=kit.bind('Penguin Keeper', 'IslandClosed') + kit.bind('Stand/Friend', 'DisableHero'),
+      heroes=[friend.template(home) for home in homes],
     ),
 }

@@ -48,6 +48,7 @@ local fishery = route.island(
   foot=['#9ea2cc', '#7d80b4'],
   // The hero fishes from the end of the drying deck, and what bites is swung into the boat's hold.
   children=fishing.game(fisherAt=[-4.5, 1.2], rodTip=[-5.9, 4.3], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
+  heroes=fishing.heroes([import '../island.libsonnet']),
   onOpened=fishing.onOpen,
   onClose=fishing.onClose,
 );
@@ -101,6 +102,7 @@ local platform = route.island(
   },
   foot=['#9ea2cc', '#7d80b4'],
   children=helicopter.game(pad=[-1.2, 1.7], exit=[-7, 8.6], homes=[import '../island.libsonnet']),
+  heroes=helicopter.heroes([import '../island.libsonnet']),
   onOpened=helicopter.onOpened,
   onClose=helicopter.onClose,
 );

@@ -184,6 +184,7 @@ local harbour =
       reach=reach,
       homes=[import '../island.libsonnet'],
     ),
+    heroes=crane.heroes([import '../island.libsonnet']),
     onOpened=crane.onOpened,
     onClose=crane.onClose,
   );

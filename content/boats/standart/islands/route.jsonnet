@@ -144,6 +144,7 @@ local fishingCove = route.island(
   },
   parts={ Chime: { components: anim.idle.sway(6, 2) }, Door: { components: anim.idle.sway(2, 3) } },
   children=fishing.game(fisherAt=[-3.6, 1.38], rodTip=[-5.05, 4.5], hold=[[-0.6, 1.2], [-1.0, 0.2]], homes=[import '../island.libsonnet']),
+  heroes=fishing.heroes([import '../island.libsonnet']),
   onOpened=fishing.onOpen,
   onClose=fishing.onClose,
 );
@@ -161,6 +162,7 @@ local playground = route.island(
   },
   parts={ Flags: { components: anim.idle.sway(1.2, 2.4) } },
   children=trampoline.game(at=[-1, 2.55], halfWidth=2.2, homes=[import '../island.libsonnet']),
+  heroes=trampoline.heroes([import '../island.libsonnet']),
   onOpened=trampoline.onOpened,
   onClose=trampoline.onClose,
 );
@@ -177,6 +179,7 @@ local helipad = route.island(
   },
   parts={ Windsock: { components: anim.idle.sway(8, 1.6) } },
   children=helicopter.game(pad=[-1.2, 1.2], exit=[-7, 8.6], homes=[import '../island.libsonnet']),
+  heroes=helicopter.heroes([import '../island.libsonnet']),
   onOpened=helicopter.onOpened,
   onClose=helicopter.onClose,
 );

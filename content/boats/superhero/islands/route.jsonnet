@@ -41,6 +41,7 @@ local training = route.island(
   },
   toys={ Bell: swaying('bell_big', 8) },
   children=trampoline.game(at=[-1, 2.55], halfWidth=2.2, homes=[import '../island.libsonnet']),
+  heroes=trampoline.heroes([import '../island.libsonnet']),
   onOpened=trampoline.onOpened,
   onClose=trampoline.onClose,
 );
