@@ -24,6 +24,8 @@ local kit = import 'lib/kit.libsonnet';
   sun: import 'sea/moon.libsonnet',
   // Its islands under the flight, which only its own aircraft pass.
   ground: import 'ground.libsonnet',
+  // Its runway, the tile of planes/ride/runway.svg laid under the flight and seen in its photo: a slate runway with orange dashes, over violet earth.
+  runway: 'runwaySpooky',
   // Its room in the planes' hangar (garage/room.jsonnet).
   garageRoom: 'planes/halloween/garage/room',
 }

@@ -7,6 +7,11 @@ local art = kit.sheet(import 'planes/ride/runway.sheet');
 local floor = 1.4;  // from the hangar's place to its floor, where the wheels roll
 local doorTravel = 4;  // far enough to leave the opening, in the drawing's units
 local size = 1.65;  // to take the widest plane with room to spare
+local ownRunways = [
+  island
+  for island in std.objectValues(import 'gathered/islands.libsonnet')
+  if island.game == 'planes' && std.objectHas(island, 'runway')
+];
 
 // The door rolls up into the roof, and the mask hides it there. It starts in front of the plane; the departure and
 // the landing put it behind.
@@ -74,9 +79,16 @@ local hangar(name, id, door, mask, parts) = kit.template(address='planes/hangars
     toadLamp: { components: anim.idle.pulse(0.12, 1.3) },
   }),
 
-  // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind.
+  // The manager lays them side by side at its own height; each goes back to it once the plane has left it behind. An
+  // island that names a `runway` lays its own tile, and the others the airfield's.
   kit.template(address='planes/ride/runway_tile', root=kit.object('RunwayTile', [
-    art.renderer('runwayTile', 0, 'Default'),
     { type: 'Kivo.Planes.Runway.Runway' },
+    {
+      type: 'Kivo.Planes.IslandScenery',
+      _sceneries: [{ scenery: 'Airfield' }] + [{ scenery: island.type, islandType: island.type } for island in ownRunways],
+    },
+  ], [kit.object('Airfield', art.renderer('runwayTile', 0, 'Default'), active=false)] + [
+    kit.object(island.type, art.renderer(island.runway, 0, 'Default'), active=false)
+    for island in ownRunways
   ])),
 ]
