@@ -427,4 +427,7 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
       kit.cycle(things, i)(from + spacing * (i + 0.5), y, scale)
       for i in std.range(0, std.floor((to - from) / spacing) - 1)
     ]),
+  // A row's kinds of things begun at the `seed`th and going round, so that each piece's row starts at a kind of its
+  // own and still holds them all: cut off at the seed instead, a late piece's row was two or three kinds over and over.
+  turn(things, seed):: local n = seed % std.length(things); things[n:] + things[:n],
 }

@@ -45,21 +45,21 @@ local workshop(x, y, s) = art.rig('workshop', { workshop_windows: { components: 
 local snowman(x, y, s) = art.rig('snowman', { snowman_head: { components: anim.idle.sway(4, 3) } }, [x, y]) + mirrorable(s);
 local lamp(x, y, s) = art.rig('lamp', { lamp_light: { components: anim.idle.pulse(0.1, 1.6) } }, [x, y]) + mirrorable(s);
 
-local street(seed) = t.row(z.middle, -10, 210, 30, [
+local street(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) house(x, y, 4 * s),
   function(x, y, s) pine(x, y, 3.6 * s),
   function(x, y, s) workshop(x, y, 3.4 * s),
   function(x, y, s) house(x, y, -3.6 * s),
   function(x, y, s) pine(x, y, 4.4 * s),
   function(x, y, s) snowman(x, y, 3 * s),
-][seed % 6:] + [function(x, y, s) pine(x, y, 3 * s)], y=-4, land=land);
-local forest(seed) = t.row(14, -10, 210, 18, [
+], seed) + [function(x, y, s) pine(x, y, 3 * s)], y=-4, land=land);
+local forest(seed) = t.row(14, -10, 210, 18, t.turn([
   function(x, y, s) pine(x, y, 1.8 * s),
   function(x, y, s) pine(x, y, 1.4 * s),
   function(x, y, s) snowman(x, y, 1.3 * s),
   function(x, y, s) pine(x, y, 2 * s),
   function(x, y, s) lamp(x, y, 1.3 * s),
-][seed % 5:] + [function(x, y, s) pine(x, y, 1.6 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) pine(x, y, 1.6 * s)], y=-2.5, land=land);
 // The frozen lake behind the road, with skaters going round on it.
 local lake(from, to) = kit.object('Lake', position=[0, -1.2, 9], components=render.ground([[from - 20, -4], [from, 0], [to, 0], [to + 20, -4]], -30, color='#bfe7fb', bottomColor='#9fd3ee'), children=[
   town.skater(from + (to - from) * (i + 0.5) / 3, 0.3, 2.6 * (if i % 2 == 0 then 1 else -1)) + { components+: [anim.idle.drift(6, 7 + i)] }

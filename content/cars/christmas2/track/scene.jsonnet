@@ -49,21 +49,21 @@ local chalet(x, y, s) = sized(art.rig('chalet', { chalet_windows: { components: 
 local pylon(x, y, s) = sized(art.rig('pylon', { gondola: { components: anim.idle.sway(3, 3.2) } }, [x, y]), s);
 local pine(x, y, s) = sized(art.rig('snow_pine', { snow_pine: { components: anim.idle.sway(1.2, 4.5) } }, [x, y]), s);
 
-local range(seed) = t.row(z.middle, -10, 210, 30, [
+local range(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) peak(x, y, 3.6 * s),
   function(x, y, s) spire(x, y, 3.4 * s),
   function(x, y, s) fall(x, y, 3.2 * s),
   function(x, y, s) pylon(x, y, 3.4 * s),
   function(x, y, s) peak(x, y, -3.2 * s),
   function(x, y, s) chalet(x, y, 3 * s),
-][seed % 6:] + [function(x, y, s) spire(x, y, 3 * s)], y=-4, land=land);
-local grove(seed) = t.row(14, -10, 210, 18, [
+], seed) + [function(x, y, s) spire(x, y, 3 * s)], y=-4, land=land);
+local grove(seed) = t.row(14, -10, 210, 18, t.turn([
   function(x, y, s) pine(x, y, 1.8 * s),
   function(x, y, s) spire(x, y, 1.3 * s),
   function(x, y, s) chalet(x, y, 1.2 * s),
   function(x, y, s) pine(x, y, 1.5 * s),
   function(x, y, s) spire(x, y, -1.1 * s),
-][seed % 5:] + [function(x, y, s) pine(x, y, 1.6 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) pine(x, y, 1.6 * s)], y=-2.5, land=land);
 // Drifts in front of the road with crystals and little firs, low enough never to hide the car.
 local drifts(from, to, seed, y=-2.6) =
   local things = [

@@ -16,21 +16,21 @@ local look = t.look { verge: '#9be08c', hills: ['#cfeaf6', '#bfe6d6'], flying: t
 local piece(name, parts, scenery, play) = t.piece('City', name, parts, scenery, play, look);
 
 // The street behind the road, far enough back to pass slowly.
-local street(seed) = t.row(z.middle, -10, 210, 30, [
+local street(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) city.house(x, y, 7.7 * s),
   function(x, y, s) diorama.tree(x, y, 8 * s),
   function(x, y, s) city.flats(x, y, 7 * s),
   function(x, y, s) city.shop(x, y, 6.7 * s),
   function(x, y, s) diorama.tree(x, y, 7 * s),
   function(x, y, s) city.clockTower(x, y, 3.8 * s),
-][seed % 6:] + [function(x, y, s) city.house(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c']);
-local park(seed) = [t.row(z.middle, -10, 210, 26, [
+], seed) + [function(x, y, s) city.house(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c']);
+local park(seed) = [t.row(z.middle, -10, 210, 26, t.turn([
   function(x, y, s) diorama.tree(x, y, 6.7 * s),
   function(x, y, s) city.bigWheel(x, y, 4.6 * s),
   function(x, y, s) diorama.pine(x, y, 8 * s),
   function(x, y, s) diorama.tree(x, y, 5.7 * s),
   function(x, y, s) diorama.bush(x, y, 7 * s),
-][seed % 5:] + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c'])];
+], seed) + [function(x, y, s) diorama.pine(x, y, 7 * s)], y=-4, land=['#b6e89a', '#9bdc8c'])];
 // Lamps and benches along the kerb, just behind the car. They follow the road up a hill, and leave out a dip, where
 // they would stand in the water.
 local kerbAlong(from, to, heightAt) = kit.object('Kerb', position=[0, 0, 2], children=[

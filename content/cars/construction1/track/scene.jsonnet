@@ -93,13 +93,13 @@ local lamps(x) = beside(kit.object('Lamps', children=[
 
 local rubble(x, s=1.2) = beside(art.object('rubble', scale=s), x, -0.2, 2.5);
 
-local sites(seed) = t.row(z.middle, -10, 210, 28, [
+local sites(seed) = t.row(z.middle, -10, 210, 28, t.turn([
   function(x, y, s) site.crane(x, y, 4.5 * s),
   function(x, y, s) site.house(x, y, 5 * s),
   function(x, y, s) site.sandHeap(x, y, 6 * s),
   function(x, y, s) site.pipes(x, y, 4 * s),
   function(x, y, s) site.gearSign(x, y, 4 * s),
-][seed % 5:] + [function(x, y, s) site.house(x, y, 4.5 * s)], y=-4, land=['#f7d9a0', '#efc582']);
+], seed) + [function(x, y, s) site.house(x, y, 4.5 * s)], y=-4, land=['#f7d9a0', '#efc582']);
 local heaps(seed) = kit.object('Heaps', position=[0, 0, 8], children=[
   local kind = kit.cycle(['sand', 'cone', 'pipes', 'sand', 'rubble'], i + seed);
   local x = 12 + 36 * i;

@@ -70,13 +70,13 @@ local lanterns(x) = beside(kit.object('Lanterns', children=[
 // A conveyor to the crusher, whose pulley turns faster with the car's drive.
 local conveyor(x) = beside(art.rig('pulley_belt', { pulley: { components: [{ type: 'Roadvale.SpinWheel', speedSpin: -50, clamp: 600 }] } }) { scale: 1.5 }, x, -0.1, 4.5);
 
-local hills(seed) = t.row(z.middle, -10, 210, 28, [
+local hills(seed) = t.row(z.middle, -10, 210, 28, t.turn([
   function(x, y, s) quarry.rockFace(x, y, 6 * s),
   function(x, y, s) quarry.pine(x, y, 5 * s),
   function(x, y, s) quarry.crusher(x, y, 5 * s),
   function(x, y, s) quarry.pine(x, y, 6 * s),
   function(x, y, s) quarry.lampPost(x, y, 4 * s),
-][seed % 5:] + [function(x, y, s) quarry.pine(x, y, 4.5 * s)], y=-4, land=['#d9d0f0', '#c6bae6']);
+], seed) + [function(x, y, s) quarry.pine(x, y, 4.5 * s)], y=-4, land=['#d9d0f0', '#c6bae6']);
 local boulders(seed) = kit.object('Boulders', position=[0, 0, 8], children=[
   local kind = kit.cycle(['boulders', 'pine', 'boulders', 'lamp'], i + seed);
   local x = 14 + 36 * i;

@@ -49,21 +49,21 @@ local carousel(x, y, s) = art.rig('carousel', { carousel_horses: { components: a
 local bunting(x, y, s) = art.rig('bunting', { bunting_flags: { components: anim.idle.sway(1.2, 2.2) } }, [x, y]) + { scale: s };
 local coaster(x, y, s) = art.object('coaster_far', position=[x, y], scale=s);
 
-local fair(seed) = t.row(z.middle, -10, 210, 30, [
+local fair(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) bigWheel(x, y, 4.2 * s),
   function(x, y, s) bigTop(x, y, 3.4 * s),
   function(x, y, s) carousel(x, y, 3.2 * s),
   function(x, y, s) stall(x, y, 3 * s),
   function(x, y, s) bigTop(x, y, -3 * s),
   function(x, y, s) lolly(x, y, 3.6 * s),
-][seed % 6:] + [function(x, y, s) lolly(x, y, 3 * s)], y=-4, land=land);
-local stalls(seed) = t.row(14, -10, 210, 18, [
+], seed) + [function(x, y, s) lolly(x, y, 3 * s)], y=-4, land=land);
+local stalls(seed) = t.row(14, -10, 210, 18, t.turn([
   function(x, y, s) stall(x, y, 1.6 * s),
   function(x, y, s) lolly(x, y, 1.8 * s),
   function(x, y, s) bunting(x, y, 1.5 * s),
   function(x, y, s) lolly(x, y, 1.4 * s),
   function(x, y, s) carousel(x, y, 1.4 * s),
-][seed % 5:] + [function(x, y, s) art.object('fair_bush', position=[x, y], scale=1.6 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) art.object('fair_bush', position=[x, y], scale=1.6 * s)], y=-2.5, land=land);
 // The roller coaster far off, its hills behind the fair.
 local rollerCoaster(from) = kit.object('Coaster', position=[0, -5, 80], children=[coaster(from + 110 * i, 0, 9) for i in std.range(0, 1)]);
 local front(from, to, seed) = t.front(from, to, seed, lawn=lawn);

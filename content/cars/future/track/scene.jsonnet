@@ -44,21 +44,21 @@ local hoverGarden(x, y, s) = art.rig('hover_garden', { hover_garden_pad: { compo
 local monorail(x, y, s) = art.rig('monorail', { monorail_car: { components: anim.idle.drift(2.5, 6) } }, [x, y]) + { scale: s };
 local orbLamp(x, y, s) = art.rig('orb_lamp', { orb: { components: anim.idle.pulse(0.1, 1.5) } }, [x, y]) + { scale: s };
 
-local skyline(seed) = t.row(z.middle, -10, 210, 30, [
+local skyline(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) tower(x, y, 3.2 * s),
   function(x, y, s) dome(x, y, 3.2 * s),
   function(x, y, s) spire(x, y, 3.4 * s),
   function(x, y, s) garden(x, y, 3.4 * s),
   function(x, y, s) tower(x, y, 2.6 * s),
   function(x, y, s) hoverGarden(x, y + 2, 3 * s),
-][seed % 6:] + [function(x, y, s) garden(x, y, 3 * s)], y=-4, land=land);
-local street(seed) = t.row(14, -10, 210, 18, [
+], seed) + [function(x, y, s) garden(x, y, 3 * s)], y=-4, land=land);
+local street(seed) = t.row(14, -10, 210, 18, t.turn([
   function(x, y, s) orbLamp(x, y, 1.8 * s),
   function(x, y, s) monorail(x, y, 1.6 * s),
   function(x, y, s) art.object('city_bush', position=[x, y], scale=1.6 * s),
   function(x, y, s) orbLamp(x, y, 1.5 * s),
   function(x, y, s) garden(x, y, 1.3 * s),
-][seed % 5:] + [function(x, y, s) art.object('city_bush', position=[x, y], scale=1.3 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) art.object('city_bush', position=[x, y], scale=1.3 * s)], y=-2.5, land=land);
 local front(from, to, seed) = t.front(from, to, seed, lawn=lawn);
 
 // ---- What the car meets ---------------------------------------------------------------------------------------------

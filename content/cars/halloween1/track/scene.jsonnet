@@ -50,21 +50,21 @@ local toadstool(x, y, s) = art.rig('toadstool', { toadstool_cap: { components: a
 local lantern(x, y, s) = art.rig('lantern_post', { lantern_light: { components: [anim.idle.sway(4, 2.2), anim.idle.pulse(0.06, 1.4)] } }, [x, y]) + { scale: [s, std.abs(s)] };
 local fern(x, y, s) = art.object('fern', position=[x, y], scale=[s, std.abs(s)], components=anim.idle.sway(4, 2.8));
 
-local woods(seed) = t.row(z.middle, -10, 210, 19, [
+local woods(seed) = t.row(z.middle, -10, 210, 19, t.turn([
   function(x, y, s) tree(x, y, 5 * s),
   function(x, y, s) treeHouse(x, y, 3.2 * s),
   function(x, y, s) toadstool(x, y, 4 * s),
   function(x, y, s) tree(x, y, -4.4 * s),
   function(x, y, s) lantern(x, y, 3.4 * s),
   function(x, y, s) toadstool(x, y, -3 * s),
-][seed % 6:] + [function(x, y, s) tree(x, y, 4 * s)], y=-4, land=land);
-local thicket(seed) = t.row(14, -10, 210, 12, [
+], seed) + [function(x, y, s) tree(x, y, 4 * s)], y=-4, land=land);
+local thicket(seed) = t.row(14, -10, 210, 12, t.turn([
   function(x, y, s) tree(x, y, 2.4 * s),
   function(x, y, s) toadstool(x, y, 1.6 * s),
   function(x, y, s) lantern(x, y, 1.6 * s),
   function(x, y, s) tree(x, y, -2 * s),
   function(x, y, s) fern(x, y, 2.4 * s),
-][seed % 5:] + [function(x, y, s) toadstool(x, y, 1.3 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) toadstool(x, y, 1.3 * s)], y=-2.5, land=land);
 // Lanterns along the road, just behind the car; they follow it up a hill.
 local lanternsAlong(from, to, heightAt) = kit.object('Lanterns', position=[0, 0, 2], children=[
   lantern(from + 24 * i, 0.2 + heightAt(from + 24 * i), 1.2) for i in std.range(0, std.floor((to - from) / 24)) if heightAt(from + 24 * i) > -0.2

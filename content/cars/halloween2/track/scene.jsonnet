@@ -51,21 +51,21 @@ local hay(x, y, s) = art.object('hay', position=[x, y], scale=flat(s));
 local scarecrow(x, y, s) = art.rig('scarecrow', { scarecrow_body: { components: anim.idle.sway(3, 3.8) } }, [x, y]) + { scale: flat(s) };
 local lamp(x, y, s) = art.rig('lamp_post', { lamp_light: { components: [anim.idle.sway(4, 2.2), anim.idle.pulse(0.06, 1.4)] } }, [x, y]) + { scale: flat(s) };
 
-local village(seed) = t.row(z.middle, -10, 210, 16, [
+local village(seed) = t.row(z.middle, -10, 210, 16, t.turn([
   function(x, y, s) house(x, y, 3.6 * s),
   function(x, y, s) corn(x, y, 3.6 * s),
   function(x, y, s) windmill(x, y, 3.4 * s),
   function(x, y, s) house(x, y, -3 * s),
   function(x, y, s) hay(x, y, 3 * s),
   function(x, y, s) scarecrow(x, y, 3 * s),
-][seed % 6:] + [function(x, y, s) corn(x, y, 3 * s)], y=-4, land=land);
-local fields(seed) = t.row(14, -10, 210, 9, [
+], seed) + [function(x, y, s) corn(x, y, 3 * s)], y=-4, land=land);
+local fields(seed) = t.row(14, -10, 210, 9, t.turn([
   function(x, y, s) corn(x, y, 1.8 * s),
   function(x, y, s) hay(x, y, 1.4 * s),
   function(x, y, s) house(x, y, 1.3 * s),
   function(x, y, s) corn(x, y, -1.6 * s),
   function(x, y, s) scarecrow(x, y, 1.4 * s),
-][seed % 5:] + [function(x, y, s) hay(x, y, 1.2 * s)], y=-2.5, land=land);
+], seed) + [function(x, y, s) hay(x, y, 1.2 * s)], y=-2.5, land=land);
 // Lamps along the road, just behind the car; they follow it up a hill.
 local lampsAlong(from, to, heightAt) = kit.object('Lamps', position=[0, 0, 2], children=[
   lamp(from + 24 * i, 0.2 + heightAt(from + 24 * i), 1.2) for i in std.range(0, std.floor((to - from) / 24)) if heightAt(from + 24 * i) > -0.2

@@ -25,13 +25,13 @@ local look = t.look {
 };
 local piece(name, parts, scenery, play) = t.piece('Trucks', name, parts, scenery, play, look);
 
-local desert(seed) = t.row(z.middle, -10, 210, 30, [
+local desert(seed) = t.row(z.middle, -10, 210, 30, t.turn([
   function(x, y, s) mt.mesa(x, y, 7 * s),
   function(x, y, s) mt.cactus(x, y, 5 * s),
   function(x, y, s) mt.flag(x, y, 5 * s),
   function(x, y, s) mt.mesa(x, y, 5.5 * s),
   function(x, y, s) mt.cactus(x, y, 4 * s),
-][seed % 5:] + [function(x, y, s) mt.fireHoop(x, y, 4 * s)], y=-4, land=['#f3cf98', '#eab97c']);
+], seed) + [function(x, y, s) mt.fireHoop(x, y, 4 * s)], y=-4, land=['#f3cf98', '#eab97c']);
 // The arena just behind the road: tyre stacks, dirt heaps and wrecks.
 local arena(seed) = kit.object('Arena', position=[0, 0, 6], children=[
   local kind = kit.cycle(['tyres', 'mound', 'wreck', 'tyres', 'flag'], i + seed);

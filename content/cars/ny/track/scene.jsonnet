@@ -38,7 +38,7 @@ local carEvents(enter, exit=[]) = { type: 'Roadvale._Controllers.TriggerEventCon
 
 local tower(id, lights) = function(x, y, s) art.rig(id, { [lights]: { components: anim.idle.pulse(0.05, 2.6) } }, [x, y]) + { scale: s };
 local glass = tower('glass_tower', 'glass_lights'), stepped = tower('step_tower', 'step_lights'), round = tower('round_tower', 'round_lights');
-local downtown(seed) = t.row(z.middle, -10, 210, 16, [
+local downtown(seed) = t.row(z.middle, -10, 210, 16, t.turn([
   function(x, y, s) glass(x, y, 4.6 * s),
   function(x, y, s) stepped(x, y, 4.2 * s),
   function(x, y, s) city.brickFlats(x, y, 7 * s),
@@ -46,22 +46,22 @@ local downtown(seed) = t.row(z.middle, -10, 210, 16, [
   function(x, y, s) city.starTower(x, y, 5.6 * s),
   function(x, y, s) city.crownTower(x, y, 6.6 * s),
   function(x, y, s) glass(x, y, -3.8 * s),
-][seed % 7:] + [function(x, y, s) stepped(x, y, 3.6 * s)], y=-4, land=land);
-local park(seed) = t.row(z.middle, -10, 210, 20, [
+], seed) + [function(x, y, s) stepped(x, y, 3.6 * s)], y=-4, land=land);
+local park(seed) = t.row(z.middle, -10, 210, 20, t.turn([
   function(x, y, s) diorama.tree(x, y, 8 * s),
   function(x, y, s) city.carousel(x, y, 5.5 * s),
   function(x, y, s) diorama.tree(x, y, 7 * s),
   function(x, y, s) city.starTower(x, y, 3.6 * s),
   function(x, y, s) diorama.bush(x, y, 7 * s),
   function(x, y, s) round(x, y, 2.6 * s),
-][seed % 6:] + [function(x, y, s) diorama.tree(x, y, 7.5 * s)], y=-4, land=['#b6e89a', '#9bdc8c']);
+], seed) + [function(x, y, s) diorama.tree(x, y, 7.5 * s)], y=-4, land=['#b6e89a', '#9bdc8c']);
 // Taller towers farther back, pale with the distance and without their lights, between the streets and the horizon.
-local uptown(seed) = t.row(70, -40, 240, 26, [
+local uptown(seed) = t.row(70, -40, 240, 26, t.turn([
   function(x, y, s) art.object('glass_tower', position=[x, y], scale=7 * s, color='#e3e1fa'),
   function(x, y, s) art.object('step_tower', position=[x, y], scale=6.4 * s, color='#eceafc'),
   function(x, y, s) art.object('round_tower', position=[x, y], scale=6 * s, color='#e8e4fb'),
   function(x, y, s) art.object('glass_tower', position=[x, y], scale=-5.6 * s, color='#eceafc'),
-][seed % 4:] + [function(x, y, s) art.object('step_tower', position=[x, y], scale=5.4 * s, color='#e3e1fa')], y=-6);
+], seed) + [function(x, y, s) art.object('step_tower', position=[x, y], scale=5.4 * s, color='#e3e1fa')], y=-6);
 // The far towers, in a ring of tiles that walks along with the car.
 local farSkyline = kit.object('Far', { type: 'Roadvale.BackgroundPiece', length: 400, positionY: -6, _firstBackgroundBeginPoint: 'Begin', _backgrounds: ['Tile' + i for i in std.range(0, 2)] }, [
   kit.object('Begin', position=[-600, 0, z.far]),

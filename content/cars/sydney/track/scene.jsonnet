@@ -38,7 +38,7 @@ local carEvents(enter, exit=[]) = { type: 'Roadvale._Controllers.TriggerEventCon
 local gum(x, y, s) = art.rig('big_gum', { big_gum_leaves: { components: anim.idle.sway(1.2, 4) }, koala_out: { omit: true }, joey: { omit: true } }, [x, y]) + { scale: s };
 local pine(x, y, s) = art.rig('norfolk_pine', { norfolk_pine: { components: anim.idle.sway(0.8, 5) } }, [x, y]) + { scale: s };
 local house(x, y, s) = art.rig('beach_house', { house_lights: { components: anim.idle.pulse(0.04, 2.4) } }, [x, y]) + { scale: s };
-local esplanade(seed) = t.row(z.middle, -10, 210, 17, [
+local esplanade(seed) = t.row(z.middle, -10, 210, 17, t.turn([
   function(x, y, s) bay.terraces(x, y, 8 * s),
   function(x, y, s) gum(x, y, 3.6 * s),
   function(x, y, s) house(x, y, 3.6 * s),
@@ -46,7 +46,7 @@ local esplanade(seed) = t.row(z.middle, -10, 210, 17, [
   function(x, y, s) bay.lifeTower(x, y, 6.5 * s),
   function(x, y, s) diorama.palm(x, y, 8 * s),
   function(x, y, s) bay.terraces(x, y, -7 * s),
-][seed % 7:] + [function(x, y, s) gum(x, y, 3.2 * s)], y=-4, land=['#c9ecb0', '#ade09a']);
+], seed) + [function(x, y, s) gum(x, y, 3.2 * s)], y=-4, land=['#c9ecb0', '#ade09a']);
 // The bay behind the road: water, and on it boats and surfers that bob; a headland far across.
 local water(from, to, seed) = kit.object('Bay', position=[0, -1.4, 10], components=render.ground([[from - 20, -4], [from, 0], [to, 0], [to + 20, -4]], -30, color='#7fdcf0', bottomColor='#3fb8e8'), children=[
   art.object('headland_far', position=[(from + to) / 2 + 20 * (seed % 3), -0.6, 40], scale=9),

@@ -53,16 +53,16 @@ local greeter(seed, x) = kit.object('Greeter', position=[x, -0.2, 4], components
 };
 local paddock(seed) = [
   greeter(seed, 60 + 23 * (seed % 3)),
-  t.row(14, -10, 210, 22, animals[seed % 6:] + animals[:seed % 6], y=-2.5),
+  t.row(14, -10, 210, 22, t.turn(animals, seed), y=-2.5),
   kit.object('Fences', position=[0, 0, 5], children=[art.object('fence', position=[-4 + 8.5 * i, -0.2], scale=2.2) for i in std.range(0, 24)]),
 ];
 local savanna(seed) = [
-  t.row(z.middle, -10, 210, 34, [
+  t.row(z.middle, -10, 210, 34, t.turn([
     function(x, y, s) zoo.acacia(x, y, 8 * s),
     function(x, y, s) zoo.gate(x, y, 5.5 * s),
     function(x, y, s) diorama.palm(x, y, 8 * s),
     function(x, y, s) zoo.acacia(x, y, 6.5 * s),
-  ][seed % 4:] + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4, land=['#dbe9a0', '#c6df8e']),
+  ], seed) + [function(x, y, s) diorama.palm(x, y, 7 * s)], y=-4, land=['#dbe9a0', '#c6df8e']),
   t.row(10, 0, 200, 40, [function(x, y, s) zoo.flamingo(x, y, 3 * s), function(x, y, s) diorama.fern(x, y, 3 * s)], y=-1.2),
 ];
 
