@@ -29,7 +29,6 @@ class Fingers {
   bool multiTouch = true;
 
   std::span<const Touch> Touches() const { return _shown; }
-  Vec2 MousePosition() const { return _mouse; }
   void Feed(const PointerChange& change) { _fed.push_back(change); }
 
   void Update() {
@@ -61,7 +60,6 @@ class Fingers {
       if (isBehind || !Apply(change)) _waiting.push_back(change);
     }
     _fed.swap(_waiting);
-    if (const Touch* first = Find(0)) _mouse = first->position;
   }
 
   // False when the change cannot show in this frame.
@@ -69,7 +67,6 @@ class Fingers {
     const auto touch =
         std::ranges::find(_touches, change.pointer, [&](const Touch& t) { return _pointers[t.fingerId]; });
     if (touch == _touches.end()) {
-      if (change.pointer == kMousePointer && change.kind == PointerChange::Kind::Move) _mouse = change.position;
       return change.kind != PointerChange::Kind::Press || Press(change);
     }
     if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
@@ -136,7 +133,6 @@ class Fingers {
   PointerId _pointers[kMaxFingers] = {};  // by finger id
   bool _unseen[kMaxFingers] = {};         // by finger id: taken by a hold
   bool _held = false;
-  Vec2 _mouse{};
 };
 
 struct Input {
@@ -166,11 +162,6 @@ const Touch* FindTouch(int fingerId) {
   return found != touches.end() ? &*found : nullptr;
 }
 
-Vec2 MousePosition() { return TheInput().fingers.MousePosition(); }
-bool WasMousePressed() { return FindTouch(0) && FindTouch(0)->phase == TouchPhase::Began; }
-bool IsMouseHeld() { return FindTouch(0) && !FindTouch(0)->IsLifted(); }
-bool WasMouseReleased() { return FindTouch(0) && FindTouch(0)->IsLifted(); }
-
 const Touch* HoldingFinger::Find(std::span<const int> taken) {
   const auto isFree = [&](const Touch* touch) {
     return touch && !touch->IsLifted() && std::ranges::find(taken, touch->fingerId) == taken.end();
@@ -189,7 +180,6 @@ const Touch* HoldingFinger::Find(std::span<const int> taken) {
 }
 
 void SetMultiTouch(bool enabled) { TheInput().fingers.multiTouch = enabled; }
-bool IsMultiTouch() { return TheInput().fingers.multiTouch; }
 
 bool IsAnyFingerDown() {
   return std::ranges::any_of(Touches(), [](const Touch& touch) { return !touch.IsLifted() && !IsWrist(touch); });

@@ -27,12 +27,6 @@ inline constexpr int kMaxFingers = 10;
 std::span<const Touch> Touches();
 const Touch* FindTouch(int fingerId);
 
-// Finger 0 is the mouse. The position stays where the finger lifted, or follows a real mouse while it hovers.
-Vec2 MousePosition();
-bool WasMousePressed();
-bool IsMouseHeld();  // from the frame of the press to the frame before the release
-bool WasMouseReleased();
-
 // On the band along the bottom of the screen where a hand's wrist rests while a finger plays, 6% of its height. A
 // finger there that holds something gives it up to one that comes down above.
 bool IsOnWristEdge(Vec2 position);
@@ -44,7 +38,6 @@ bool IsWrist(const Touch& touch);
 // ends as cancelled and is ignored until it lifts, and the new one begins in the next frame. One that comes down on the
 // bottom edge, where a wrist rests, leaves a finger that is down alone, and begins once that one lifts.
 void SetMultiTouch(bool enabled);
-bool IsMultiTouch();
 
 // The finger that holds a pedal or a stick while other fingers tap around it. The one that holds it keeps it until it
 // lifts, so that a second hand's taps never take it away; only a wrist resting on the bottom edge gives it up to

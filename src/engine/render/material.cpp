@@ -40,12 +40,6 @@ float Material::GetFloat(std::string_view name) const {
   return found == _floats.end() ? 0 : found->second;
 }
 
-void Material::SetTexture(std::string_view name, Asset<Texture> value) {
-  if (name != "_MainTex" && name != "_PaintTex")
-    throw std::invalid_argument("A material has no texture " + std::string(name));
-  texture = std::move(value);
-}
-
 Rect Material::Uv() const { return sprite && !texture ? sprite->Uv() : Rect{{0, 0}, {1, 1}}; }
 
 Color Material::ColorAt(float height) const {

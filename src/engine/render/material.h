@@ -31,8 +31,6 @@ class Material final : public Resource {
   // Numbers that the game keeps with a material; one that was never set reads as 0.
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
-  // "_MainTex" and "_PaintTex" both name `texture`.
-  void SetTexture(std::string_view name, Asset<Texture> value);
 
   // --- For the painter. ---
 

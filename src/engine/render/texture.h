@@ -56,12 +56,6 @@ class Texture final : public Resource {
   const Image& Pixels() const;
   // A copy of a part, which keeps nothing in memory beyond it.
   Image Read(const PixelRect& area) const;
-  // Lets go of pixels decoded ahead that nobody has read.
-  void ForgetDecoded() const {
-    _decoded.reset();
-    _decodedShrunk.reset();
-    _decodeInto = {};
-  }
 
   // For painting in place. The caller promises to write only within `changed`.
   Image& Edit(const PixelRect& changed);
@@ -72,6 +66,13 @@ class Texture final : public Resource {
   void PasteAlpha(const Image& source, int x, int y);
 
  private:
+  // Lets go of pixels decoded ahead that nobody has read, once DecodeEach has given them to its user.
+  void ForgetDecoded() const {
+    _decoded.reset();
+    _decodedShrunk.reset();
+    _decodeInto = {};
+  }
+
   friend class gl::TextureCache;
 
   Image Unpack() const;

@@ -11,15 +11,12 @@ namespace {
 // In ems.
 constexpr float kStroke = 0.06f;
 constexpr float kUnderlineDrop = 0.2f;
+constexpr Color kLinkColor{0.12f, 0.52f, 0.78f};
 
 }  // namespace
 
 void Text::Describe(Type<Text>& type) {
-  type.Base<Graphic>()
-      .Field("text", &Text::_text)
-      .Field("style", &Text::style)
-      .Field("linkColor", &Text::linkColor)
-      .Action("SetText", &Text::SetText);
+  type.Base<Graphic>().Field("text", &Text::_text).Field("style", &Text::style).Action("SetText", &Text::SetText);
 }
 
 void Text::SetText(std::string text) {
@@ -59,7 +56,7 @@ void Text::Draw(Painter& painter, Color tint) {
   const TextLayout& layout = Layout();
   const Vec2 scale = glm::abs(Vec2(Owner().Scale()));
   const float pixelsPerUnit = std::max(scale.x, scale.y) / painter.CurrentView().PixelSpan(Owner().Position());
-  const Color plain = color * tint, linked = linkColor.WithAlpha(linkColor.a * color.a) * tint;
+  const Color plain = color * tint, linked = kLinkColor.WithAlpha(color.a) * tint;
 
   GlyphAtlas& atlas = Service<GlyphAtlas>();
   for (const PlacedCharacter& character : layout.characters) {

@@ -28,7 +28,6 @@ class Text : public Graphic, public IPreferredSize {
   void Draw(Painter& painter, Color tint) override;
 
   TextStyle style;
-  Color linkColor{0.12f, 0.52f, 0.78f};
   std::optional<size_t> caret;  // drawn before the character with this index
 
  protected:

@@ -33,13 +33,10 @@ TEST_F(Touching, ADoubleClickWithinOneFrameIsSpreadOverFour) {
     FeedRelease(kMousePointer);
   }
   EXPECT_EQ(Frame(), "0 Began 10");
-  EXPECT_TRUE(WasMousePressed() && IsMouseHeld() && !WasMouseReleased());
   EXPECT_EQ(Frame(), "0 Ended 11");
-  EXPECT_TRUE(!WasMousePressed() && !IsMouseHeld() && WasMouseReleased());
   EXPECT_EQ(Frame(), "0 Began 20");
   EXPECT_EQ(Frame(), "0 Ended 21");
   EXPECT_EQ(Frame(), "");
-  EXPECT_EQ(MousePosition().x, 21);
 }
 
 TEST_F(Touching, FingersTakeTheLowestFreeSlotAndOnlyAMouseAlwaysMoves) {
@@ -55,7 +52,6 @@ TEST_F(Touching, FingersTakeTheLowestFreeSlotAndOnlyAMouseAlwaysMoves) {
   EXPECT_EQ(FindTouch(1)->delta, Vec2(7, 0));
   FeedPress(73, {4, 0});
   EXPECT_EQ(Frame(), "0 Began 4, 1 Stationary 9, 2 Stationary 3");
-  EXPECT_EQ(MousePosition().x, 4);
 
   for (int palm = 100; palm < 120; ++palm) FeedPress(palm, {});
   Frame();
@@ -73,7 +69,6 @@ TEST_F(Touching, WithoutMultiTouchTheNewestFingerTakesThePlaceOfAHeldOne) {
   FeedMove(1, {5, kAbove});
   FeedRelease(1);
   EXPECT_EQ(Frame(), "0 Began 2");
-  EXPECT_TRUE(WasMousePressed());
   FeedPress(1, {6, kAbove});
   FeedRelease(1);
   EXPECT_EQ(Frame(), "0 Canceled 2");
@@ -209,7 +204,7 @@ TEST_F(Touching, APauseCancelsTouchesAndWritesWhatItsListenersSave) {
   Frame();
   FeedFocus(false);
   EXPECT_EQ(Frame(), "0 Canceled 1");
-  EXPECT_TRUE(WasMouseReleased() && IsSuspended());
+  EXPECT_TRUE(IsSuspended());
   EXPECT_EQ(ReadWholeFile(DataFolder() / "state"), "paused");
 
   FeedFocus(true);

@@ -76,7 +76,6 @@ void Toggle::Describe(Type<Toggle>& type) {
   type.Base<Control>()
       .Field("isOn", &Toggle::_isOn)
       .Field("onLook", &Toggle::_onLook)
-      .Field("offLook", &Toggle::_offLook)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Action("SetOn", &Toggle::SetOn);
 }
@@ -89,7 +88,6 @@ void Toggle::SetOn(bool on) {
 
 void Toggle::ShowState() const {
   if (_onLook) _onLook->SetActive(_isOn);
-  if (_offLook) _offLook->SetActive(!_isOn);
 }
 
 ENGINE_COMPONENT(Toggle);

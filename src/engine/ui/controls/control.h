@@ -70,7 +70,6 @@ class Toggle final : public Control {
 
   bool _isOn = false;
   Ref<Object> _onLook;  // active while it is on
-  Ref<Object> _offLook;
 };
 
 }  // namespace engine

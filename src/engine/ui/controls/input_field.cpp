@@ -27,7 +27,6 @@ void InputField::Describe(Type<InputField>& type) {
       .Field("focusLook", &InputField::_focusLook)
       .Field("characterLimit", &InputField::characterLimit)
       .Field("onValueChanged", &InputField::onValueChanged)
-      .Field("onEndEdit", &InputField::onEndEdit)
       .Action("Focus", &InputField::Focus);
 }
 
@@ -57,7 +56,6 @@ void InputField::EndEdit() {
   if (!std::exchange(_focused, false)) return;
   SetTextInputWanted(false);
   if (_label) Show();
-  onEndEdit.Dispatch();
 }
 
 void InputField::OnDisable() {

@@ -24,7 +24,6 @@ class InputField final : public Control {
 
   int characterLimit = 0;  // 0: none
   ActionEvent onValueChanged;
-  ActionEvent onEndEdit;
 
  private:
   void OnEnable() override { Show(); }

@@ -4,11 +4,15 @@
 #include "engine/ui/layout/layout.h"
 
 namespace engine {
+namespace {
+
+constexpr float kFlickSpeed = 300;    // units a second at which a short drag still turns the page
+constexpr float kSettleTime = 0.12f;  // seconds
+
+}  // namespace
 
 void PageSnap::Describe(Type<PageSnap>& type) {
   type.Field("page", &PageSnap::_page)
-      .Field("flickSpeed", &PageSnap::flickSpeed)
-      .Field("settleTime", &PageSnap::settleTime)
       .Field("onPageChanged", &PageSnap::onPageChanged)
       .Action("GoToPage", &PageSnap::GoToPage)
       .Action("NextPage", &PageSnap::NextPage)
@@ -28,9 +32,9 @@ float PageSnap::PagePosition() const { return View().NormalizedPosition().x * st
 void PageSnap::OnEndDrag(const PointerEvent&) {
   const float position = PagePosition(), speed = View().velocity.x;
   _speed = 0;
-  GoToPage(RoundToInt(speed < -flickSpeed  ? std::ceil(position)
-                      : speed > flickSpeed ? std::floor(position)
-                                           : position));
+  GoToPage(RoundToInt(speed < -kFlickSpeed  ? std::ceil(position)
+                      : speed > kFlickSpeed ? std::floor(position)
+                                            : position));
 }
 
 void PageSnap::OnFrame() {
@@ -39,7 +43,7 @@ void PageSnap::OnFrame() {
   const auto target = static_cast<float>(_page);
   View().StopMovement();
   if (std::abs(PagePosition() - target) < kSettled) return;
-  const float position = SmoothDamp(PagePosition(), target, _speed, settleTime, kFrameSeconds);
+  const float position = SmoothDamp(PagePosition(), target, _speed, kSettleTime, kFrameSeconds);
   View().SetHorizontalPosition(position / static_cast<float>(PageCount() - 1));
 }
 

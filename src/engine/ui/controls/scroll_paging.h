@@ -16,8 +16,6 @@ class PageSnap final : public Component, public IDragHandler {
   void NextPage();          // after the last comes the first
   void PreviousPage();
 
-  float flickSpeed = 300;  // units a second at which a short drag still turns the page
-  float settleTime = 0.12f;
   ActionEvent onPageChanged;
 
  private:

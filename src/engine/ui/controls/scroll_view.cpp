@@ -8,6 +8,7 @@ namespace {
 constexpr float kRestingSpeed = 1;      // units a second
 constexpr float kRestingOffset = 0.1f;  // units beyond an end
 constexpr float kSpeedFollowing = 20;   // how quickly the velocity takes up the finger's, per second
+constexpr float kSpeedKept = 0.135f;    // the part of a glide's speed that is left after a second
 
 // How far the content follows a finger that is `pull` beyond the end: ever less, and never a whole view.
 float Stretch(float pull, float viewSize) {
@@ -25,7 +26,6 @@ void ScrollView::Describe(Type<ScrollView>& type) {
       .Field("movement", &ScrollView::movement)
       .Field("elasticity", &ScrollView::elasticity)
       .Field("inertia", &ScrollView::inertia)
-      .Field("decelerationRate", &ScrollView::decelerationRate)
       .Field("onValueChanged", &ScrollView::onValueChanged)
       .Property("position", &ScrollView::NormalizedPosition)
       .Action("SetHorizontalPosition", &ScrollView::SetHorizontalPosition)
@@ -118,7 +118,7 @@ void ScrollView::Glide() {
       if (std::abs(beyondEnd()) <= kRestingOffset) speed = 0;
       continue;
     }
-    speed = inertia && std::abs(speed) >= kRestingSpeed ? speed * std::pow(decelerationRate, kFrameSeconds) : 0;
+    speed = inertia && std::abs(speed) >= kRestingSpeed ? speed * std::pow(kSpeedKept, kFrameSeconds) : 0;
     at += speed * kFrameSeconds;
     if (movement == ScrollMovement::Clamped && std::abs(beyondEnd()) > kRestingOffset) {
       at -= beyondEnd();

@@ -29,9 +29,8 @@ class ScrollView final : public UiComponent, public IDragHandler {
   ScrollMovement movement = ScrollMovement::Elastic;
   float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
-  float decelerationRate = 0.135f;  // the part of the speed that is left after a second
-  Vec2 velocity{0};                 // of the content, in units a second
-  ActionEvent onValueChanged;       // once in each frame in which the content has moved, whoever moved it
+  Vec2 velocity{0};            // of the content, in units a second
+  ActionEvent onValueChanged;  // once in each frame in which the content has moved, whoever moved it
 
  private:
   void OnDragPossible(const PointerEvent&) override { StopMovement(); }
