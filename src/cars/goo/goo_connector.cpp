@@ -71,8 +71,9 @@ class GooConnector final : public engine::Component {
     if (_SegmentB) _SegmentB->resetSignalAction = nullptr;
   }
 
+  // A strand that has lost an end as the ride is left has nothing to join, as it has nothing to draw.
   void OnFrame() override {
-    if (isBreaked) return;
+    if (isBreaked || !_SegmentA->HasEnds() || !_SegmentB->HasEnds()) return;
     GooSegment& a = *_SegmentA;
     GooSegment& b = *_SegmentB;
     const engine::Vec3 from = a.StartPoint().Position(), to = b.EndPoint().Position();

@@ -17,6 +17,8 @@ class GooSegment final : public engine::Component {
  public:
   static void Describe(engine::Type<GooSegment>& type);
 
+  // Both ends are there: one may go before the strand as the ride is left.
+  bool HasEnds() const { return _startStickTrigger && _endStickTrigger; }
   engine::Object& StartPoint() const { return _startStickTrigger->Owner(); }
   engine::Object& EndPoint() const { return _endStickTrigger->Owner(); }
   bool IsConnected() const { return _isConnected; }
