@@ -116,4 +116,28 @@ local page(term) = ui.scrollView('Page', ui.fill([90, 110, 90, 170]), ui.paragra
   frame:: frame,
   backdrop:: backdrop,
   closeButton:: closeButton,
+
+  // Asks for consent over a scene until it is given.
+  privacyAlert::
+    local act(action) = kit.bind('PrivacyPolicyAlert', action);
+    local view(name, term) =
+      frame(name, [1200, 780], term + '_title', [page(term + '_text'), closeButton(act('HideContent'))]) + { active: false };
+    ui.canvas('PrivacyPolicyAlert', order=200, components={
+      type: 'PrivacyPolicyAlert',
+      content: 'Consent',
+      fade: 'Fade',
+      termOfUseView: 'TermsView',
+      privacyPolicyView: 'PrivacyView',
+      parentGateScreen: id('ParentGate'),
+    }, children=[
+      backdrop(),
+      frame('Consent', [1200, 780], 'privacy_alert_title', [
+        ui.text('Message', ui.band(190, offset=165, margin=150), 'privacy_alert_text', size=46),
+        ui.textButton('Terms', ui.at([-260, -60], [500, 130]), 'terms_of_use_title', 'blue', act('OpenTermOfUse'), 'document', size=42),
+        ui.textButton('Privacy', ui.at([260, -60], [500, 130]), 'privacy_policy_title', 'blue', act('OpenPrivacyOfPolicy'), 'shield', size=42),
+        ui.textButton('Accept', ui.at([0, 135], [460, 140], 'bottom'), 'privacy_alert_accept', 'green', act('SavePrefs'), 'tick', size=56),
+      ]) + { scale: 0 },
+      view('TermsView', 'terms_of_use'),
+      view('PrivacyView', 'privacy_policy'),
+    ]),
 }

@@ -18,6 +18,7 @@ const Stored<int> kEarnedStickers{kFile, "earnedStickers"};
 const Stored<int> kTrackCounter{kFile, "trackCounter"};
 const Stored<int> kTrackFinishCount{kFile, "track_finish_count"};
 const Stored<bool> kEndOfRace{kFile, "EndOfRace"};
+const Stored<bool> kPrivacyAccepted{kFile, "privacy_Policy_Accepted"};
 const Stored<bool> kRegisterSent{kFile, "IsUserRegisterSent"};
 const Stored<std::string> kUserId{kFile, "user_id"};
 const Stored<int> kRateShowCount{kFile, "rate_show_count"};
@@ -68,6 +69,8 @@ int UserPreferences::TrackFinishCount() const { return kTrackFinishCount.Get(); 
 void UserPreferences::SetTrackFinishCount(int value) { kTrackFinishCount.Set(value); }
 bool UserPreferences::EndOfRace() const { return kEndOfRace.Get(); }
 void UserPreferences::SetEndOfRace(bool value) { kEndOfRace.Set(value); }
+bool UserPreferences::PrivacyPolicyAccepted() const { return kPrivacyAccepted.Get(); }
+void UserPreferences::SetPrivacyPolicyAccepted(bool value) { kPrivacyAccepted.Set(value); }
 bool UserPreferences::IsUserRegisterSent() const { return kRegisterSent.Get(); }
 void UserPreferences::SetIsUserRegisterSent(bool value) { kRegisterSent.Set(value); }
 std::string UserPreferences::UserID() const { return kUserId.Get(); }

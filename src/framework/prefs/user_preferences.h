@@ -46,6 +46,8 @@ class UserPreferences final : public Singleton<UserPreferences> {
   void SetTrackFinishCount(int value);
   bool EndOfRace() const;
   void SetEndOfRace(bool value);
+  bool PrivacyPolicyAccepted() const;
+  void SetPrivacyPolicyAccepted(bool value);
   bool IsUserRegisterSent() const;
   void SetIsUserRegisterSent(bool value);
   std::string UserID() const;

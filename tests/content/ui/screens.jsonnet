@@ -18,6 +18,7 @@ local dots = kit.times(8, function(i) 'Dot' + i);
     ui.iconButton(names[i] + 'Button', ui.at([200 * i - 300, 0], 180), 'info', 'violet', screens.open, components=screens.opener(names[i]))
     for i in std.range(0, 3)
   ])], 'fixtures/screens/gallery'),
+  kit.scene([camera, screens.privacyAlert], 'fixtures/screens/consent'),
   kit.scene([camera, ui.canvas('Canvas', [
     ui.paragraph('Scaled', ui.at([0, 200], 600), 'offline_text', components={
       type: 'ScaleTextFont',
