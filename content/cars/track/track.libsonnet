@@ -391,6 +391,15 @@ local track(island, address, pieces, look=defaultLook, tune, startScenery=[], fi
   lawn(from, to, color, bottomColor)::
     render.ground([[from - 26, -5], [from - 12, 0], [(from + to) / 2, 0.3], [to + 12, 0], [to + 26, -5]], -30,
                   color=color, bottomColor=bottomColor, corners=[1, 3]),
+  // A bank in front of the road for plants too small to hide its edge: its top rolls in low humps, it leaves the
+  // ground and returns to it over rounded shoulders, and a paler rim of grass lies along it, as on the hills behind.
+  bank(from, to, color, bottomColor, rim, seed=0)::
+    local humps = std.max(1, std.floor((to - from) / 13));
+    local lift = kit.random(seed + 7);
+    local top = [[from + (to - from) * i / humps, 0.1 + 0.3 * lift.value(i)] for i in std.range(0, humps)];
+    local shoulder(x, side) = [[x + side * d[0], d[1]] for d in [[6, -0.15], [14, -0.9], [22, -2.4], [30, -4.6], [37, -7]]];
+    render.ground(std.reverse(shoulder(from, -1)) + top + shoulder(to, 1), -30, color=color, bottomColor=bottomColor,
+                  strips=[render.strip(0.35, top=0.05, color=rim)]),
   // Flowers and bushes in front of the road, low enough never to hide the car.
   front(from, to, seed=0, y=-2.6, lawn=['#6fcf72', '#4fbf6b'])::
     local diorama = import 'lib/diorama.libsonnet';

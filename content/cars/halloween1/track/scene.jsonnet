@@ -87,7 +87,7 @@ local mossFront(from, to, seed, y=-2.6) =
     kit.cycle(things, i + seed + row)(from + spacing * i + 2 * kit.random(seed + row).value(i), -2.2 * row, size * (1 + 0.3 * kit.random(seed + 1).value(i)))
     for i in std.range(0, std.floor((to - from) / spacing))
   ];
-  kit.object('Front', position=[0, y, z.near], components=t.lawn(from, to, '#7fc79c', '#5aa880'),
+  kit.object('Front', position=[0, y, z.near], components=t.bank(from, to, '#7fc79c', '#5aa880', '#9fd8b2', seed),
              children=bed(0, 6, 1) + [kit.object('Bed', position=[0, 0, -1.5], children=bed(1, 4.5, 0.85))]);
 
 // ---- What the car meets ---------------------------------------------------------------------------------------------
