@@ -10,6 +10,27 @@ local margins = [49, 138, 49, 49];  // left, bottom, right, top: just under the 
 
 local tape(position, rotation) = ui.image('Tape', ui.at(position, [230, 90], 'top'), 'tape') { rotation: rotation };
 
+// A sticker in a bottom corner of the frame, drawn in its margin, that answers a finger with `motion` on its 'Art' and
+// a sound; the finger's box is as big as a child's target and stays clear of the picture's middle.
+local sticker(name, corner, sprite, size, motion, clip) =
+  local side = if corner == 'bottomLeft' then 1 else -1;
+  ui.box(name, ui.at([side * 70, 80], 150, corner), [
+    ui.touchArea,
+    ui.button(sound=clip, fields={ onPress+: kit.bind('.:Animator', 'SetTrigger', 'Tap') }),
+    anim.animator({
+      Idle: anim.state(),
+      Answer: anim.once(0.7, motion) + anim.on('Tap', fade=0.04) + anim.next('Idle', fade=0.08),
+    }),
+  ], [ui.image('Art', ui.at([0, 0], size), sprite)]);
+// The star twinkles: it swells, rocks and settles. The heart beats twice.
+local star = sticker('Star', 'bottomLeft', 'photo_star', 60, [
+  anim.scale('Art', [[0, 1], [0.2, 1.45], [0.45, 0.88], [0.7, 1.08], [1, 1]]),
+  anim.wiggle('Art', 16),
+], 'twinkle');
+local heart = sticker('Heart', 'bottomRight', 'photo_heart', [76, 62], [
+  anim.scale('Art', [[0, 1], [0.14, 1.35], [0.3, 0.95], [0.46, 1.3], [0.7, 0.96], [1, 1]]),
+], 'pop');
+
 {
   local photo = self,
 
@@ -25,6 +46,8 @@ local tape(position, rotation) = ui.image('Tape', ui.at(position, [230, 90], 'to
       ui.panel('Frame', ui.fill(), 'photo_frame', borderScale=borderScale, tappable=false),
       tape([-380, -22], 24),
       tape([380, -22], -24),
+      star,
+      heart,
     ], active=false) { rotation: 3 },
 
   // A plain colour behind the frame, under slowly turning rays. Only its own colour fades; the rays pop in. It holds

@@ -34,11 +34,15 @@ engine::Ref<SceneTransition> SceneTransition::Instance() {
 }
 
 void SceneTransition::LoadSceneAddress(std::string sceneName, float delayTime, std::string loadedFor) {
-  Begin(LoadByAddress(std::move(sceneName), delayTime, std::move(loadedFor)));
+  Begin(delayTime, LoadByAddress(std::move(sceneName), std::move(loadedFor)));
+}
+
+void SceneTransition::LoadSceneAddressAfter(std::string sceneName, float delayTime) {
+  Begin(delayTime, LoadByAddress(std::move(sceneName)), true);
 }
 
 void SceneTransition::LoadScene(std::string sceneName, float delayTime) {
-  Begin(LoadFromBuildList(std::move(sceneName), delayTime));
+  Begin(delayTime, LoadFromBuildList(std::move(sceneName)));
 }
 
 void SceneTransition::LoadPreviousScene() {
@@ -57,21 +61,22 @@ void SceneTransition::LoadSplash() {
   });
 }
 
-void SceneTransition::Begin(engine::Routine load) {
+void SceneTransition::Begin(float delayTime, engine::Routine load, bool answersMeanwhile) {
   if (IsLoading()) return engine::LogWarning("Scene load already in progress. Will not load.");
-  routine = Start(Untouched(std::move(load)));
+  routine = Start(Untouched(delayTime, std::move(load), answersMeanwhile));
 }
 
 // A tap during the change reaches nothing: neither the scene that goes, which would answer it over the next one, nor
-// the next one, before its first frame.
-engine::Routine SceneTransition::Untouched(engine::Routine load) {
+// the next one, before its first frame. Where the scene answers meanwhile, the change begins once the delay is over.
+engine::Routine SceneTransition::Untouched(float delayTime, engine::Routine load, bool answersMeanwhile) {
+  if (answersMeanwhile) co_await engine::Seconds(delayTime);
   engine::SetTouchesHeld(true);
   const engine::ScopeExit letGo([] { engine::SetTouchesHeld(false); });
+  if (!answersMeanwhile) co_await engine::Seconds(delayTime);
   co_await load;
 }
 
-engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float delayTime, std::string loadedFor) {
-  co_await engine::Seconds(delayTime);
+engine::Routine SceneTransition::LoadByAddress(std::string sceneName, std::string loadedFor) {
   engine::PrepareDocument(sceneName);  // read while the cover comes up
   co_await CoverAndUnload(sceneName, engine::SceneMode::Additive);
 
@@ -83,8 +88,7 @@ engine::Routine SceneTransition::LoadByAddress(std::string sceneName, float dela
   RaiseEndEvents(sceneName);
 }
 
-engine::Routine SceneTransition::LoadFromBuildList(std::string sceneName, float delayTime) {
-  co_await engine::Seconds(delayTime);
+engine::Routine SceneTransition::LoadFromBuildList(std::string sceneName) {
   engine::PrepareDocument(sceneName);  // read while the cover comes up
   co_await CoverAndUnload(sceneName, engine::SceneMode::Single);
   if (GetSceneBuildIndexFromName(sceneName) < 0)
@@ -122,7 +126,7 @@ engine::Routine SceneTransition::CoverAndUnload(std::string sceneName, engine::S
 // The old scene is gone by now, so the only way on is the menu.
 engine::Routine SceneTransition::RecoverFrom(std::string sceneName, std::string reason) {
   engine::LogError("Cannot load the scene \"{}\": {}", sceneName, reason);
-  if (sceneName != ConstantScenes::MainMenu) co_await LoadByAddress(std::string(ConstantScenes::MainMenu), 0);
+  if (sceneName != ConstantScenes::MainMenu) co_await LoadByAddress(std::string(ConstantScenes::MainMenu));
 }
 
 // A listener that throws must not end the load, or the cover would stay up for ever.

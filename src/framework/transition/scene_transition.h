@@ -20,7 +20,11 @@ class SceneTransition final : public engine::Component {
 
   // `loadedFor` names what a scene that serves several is loaded for, such as the island of a shared ride, and keys
   // its chance (engine::SceneOptions).
+  // The change is under way from the call: a tap while it waits, as an island bounces before its scene, reaches
+  // nothing.
   void LoadSceneAddress(std::string sceneName, float delayTime = 0, std::string loadedFor = {});
+  // As that, but the scene goes on answering until the delay is over, as the finish photo that waits for it does.
+  void LoadSceneAddressAfter(std::string sceneName, float delayTime);
   // The same for a scene of the build list, with progress events. It waits at 90% for Finish.
   void LoadScene(std::string sceneName, float delayTime = 0);
   void LoadPreviousScene();
@@ -60,10 +64,10 @@ class SceneTransition final : public engine::Component {
  private:
   void OnCreate() override { _lastLoadedSceneName = CurrentSceneName(); }
 
-  void Begin(engine::Routine load);
-  engine::Routine Untouched(engine::Routine load);
-  engine::Routine LoadByAddress(std::string sceneName, float delayTime, std::string loadedFor = {});
-  engine::Routine LoadFromBuildList(std::string sceneName, float delayTime);
+  void Begin(float delayTime, engine::Routine load, bool answersMeanwhile = false);
+  engine::Routine Untouched(float delayTime, engine::Routine load, bool answersMeanwhile);
+  engine::Routine LoadByAddress(std::string sceneName, std::string loadedFor = {});
+  engine::Routine LoadFromBuildList(std::string sceneName);
   engine::Routine CoverAndUnload(std::string sceneName, engine::SceneMode coverMode);
   engine::Routine RecoverFrom(std::string sceneName, std::string reason);
   void Raise(const engine::Event<>& event);

@@ -198,7 +198,7 @@ void PlaneLandingController::ShowPrize() {
 
 void PlaneLandingController::ReloadScene() {
   Game::Reusable::Photograph::instance->ShowPhoto(2, 4);
-  SceneTransition::Instance()->LoadSceneAddress(ConstantsPlanes::garageScene, 6);
+  SceneTransition::Instance()->LoadSceneAddressAfter(ConstantsPlanes::garageScene, 6);
 }
 
 ENGINE_COMPONENT(PlaneLandingController);
