@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-// A load takes the same number of frames on every machine, so that a run can be repeated.
+// A load takes the same number of frames on every machine, so that a run can be repeated. A scene is built over them,
+// an even share in each: from the frame after the call.
 constexpr int kLoadFrames = 2;
 
 struct Load {
@@ -24,8 +25,8 @@ struct Loads {
   std::vector<std::shared_ptr<Operation::State>> startingScenes;
 };
 
-void Enqueue(std::shared_ptr<Operation::State> state, std::function<bool()> step) {
-  Service<Loads>().waiting.push_back({std::move(state), FrameCount() + kLoadFrames, std::move(step)});
+void Enqueue(std::shared_ptr<Operation::State> state, std::function<bool()> step, int frames = kLoadFrames) {
+  Service<Loads>().waiting.push_back({std::move(state), FrameCount() + frames, std::move(step)});
 }
 
 // An operation whose result is `work(state)`.
@@ -82,22 +83,32 @@ SceneLoad LoadScene(std::string address, SceneOptions options) {
   PrepareDocument(address);  // while the load waits for its frame
   const auto state = std::make_shared<SceneLoad::State>();
   state->mayActivate = options.activate;
-  Enqueue(state, [weak = std::weak_ptr(state), address, options] {
-    const auto load = weak.lock();
-    if (!load->result) {
-      load->result = ReadScene(address);
-      load->progress = SceneLoad::kHeldProgress;
-      load->onRelease = [scene = load->result] { UnloadScene(scene); };
-    }
-    if (!load->mayActivate) return false;
+  // The step is copied before each call.
+  const auto build = std::make_shared<std::unique_ptr<SceneBuild>>();
+  const std::int64_t wakeFrame = FrameCount() + kLoadFrames;
+  Enqueue(
+      state,
+      [weak = std::weak_ptr(state), address, options, build, wakeFrame] {
+        const auto load = weak.lock();
+        if (!load->result) {
+          if (!*build) *build = std::make_unique<SceneBuild>(address, kLoadFrames);
+          if (!(*build)->Continue()) return false;
+          load->result = (*build)->Result();
+          build->reset();
+          load->progress = SceneLoad::kHeldProgress;
+          load->onRelease = [scene = load->result] { UnloadScene(scene); };
+        }
+        if (FrameCount() < wakeFrame) return false;
+        if (!load->mayActivate) return false;
 
-    World& world = Service<World>();
-    if (options.mode == SceneMode::Single) world.UnloadAllButKept();
-    if (!load->result->IsOverlay()) Random::BeginScene(address, options.loadedFor);
-    world.RunScene(*load->result);
-    Service<Loads>().startingScenes.push_back(load);
-    return true;
-  });
+        World& world = Service<World>();
+        if (options.mode == SceneMode::Single) world.UnloadAllButKept();
+        if (!load->result->IsOverlay()) Random::BeginScene(address, options.loadedFor);
+        world.RunScene(*load->result);
+        Service<Loads>().startingScenes.push_back(load);
+        return true;
+      },
+      1);  // its first part is built in the next frame
   return SceneLoad(state);
 }
 

@@ -17,12 +17,11 @@ class DocumentLoader {
  public:
   explicit DocumentLoader(Scene& scene) : _scene(scene) {}
 
-  void ReadScene(const Reader& document) {
+  void AddSceneObjects(const Reader& document) {
     if (const auto overlay = document.Find("overlay")) _scene._overlay = overlay->Flag();
     if (const auto index = document.Find("buildIndex")) _scene._buildIndex = ReadValue<int>(*index);
     const Reader objects = document.Member("objects");
     for (std::size_t i = 0; i < objects.Size(); ++i) AddObject(objects[i], nullptr);
-    ReadFields();
   }
 
   Object& AddObject(const Reader& description, Object* parent) {
@@ -43,21 +42,28 @@ class DocumentLoader {
     return object;
   }
 
-  // A bound action is checked against what its target takes once every target has been read.
-  void ReadFields() {
-    std::vector<std::vector<BoundActionChecks::Waiting>> bound;
-    for (const auto& [component, fields] : _components) {
+  void ReadFields() { ReadFields(_components.size()); }
+  std::size_t Components() const { return _components.size(); }
+
+  // Reads the fields of up to `count` more components, and says whether all are read and checked. A bound action is
+  // checked against what its target takes once every target has been read.
+  bool ReadFields(std::size_t count) {
+    BoundActionChecks checks;  // only while it reads, since other documents may be read between its parts
+    for (; count > 0 && _read < _components.size(); --count, ++_read) {
+      const auto& [component, fields] = _components[_read];
       Object& owner = component->Owner();
       const Reader reader(*fields, {&owner, &owner._templatesInUse});
       At(*component, [&] { component->_type->Read(component, reader, {"type", "enabled", "stepOrder"}); });
-      bound.push_back(_boundActions.Take());
+      _bound.push_back(checks.Take());
     }
+    if (_read < _components.size()) return false;
     for (std::size_t i = 0; i < _components.size(); ++i) {
       At(*_components[i].first, [&] {
         _components[i].first->OnValidate();
-        for (const BoundActionChecks::Waiting& waiting : bound[i]) BoundActionChecks::Check(waiting);
+        for (const BoundActionChecks::Waiting& waiting : _bound[i]) BoundActionChecks::Check(waiting);
       });
     }
+    return true;
   }
 
   static void MoveTo(Object& root, Scene& scene) {
@@ -120,7 +126,8 @@ class DocumentLoader {
 
   Scene& _scene;
   std::vector<std::pair<Component*, const nlohmann::json*>> _components;
-  BoundActionChecks _boundActions;
+  std::size_t _read = 0;                                        // of _components
+  std::vector<std::vector<BoundActionChecks::Waiting>> _bound;  // by component
 };
 
 namespace {
@@ -164,13 +171,50 @@ Asset<Template> RequireTemplate(std::string_view address) {
   return loaded;
 }
 
-Scene& ReadScene(std::string_view address) {
+SceneBuild::SceneBuild(std::string_view address, int parts) {
   const ContentEntry& entry = Service<ContentStore>().Require(address, "scene");
+  _source = entry.source;
   Scene& scene = Service<World>().NewScene(entry.address);
-  ScopeExit discard([&] { Discard(scene); });
-  ReadDocument(entry, [&](const Reader& document) { DocumentLoader(scene).ReadScene(document); });
-  discard.Cancel();
-  return scene;
+  _scene = scene;
+  _loader = std::make_unique<DocumentLoader>(scene);
+  InSource([&] {
+    _document = ParseDocument(entry);
+    _loader->AddSceneObjects(_document.Read());
+  });
+  _componentsAStep = std::max<std::size_t>((_loader->Components() + parts - 1) / std::max(parts, 1), 1);
+}
+
+SceneBuild::~SceneBuild() {
+  if (_loader && _scene) Discard(*_scene);
+}
+
+bool SceneBuild::Continue() {
+  if (!_loader) return true;
+  if (!_scene) throw ContentError(fmt::format("{}: the scene went before it was whole", _source));
+  bool whole = false;
+  InSource([&] { whole = _loader->ReadFields(_componentsAStep); });
+  if (!whole) return false;
+  _loader.reset();
+  DiscardDocument(std::exchange(_document, {}));
+  return true;
+}
+
+template <class Step>
+void SceneBuild::InSource(Step step) {
+  try {
+    step();
+  } catch (const ContentError& error) {
+    _loader.reset();
+    if (_scene) Discard(*std::exchange(_scene, {}));
+    throw ContentError(fmt::format("{}: {}", _source, error.what()));
+  }
+}
+
+Scene& ReadScene(std::string_view address) {
+  SceneBuild build(address, 1);
+  while (!build.Continue()) {
+  }
+  return build.Result();
 }
 
 Object& BuildObject(const Reader& description) {

@@ -1,4 +1,5 @@
 #include "engine/content/addressing.h"
+#include "engine/content/document.h"
 #include "engine/content/store.h"
 #include "tests/engine/scene/probe.h"
 
@@ -50,6 +51,33 @@ TEST_F(LoadingTest, SurvivalFollowsTheRoot) {
   UnloadSceneNow(scene);
   EXPECT_TRUE(given && detached && given->IsActive());
   EXPECT_FALSE(lost);
+}
+
+// A scene is read a part at a time: what one part refers to or binds may lie in a later one, a load goes on until the
+// last part, and a part that fails names the file.
+TEST_F(LoadingTest, ASceneReadInPartsPointsAcrossThem) {
+  SceneBuild build("fixtures/core/parts", 3);
+  int parts = 1;
+  while (!build.Continue()) ++parts;
+  EXPECT_EQ(parts, 3);
+  const Ref<Object> top = build.Result().Roots()[0], last = build.Result().Roots()[2];
+  EXPECT_EQ(top->Get<Probe>()->friendObject, last);
+  top->Get<Probe>()->onPoke.Dispatch();
+  EXPECT_EQ(last->Get<Probe>()->number, 0);
+  UnloadSceneNow(build.Result());
+
+  const SceneLoad large = LoadScene("fixtures/core/large");
+  RunFrames();  // it is built over the load's two frames, as a small one is
+  EXPECT_EQ(Diary("start"), "");
+  RunFrames();
+  EXPECT_TRUE(large.Succeeded());
+  EXPECT_THAT(Diary("start"), testing::EndsWith("P1500.start"));
+
+  SceneBuild bad("fixtures/core/bad", 3);
+  EXPECT_FALSE(bad.Continue());
+  EXPECT_FALSE(bad.Continue());
+  EXPECT_THAT([&] { bad.Continue(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("tests/content/core/scenes.jsonnet"),
+                                                                         HasSubstr("Boat/Mast: Probe: number"))));
 }
 
 TEST_F(LoadingTest, ABadSceneFailsItsLoadAndWakesNothing) {
